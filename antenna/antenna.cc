@@ -1,0 +1,70 @@
+#include "antenna/antenna.h"
+
+#include <ostream>
+
+#include "shell/console.h"
+#include "shell/units.h"
+
+Antenna::Antenna()
+    : wavelength(0.0),
+      freq(0.0),
+      H_wg(0.0),
+      E_wg(0.0),
+      axial_length(0.0),
+      H_aperture(0.0),
+      E_aperture(0.0),
+      horn_gain(0.0),
+      E_phase_center(0.0),
+      H_phase_center(0.0),
+      E_flare_angle(0.0),
+      H_flare_angle(0.0),
+      E_side(0.0),
+      E_ang(0.0),
+      H_side(0.0),
+      H_ang(0.0),
+      aperture(0.0),
+      efficiency(0.0),
+      rayleigh_dist(0.0),
+      directivity(0.0),
+      fod(0.0),
+      bad(0) {}
+
+void Antenna::get_freq(Console& con) {
+  freq = con.number("\nFrequency in MHz: ",
+                    Range::between(kMinFreqMHz, kMaxFreqMHz));
+  wavelength = c / (freq * 1000.0);
+}
+
+void Antenna::get_wg(Console& con) {
+  con.out << "         ____________     \n"
+          << "        |     E      |   waveguide  \n"
+          << "        |     ^ -->H |             Hint: for WR-90\n"
+          << "        |     |      |               H = 22.86 mm. = 0.9 in.,\n"
+          << "         ------------                E = 10.16 mm. = 0.4 in. \n\n";
+  bad = 1;
+  while (bad >= 1) {
+    H_wg = con.number(std::string("\nEnter H-plane inside dimension of waveguide in ") +
+                      units + ": ");
+    H_wg *= metric;
+    E_wg = con.number(std::string("\nEnter E-plane inside dimension of waveguide in ") +
+                      units + ": ");
+    E_wg *= metric;
+    if (!(0.98 * H_wg > wavelength) && !(2.0 * H_wg < wavelength)) {
+      bad = 0;
+    } else {
+      con.out << " ERROR - frequency out of waveguide range \n";
+      ++bad;
+      if (bad > 3) return;
+    }
+  }
+}
+
+void Antenna::check_aperture(Console& con) {
+  if (H_wg > H_aperture) {
+    con.out << "\n\n *** ERROR - waveguide H dimension larger than horn"
+            << " aperture \n\n"
+            << " *** Probably can't use a rectangular feedhorn for this"
+            << " f/D and waveguide.\n";
+    bad = 4;
+  }
+}

@@ -1,0 +1,77 @@
+// The antenna record that every antenna kind is built on, the program-wide
+// constants, and the questions most entries begin with: the frequency, the
+// feeding rectangular waveguide and the waveguide-in-aperture check.
+//
+// All lengths are in millimetres, angles in radians, frequencies in MHz.
+#pragma once
+
+#include <iosfwd>
+
+class Console;
+
+/// Speed of light, m/s. This value, not 299792458: every wavelength the
+/// program prints was computed with it.
+constexpr double c = 299792456.0;
+/// pi to 8 digits, as the program's formulas use it.
+constexpr double pi = 3.1415927;
+/// Degrees per radian; every degree/radian conversion uses it.
+constexpr double crad = 57.29578;
+/// Most measured points in the offset-dish curve fitting.
+constexpr int max_pts = 23;
+
+/// Lowest and highest frequency the program accepts, MHz.
+constexpr double kMinFreqMHz = 0.001;
+constexpr double kMaxFreqMHz = 10000000.0;
+
+class Antenna {
+ public:
+  Antenna();
+
+  double wavelength;      ///< mm, free-space wavelength at `freq`
+  double freq;            ///< MHz
+  double H_wg;            ///< mm, inside broad dimension of the waveguide
+  double E_wg;            ///< mm, inside narrow dimension of the waveguide
+  double axial_length;    ///< mm, waveguide end to aperture
+  double H_aperture;      ///< mm
+  double E_aperture;      ///< mm
+  double horn_gain;       ///< dBi, corrected for flare and length
+  double E_phase_center;  ///< wavelengths inside the horn mouth
+  double H_phase_center;  ///< wavelengths inside the horn mouth
+  double E_flare_angle;   ///< radians
+  double H_flare_angle;   ///< radians
+  double E_side;          ///< mm, slant length
+  double E_ang;           ///< radians
+  double H_side;          ///< mm, slant length
+  double H_ang;           ///< radians
+  double aperture;        ///< mm (range design) or mm^2 (dish area)
+  double efficiency;      ///< fraction, 0.5 is 50 %
+  double rayleigh_dist;   ///< mm, 2 D^2 / wavelength
+  double directivity;     ///< ratio, not dB
+  double fod;             ///< f/D of an offset dish
+  short bad;              ///< input status of the last checked step
+
+  double get_wl() const { return wavelength; }
+  double get_fod() const { return fod; }
+  short bad_input() const { return bad; }
+
+  /// Asks "Frequency in MHz: " and sets `freq` and `wavelength`
+  /// (wavelength mm = c / (freq MHz * 1000)). Frequencies outside
+  /// kMinFreqMHz..kMaxFreqMHz are refused at the prompt.
+  void get_freq(Console& con);
+
+  /// Asks the waveguide's inside dimensions (in the user's unit) until the
+  /// broad one lies between half a wavelength and 1/0.98 of a wavelength,
+  /// ends included. Leaves `bad` 0 (accepted) or 4 (three pairs rejected).
+  void get_wg(Console& con);
+
+  /// Sets `bad` to 4, with a message, when the waveguide is wider than the
+  /// horn's H-plane aperture; otherwise changes nothing.
+  void check_aperture(Console& con);
+
+  /// The title block printed at start-up, by entry I and in the lens report.
+  void banner(std::ostream& ostrm) const;
+  /// The information text of entry I.
+  void info_listing(std::ostream& ostrm) const;
+  /// The printing help of entry P.
+  void post_print(std::ostream& ostrm) const;
+};

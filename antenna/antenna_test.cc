@@ -1,0 +1,145 @@
+#include "antenna/antenna.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+struct Dialogue {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con{in, out, err};
+  explicit Dialogue(const std::string& input) : in(input) {}
+};
+
+const char kWgError[] = " ERROR - frequency out of waveguide range \n";
+
+TEST(GetFreq, TenGigahertzGivesJustUnderThirtyMillimetres) {
+  Dialogue d("10000\n");
+  Antenna a;
+  a.get_freq(d.con);
+  EXPECT_EQ(d.out.str(), "\nFrequency in MHz: ");
+  EXPECT_EQ(a.freq, 10000.0);
+  EXPECT_DOUBLE_EQ(a.wavelength, 299792456.0 / 1e7);
+  std::ostringstream three;
+  three.precision(3);
+  three << a.get_wl();
+  EXPECT_EQ(three.str(), "30");
+}
+
+TEST(GetFreq, RefusesFrequenciesWithoutAWavelength) {
+  for (const char* bad : {"0", "-10000", "1e8", "0.0001"}) {
+    Dialogue d(std::string(bad) + "\n10000\n");
+    Antenna a;
+    a.get_freq(d.con);
+    EXPECT_EQ(a.freq, 10000.0) << bad;
+    EXPECT_NE(d.err.str().find("from 0.001 to 10000000"), std::string::npos)
+        << bad;
+    EXPECT_EQ(d.out.str(), "\nFrequency in MHz: \nFrequency in MHz: ");
+  }
+}
+
+struct WgCase {
+  const char* answers;
+  short bad;
+  int errors;
+};
+
+TEST(GetWg, AcceptsTheBroadSideFromHalfToOneOverPointNineEightWavelengths) {
+  reset_units();
+  const double half = 299792456.0 / 1e7 / 2.0;
+  std::ostringstream half_text;
+  half_text.precision(17);
+  half_text << half;
+  const WgCase cases[] = {
+      {"22.86 10.16\n", 0, 0},
+      {"30 10\n", 0, 0},          // 0.98 * 30 = 29.4, not above the wavelength
+      {"10 5\n22.86 10.16\n", 0, 1},  // 2 * 10 below the wavelength
+      {"31 5\n30 5\n", 0, 1},      // 0.98 * 31 = 30.4
+      {"10 5 10 5 22.86 10.16\n", 0, 2},  // good at the third attempt
+      {"10 5 10 5 10 5\n", 4, 3},          // three rejected pairs give up
+  };
+  for (const WgCase& wc : cases) {
+    Dialogue d(std::string("10000\n") + wc.answers);
+    Antenna a;
+    a.get_freq(d.con);
+    a.get_wg(d.con);
+    EXPECT_EQ(a.bad, wc.bad) << wc.answers;
+    std::string out = d.out.str();
+    int errors = 0;
+    for (auto p = out.find(kWgError); p != std::string::npos;
+         p = out.find(kWgError, p + 1))
+      ++errors;
+    EXPECT_EQ(errors, wc.errors) << wc.answers;
+  }
+  Dialogue d("10000\n" + half_text.str() + " 5\n");
+  Antenna a;
+  a.get_freq(d.con);
+  a.get_wg(d.con);
+  EXPECT_EQ(a.bad, 0) << "exactly half a wavelength is accepted";
+}
+
+TEST(GetWg, PrintsTheSketchOnceAndPromptsInTheUnit) {
+  reset_units();
+  Dialogue d("10000 22.86 10.16\n");
+  Antenna a;
+  a.get_freq(d.con);
+  a.get_wg(d.con);
+  EXPECT_EQ(d.out.str(),
+            "\nFrequency in MHz: "
+            "         ____________     \n"
+            "        |     E      |   waveguide  \n"
+            "        |     ^ -->H |             Hint: for WR-90\n"
+            "        |     |      |               H = 22.86 mm. = 0.9 in.,\n"
+            "         ------------                E = 10.16 mm. = 0.4 in. \n\n"
+            "\nEnter H-plane inside dimension of waveguide in  mm.  : "
+            "\nEnter E-plane inside dimension of waveguide in  mm.  : ");
+}
+
+TEST(GetWg, InchesAreStoredAsMillimetres) {
+  std::istringstream yes("y\n");
+  std::ostringstream o, e;
+  Console u(yes, o, e);
+  reset_units();
+  english_units(u);
+  Dialogue d("10000 0.9 0.4\n");
+  Antenna a;
+  a.get_freq(d.con);
+  a.get_wg(d.con);
+  EXPECT_NEAR(a.H_wg, 22.86, 1e-5);
+  EXPECT_NEAR(a.E_wg, 10.16, 1e-5);
+  EXPECT_NE(d.out.str().find("waveguide in  inches : "), std::string::npos);
+  reset_units();
+}
+
+TEST(CheckAperture, RefusesAWaveguideWiderThanTheAperture) {
+  Dialogue d("");
+  Antenna a;
+  a.H_wg = 22.86;
+  a.H_aperture = 22.86;
+  a.check_aperture(d.con);
+  EXPECT_EQ(a.bad, 0);
+  EXPECT_EQ(d.out.str(), "");
+  a.H_aperture = 20;
+  a.check_aperture(d.con);
+  EXPECT_EQ(a.bad, 4);
+  EXPECT_EQ(d.out.str(),
+            "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
+            " *** Probably can't use a rectangular feedhorn for this f/D and "
+            "waveguide.\n");
+}
+
+TEST(Banner, IsTheTitleBlock) {
+  std::ostringstream os;
+  Antenna().banner(os);
+  const std::string b = os.str();
+  EXPECT_EQ(b.substr(0, 4), "\n\n\n\n");
+  EXPECT_NE(b.find("             *    KOVRIS     * \n"), std::string::npos);
+  EXPECT_EQ(b.substr(b.size() - 5), ".\n\n\n\n");
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include <ostream>
+
+#include "antenna/antenna.h"
+
+void Antenna::banner(std::ostream& ostrm) const {
+  ostrm << "\n\n\n\n"
+        << "             ***************** \n"
+        << "             *               * \n"
+        << "             *    KOVRIS     * \n"
+        << "             *  version 3b4  * \n"
+        << "             *BETA3 TEST 3/03* \n"
+        << "             ***************** \n"
+        << "      Version 3 adds conical horn calculations,\n"
+        << "                W2IMU dual-mode feedhorn calculations,\n"
+        << "                and makes some improvements for offset dishes\n"
+        << "      Version 2.1 with option for the metric-impaired\n"
+        << "      -> fixes roundoff error problem with Version 2.0.\n\n"
+        << "\n\n";
+}

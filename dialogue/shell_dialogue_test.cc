@@ -1,0 +1,108 @@
+// The program's start-up, menu, pause, units, help screens and input rules,
+// run as a user would run it with a scripted session.
+#include <gtest/gtest.h>
+
+#include "dialogue/support/kovris_run.h"
+
+namespace {
+
+const char kBanner[] =
+    "\n\n\n\n"
+    "             ***************** \n"
+    "             *               * \n"
+    "             *    KOVRIS     * \n"
+    "             *  version 3b4  * \n"
+    "             *BETA3 TEST 3/03* \n"
+    "             ***************** \n"
+    "      Version 3 adds conical horn calculations,\n"
+    "                W2IMU dual-mode feedhorn calculations,\n"
+    "                and makes some improvements for offset dishes\n"
+    "      Version 2.1 with option for the metric-impaired\n"
+    "      -> fixes roundoff error problem with Version 2.0.\n\n"
+    "\n\n";
+
+const char kStart[] =
+    "\n KOVRIS v3.0 *BETA* - designs, makes calculations, and draws \n"
+    "            construction templates for microwave \n"
+    "            horn, lens, and parabolic dish antennas. \n\n"
+    "Hit <ENTER> key to continue";
+
+const char kMenu[] =
+    "\n"
+    "Enter first letter for selection \n\n"
+    "   Horn antenna design and template\n"
+    "   Existing horn antenna calculations\n"
+    "   Dish antenna calculations and template\n"
+    "   Lens antenna design\n"
+    "   Range design for antenna measurement\n"
+    "   Measurement corrections for antennas \n"
+    "   Information about KOVRIS v3 program\n"
+    "   PostScript printing information\n"
+    "   Offset dish calculations\n"
+    "   Feed horn design  (rectangular - from G3RPE curves)\n"
+    "   Noise Figure from sky and ground noise\n"
+    "   Units: Metric [default] or English\n"
+    "\nNew***\n\n"
+    "   Conical horn antenna calculations and template\n"
+    "   Generate an optimal conical horn design and template\n"
+    "   Trial curve fitting points for offset dish\n"
+    "   W2IMU dual-mode feedhorn calculations\n"
+    "\n"
+    "   Quit\n";
+
+const char kPause[] = "\n\nEnter C to continue: ";
+
+TEST(StartUp, BannerMenuAndQuitByteForByte) {
+  RunResult r = run_kovris("\nq");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Menu, UnknownKeysSayHuhThenPause) {
+  // J, K, S, V and digits have no entry; each gives one "Huh?" and a pause.
+  for (const char* key : {"J", "k", "S", "v", "7", "0"}) {
+    RunResult r = run_kovris(std::string("\n") + key + "\nc\nQ\n");
+    EXPECT_EQ(r.status, 0) << key;
+    EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu + "Huh?" + kPause +
+                         kMenu)
+        << key;
+  }
+}
+
+TEST(Menu, EndOfInputAtMenuStartOrPauseEndsWithStatusZero) {
+  for (const char* input : {"", "\n", "\nJ\n", "\nJ\n   \n"}) {
+    RunResult r = run_kovris(input);
+    EXPECT_EQ(r.status, 0) << "[" << input << "]";
+    EXPECT_EQ(r.err, "") << "[" << input << "]";
+  }
+}
+
+TEST(Menu, ByteThreeEndsLikeCtrlC) {
+  RunResult r = run_kovris("\n\x03" "J\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu);
+}
+
+TEST(Units, TwiceSwitchesThereAndBack) {
+  RunResult r = run_kovris("\nu y\nc\nu\ny\nc\nU\nn\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  const std::string ask = " \n\nChange to alternate units(Yes or No) ";
+  EXPECT_EQ(r.out,
+            std::string(kBanner) + kStart + kMenu +
+                " \n\nCurrently using Metric  units for dimensions\n" + ask +
+                kPause + kMenu +
+                " \n\nCurrently using English units for dimensions\n" + ask +
+                kPause + kMenu +
+                " \n\nCurrently using Metric  units for dimensions\n" + ask +
+                kPause + kMenu);
+}
+
+TEST(InputRules, EndOfInputInsideAnEntryEndsWithStatusOne) {
+  RunResult r = run_kovris("\nu\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("input ended"), std::string::npos);
+  EXPECT_EQ(count_of(r.err, "\n"), 2);  // one line, after a line end
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "dialogue/support/ghostscript.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char ch : s) {
+    if (ch == '\'') q += "'\\''";
+    else q += ch;
+  }
+  return q + "'";
+}
+
+std::string run(const std::string& command, int& status) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) {
+    status = -1;
+    return out;
+  }
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = pclose(p);
+  return out;
+}
+
+}  // namespace
+
+Rendering render_bbox(const std::string& ps_file) {
+  constexpr double kShiftMM = 1000.0;
+  constexpr double kPageMM = 3000.0;
+  const double shift = kShiftMM * kPointsPerMM;
+  const double page = kPageMM * kPointsPerMM;
+  char setup[256];
+  std::snprintf(setup, sizeof setup,
+                "<< /BeginPage { pop %.6f %.6f translate } >> setpagedevice",
+                shift, shift);
+  char size[128];
+  std::snprintf(size, sizeof size,
+                "-dDEVICEWIDTHPOINTS=%.0f -dDEVICEHEIGHTPOINTS=%.0f", page,
+                page);
+  const std::string command =
+      std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox ") + size +
+      " -c " + quoted(setup) + " -f " + quoted(ps_file) + " 2>&1";
+  Rendering r;
+  int status = 0;
+  r.messages = run(command, status);
+  r.ok = status == 0 && r.messages.find("Error") == std::string::npos;
+  const char* key = "%%HiResBoundingBox:";
+  for (std::size_t p = r.messages.find(key); p != std::string::npos;
+       p = r.messages.find(key, p + 1)) {
+    double a, b, c, d;
+    if (std::sscanf(r.messages.c_str() + p + std::strlen(key), "%lf %lf %lf %lf",
+                    &a, &b, &c, &d) == 4) {
+      if (a == 0 && b == 0 && c == 0 && d == 0) continue;  // blank page
+      r.pages.push_back({a / kPointsPerMM - kShiftMM, b / kPointsPerMM - kShiftMM,
+                         c / kPointsPerMM - kShiftMM, d / kPointsPerMM - kShiftMM});
+    }
+  }
+  return r;
+}
+
+bool render_png(const std::string& ps_file, const std::string& png_file,
+                int dpi, double w_mm, double h_mm) {
+  char size[160];
+  std::snprintf(size, sizeof size,
+                "-r%d -dDEVICEWIDTHPOINTS=%.0f -dDEVICEHEIGHTPOINTS=%.0f", dpi,
+                w_mm * kPointsPerMM, h_mm * kPointsPerMM);
+  const std::string command =
+      std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -dFirstPage=1 -dLastPage=1 "
+                  "-sDEVICE=png16m ") +
+      size + " -sOutputFile=" + quoted(png_file) + " " + quoted(ps_file) +
+      " 2>&1";
+  int status = 0;
+  run(command, status);
+  return status == 0;
+}

@@ -1,0 +1,32 @@
+// Renders template files with Ghostscript, for the true-size checks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One page's drawn extent, in millimetres of the unshifted page (origin at
+/// the page's lower left corner, as the template file itself counts).
+struct DrawnBox {
+  double xmin, ymin, xmax, ymax;
+};
+
+struct Rendering {
+  bool ok = false;          ///< Ghostscript ran and reported no error
+  std::string messages;     ///< what Ghostscript printed
+  std::vector<DrawnBox> pages;  ///< one per page that drew anything
+};
+
+/// Runs the file unchanged through Ghostscript's bounding-box device on a
+/// page of 3000 by 3000 mm whose every page origin is first moved 1000 mm
+/// right and up (Ghostscript clips at the page edge, so a drawing that runs
+/// off a printed sheet is still measured whole), and returns each page's
+/// extent. Line widths are included in the extent.
+Rendering render_bbox(const std::string& ps_file);
+
+/// Renders page 1 of `ps_file` to a PNG at `dpi` on a page of `w_mm` by
+/// `h_mm` (for looking at a template). True when Ghostscript succeeded.
+bool render_png(const std::string& ps_file, const std::string& png_file,
+                int dpi = 50, double w_mm = 216, double h_mm = 280);
+
+/// Points per millimetre in PostScript.
+constexpr double kPointsPerMM = 72.0 / 25.4;

@@ -1,0 +1,40 @@
+// Runs the built program on scripted input, for the dialogue tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+  std::string out;     ///< everything written to standard output
+  std::string err;     ///< everything written to standard error
+  int status = -1;     ///< exit status, or -1 when ended by a signal
+  int signal = 0;      ///< the signal that ended it, or 0
+  bool timed_out = false;
+};
+
+/// Runs build/kovris in folder `dir` (the current folder when empty) with
+/// `input` as its standard input (a pipe, so not a terminal). The program
+/// is killed after `timeout_s` seconds.
+RunResult run_kovris(const std::string& input, const std::string& dir = "",
+                     int timeout_s = 30);
+
+/// The usual script around one entry: ENTER for the banner, the menu key,
+/// the entry's answers, and "c" and "q" after the pause.
+std::string script(char key, const std::string& answers);
+
+/// A new empty folder under the system's temporary folder.
+std::string make_temp_dir();
+
+/// The whole content of `path` ("" when it cannot be read).
+std::string read_file(const std::string& path);
+
+bool file_exists(const std::string& path);
+
+/// The lines of `text`, split at "\n" (a last line without one is kept).
+std::vector<std::string> split_lines(const std::string& text);
+
+/// How often `needle` occurs in `hay`.
+int count_of(const std::string& hay, const std::string& needle);
+
+/// The path of the source tree (for shipped files such as share/).
+std::string source_dir();

@@ -1,0 +1,97 @@
+#include "postscript/template_file.h"
+
+#include <cstdio>
+#include <ostream>
+#include <vector>
+
+#include "shell/console.h"
+
+const TemplateKind kDishTemplate = {
+    " Dish description line: ",
+    "File name for dish template (should be .PS ): "};
+const TemplateKind kHornTemplate = {
+    " Horn description line: ",
+    "File name for horn template (should be .PS ): "};
+const TemplateKind kConicalTemplate = {
+    " Conical Horn description line: ",
+    "File name for Conical horn template (should be .PS ): "};
+
+bool open_template(Console& con, const TemplateKind& kind,
+                   std::string& descriptor, std::ofstream& outfil) {
+  con.discard_line();
+  descriptor = con.line(kind.description_prompt);
+  const std::optional<std::string> outname = con.file_name(kind.file_prompt);
+  if (outname) outfil.open(*outname, std::ios::out | std::ios::trunc);
+  if (!outname || !outfil.is_open()) {
+    con.out.flush();
+    con.err << "Cannot open output file for output";
+    con.err.flush();
+    return false;
+  }
+  return true;
+}
+
+void write_unit_procs(std::ostream& os, bool mm_first) {
+  if (mm_first)
+    os << "/mm { 2.834646 mul } def\n/in { 72 mul } def\n";
+  else
+    os << "/in { 72 mul } def\n/mm { 2.834646 mul } def\n";
+}
+
+void write_printer_correction(std::ostream& os) {
+  os << "%\n"
+     << "% 100% scaling factors - change for printer correction\n"
+     << "1.0 1.0 scale \n"
+     << "%\n";
+}
+
+void write_description(std::ostream& os, const std::string& descriptor) {
+  std::string safe = descriptor;
+  for (char& ch : safe)
+    if (ch == '\r') ch = ' ';
+  os << "%" << safe << "%\n";
+}
+
+void write_origin(std::ostream& os, const Point& offset) {
+  os << offset.x() << " mm " << offset.y() << " mm translate\n";
+}
+
+void write_label_font(std::ostream& os) {
+  os << "/Helvetica-Bold findfont\n14 scalefont\nsetfont\n";
+}
+
+std::string ps_string(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '(' || ch == ')' || ch == '\\') out += '\\';
+    if (ch == '\r' || ch == '\n') ch = ' ';
+    out += ch;
+  }
+  return out;
+}
+
+std::string off_sheet_warning(const PageExtent& e, const std::string& advice) {
+  std::vector<std::string> sides;
+  auto side = [&sides](double by, const char* where) {
+    if (by > 0.05) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.1f mm %s", by, where);
+      sides.push_back(buf);
+    }
+  };
+  side(-e.xmin, "on the left");
+  side(e.xmax - kSheetWidthMM, "on the right");
+  side(-e.ymin, "at the bottom");
+  side(e.ymax - kSheetHeightMM, "at the top");
+  if (sides.empty()) return "";
+  std::string text =
+      "Warning: the drawing runs off a sheet that fits both A4 and US Letter "
+      "(210 by 279.4 mm), by ";
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (i > 0) text += (i + 1 == sides.size()) ? " and " : ", ";
+    text += sides[i];
+  }
+  text += ".";
+  if (!advice.empty()) text += " " + advice;
+  return text;
+}

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Makes sure the Debian packages that building and testing KOVRIS need are
+# installed: installs the missing ones when it can (as root, or through sudo
+# without a password), and otherwise says the exact line to run.
+#   scripts/setup-deps.sh build   g++ and cmake
+#   scripts/setup-deps.sh test    also GoogleTest and Ghostscript
+set -eu
+want="g++ cmake make"
+if [ "${1:-build}" = test ]; then
+  want="$want libgtest-dev ghostscript"
+fi
+missing=""
+for p in $want; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+echo "KOVRIS needs these Debian packages:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+else
+  echo "Install them with:"
+  echo "  sudo apt-get install$missing"
+  exit 1
+fi

@@ -1,0 +1,357 @@
+#include "shell/console.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <limits>
+#include <ostream>
+
+#include "shell/terminal.h"
+
+namespace {
+
+bool is_blank(int ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' ||
+         ch == '\f';
+}
+
+bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
+
+char upper(int ch) {
+  return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A')
+                                  : static_cast<char>(ch);
+}
+
+/// Shortens what the user typed for a one-line message.
+std::string shown_text(const std::string& typed) {
+  constexpr std::size_t kShown = 60;
+  if (typed.size() <= kShown) return typed;
+  return typed.substr(0, kShown) + "...";
+}
+
+}  // namespace
+
+std::string format_g(double x, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
+  return buf;
+}
+
+// ---------------------------------------------------------------- Range
+
+Range Range::any() { return {-HUGE_VAL, HUGE_VAL, false, false}; }
+Range Range::positive() { return {0.0, HUGE_VAL, true, false}; }
+Range Range::at_least(double lo) { return {lo, HUGE_VAL, false, false}; }
+Range Range::above(double lo) { return {lo, HUGE_VAL, true, false}; }
+Range Range::between(double lo, double hi) { return {lo, hi, false, false}; }
+Range Range::above_up_to(double lo, double hi) { return {lo, hi, true, false}; }
+Range Range::strictly_between(double lo, double hi) {
+  return {lo, hi, true, true};
+}
+
+bool Range::accepts(double x) const {
+  if (std::isnan(x)) return false;
+  if (lo_open ? !(x > lo) : !(x >= lo)) return false;
+  if (hi_open ? !(x < hi) : !(x <= hi)) return false;
+  return true;
+}
+
+std::string Range::describe() const {
+  const bool has_lo = std::isfinite(lo);
+  const bool has_hi = std::isfinite(hi);
+  if (has_lo && has_hi && !lo_open && !hi_open)
+    return "from " + format_g(lo) + " to " + format_g(hi);
+  std::string low, high;
+  if (has_lo) low = (lo_open ? "greater than " : "at least ") + format_g(lo);
+  if (has_hi) high = (hi_open ? "less than " : "at most ") + format_g(hi);
+  if (has_lo && has_hi) return low + " and " + high;
+  if (has_lo) return low;
+  if (has_hi) return high;
+  return "that is finite";
+}
+
+// ---------------------------------------------------------------- Console
+
+Console::Console(std::istream& in, std::ostream& out_stream,
+                 std::ostream& err_stream)
+    : out(out_stream), err(err_stream), in_(in) {}
+
+void Console::use_terminal_keys(int fd) { key_fd_ = fd; }
+
+void Console::prompt(const std::string& text) {
+  out << text;
+  out.flush();
+}
+
+void Console::refuse(const std::string& reason) {
+  out.flush();
+  err << reason << '\n';
+  err.flush();
+}
+
+void Console::input_ended() {
+  out.flush();
+  err << "\nThe input ended before the entry was complete.\n";
+  err.flush();
+  std::exit(1);
+}
+
+int Console::next_nonblank() {
+  int ch = in_.peek();
+  while (ch != EOF && is_blank(ch)) {
+    in_.get();
+    ch = in_.peek();
+  }
+  if (ch == EOF) input_ended();
+  return ch;
+}
+
+// Takes the characters that formatted extraction of a double would take:
+// sign, digits, a point, digits, and an exponent when the mantissa had
+// digits. The text taken must then be a whole number, or it is refused.
+Console::Scan Console::scan_real(std::string& typed, double& value) {
+  typed.clear();
+  int ch = in_.peek();
+  if (ch == '+' || ch == '-') {
+    typed += static_cast<char>(in_.get());
+    ch = in_.peek();
+  }
+  bool mantissa = false;
+  while (is_digit(ch)) {
+    typed += static_cast<char>(in_.get());
+    mantissa = true;
+    ch = in_.peek();
+  }
+  if (ch == '.') {
+    typed += static_cast<char>(in_.get());
+    ch = in_.peek();
+    while (is_digit(ch)) {
+      typed += static_cast<char>(in_.get());
+      mantissa = true;
+      ch = in_.peek();
+    }
+  }
+  if (mantissa && (ch == 'e' || ch == 'E')) {
+    typed += static_cast<char>(in_.get());
+    ch = in_.peek();
+    if (ch == '+' || ch == '-') {
+      typed += static_cast<char>(in_.get());
+      ch = in_.peek();
+    }
+    while (is_digit(ch)) {
+      typed += static_cast<char>(in_.get());
+      ch = in_.peek();
+    }
+  }
+  if (!mantissa) return Scan::kNotNumber;
+  if (ch == ',') return Scan::kNotNumber;  // a decimal comma, "0,6"
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(typed.c_str(), &end);
+  if (end == typed.c_str() || *end != '\0') return Scan::kNotNumber;
+  if (errno == ERANGE && std::fabs(value) > 1.0) return Scan::kTooLarge;
+  if (!std::isfinite(value)) return Scan::kTooLarge;
+  return Scan::kOk;
+}
+
+Console::Scan Console::scan_whole(std::string& typed, long long& value) {
+  typed.clear();
+  int ch = in_.peek();
+  if (ch == '+' || ch == '-') {
+    typed += static_cast<char>(in_.get());
+    ch = in_.peek();
+  }
+  bool digits = false;
+  while (is_digit(ch)) {
+    typed += static_cast<char>(in_.get());
+    digits = true;
+    ch = in_.peek();
+  }
+  if (!digits || ch == ',') return Scan::kNotNumber;
+  errno = 0;
+  value = std::strtoll(typed.c_str(), nullptr, 10);
+  if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+    return Scan::kTooLarge;
+  return Scan::kOk;
+}
+
+void Console::not_a_number(const std::string& prompt, std::string typed) {
+  // What was typed: the characters already taken and the rest of the line,
+  // which is thrown away with it.
+  in_.clear(in_.rdstate() & ~std::ios::failbit);
+  int ch = in_.peek();
+  while (ch != EOF && ch != '\n') {
+    typed += static_cast<char>(in_.get());
+    ch = in_.peek();
+  }
+  if (ch == '\n') in_.get();
+  while (!typed.empty() && is_blank(static_cast<unsigned char>(typed.back())))
+    typed.pop_back();
+  refuse("Expected a number here, but read \"" + shown_text(typed) +
+         "\"; please enter a number.");
+  (void)prompt;
+}
+
+void Console::out_of_range(const std::string& typed, const Range& range) {
+  refuse("The answer " + shown_text(typed) +
+         " is not accepted here: enter a number " + range.describe() + ".");
+}
+
+double Console::number(const std::string& text, const Range& range) {
+  for (;;) {
+    prompt(text);
+    next_nonblank();
+    std::string typed;
+    double value = 0.0;
+    switch (scan_real(typed, value)) {
+      case Scan::kNotNumber:
+        not_a_number(text, typed);
+        continue;
+      case Scan::kTooLarge:
+        refuse("The number " + shown_text(typed) +
+               " is too large to use: enter a number " + range.describe() +
+               ".");
+        continue;
+      case Scan::kOk:
+        break;
+    }
+    if (!range.accepts(value)) {
+      out_of_range(typed, range);
+      continue;
+    }
+    return value;
+  }
+}
+
+float Console::number_float(const std::string& text, const Range& range) {
+  const Range fits = Range::between(-FLT_MAX, FLT_MAX);
+  for (;;) {
+    const double value = number(text, range);
+    if (fits.accepts(value)) return static_cast<float>(value);
+    refuse("The number " + format_g(value) +
+           " is too large to use: enter a number " + range.describe() + ".");
+  }
+}
+
+int Console::integer(const std::string& text, const Range& range) {
+  for (;;) {
+    prompt(text);
+    next_nonblank();
+    std::string typed;
+    long long value = 0;
+    switch (scan_whole(typed, value)) {
+      case Scan::kNotNumber:
+        not_a_number(text, typed);
+        continue;
+      case Scan::kTooLarge:
+        refuse("The number " + shown_text(typed) +
+               " is too large to use: enter a whole number " +
+               range.describe() + ".");
+        continue;
+      case Scan::kOk:
+        break;
+    }
+    if (!range.accepts(static_cast<double>(value))) {
+      refuse("The answer " + shown_text(typed) +
+             " is not accepted here: enter a whole number " +
+             range.describe() + ".");
+      continue;
+    }
+    return static_cast<int>(value);
+  }
+}
+
+char Console::letter(const std::string& text) {
+  prompt(text);
+  next_nonblank();
+  return upper(in_.get());
+}
+
+char Console::letter_or(const std::string& text, char at_end) {
+  prompt(text);
+  int ch = in_.peek();
+  while (ch != EOF && is_blank(ch)) {
+    in_.get();
+    ch = in_.peek();
+  }
+  if (ch == EOF) return at_end;
+  return upper(in_.get());
+}
+
+std::optional<std::string> Console::file_name(const std::string& text) {
+  prompt(text);
+  next_nonblank();
+  std::string word;
+  bool too_long = false;
+  int ch = in_.peek();
+  while (ch != EOF && !is_blank(ch)) {
+    in_.get();
+    if (word.size() < kMaxText)
+      word += static_cast<char>(ch);
+    else
+      too_long = true;
+    ch = in_.peek();
+  }
+  if (too_long) {
+    refuse("The file name is longer than 1023 characters; no file is written.");
+    return std::nullopt;
+  }
+  return word;
+}
+
+void Console::discard_line() {
+  int ch = in_.peek();
+  while (ch != EOF && ch != '\n') {
+    in_.get();
+    ch = in_.peek();
+  }
+  if (ch == '\n') in_.get();
+}
+
+std::string Console::line(const std::string& text) {
+  prompt(text);
+  int ch = in_.peek();
+  if (ch == EOF) input_ended();
+  std::string result;
+  while (ch != EOF && ch != '\n') {
+    in_.get();
+    if (result.size() < kMaxText) result += static_cast<char>(ch);
+    ch = in_.peek();
+  }
+  return result;
+}
+
+bool Console::startup_char() {
+  return in_.get() != EOF;
+}
+
+bool Console::pause(const std::string& text) {
+  prompt(text);
+  int ch = in_.peek();
+  while (ch != EOF && is_blank(ch)) {
+    in_.get();
+    ch = in_.peek();
+  }
+  if (ch == EOF) return false;
+  in_.get();
+  return true;
+}
+
+std::uint16_t Console::menu_key() {
+  out.flush();
+  if (key_fd_ >= 0) return read_terminal_key(key_fd_);
+  int ch = in_.peek();
+  while (ch != EOF && is_blank(ch)) {
+    in_.get();
+    ch = in_.peek();
+  }
+  if (ch == EOF) return kKeyEndOfInput;
+  in_.get();
+  if (ch == 0x03) return kKeyCtrlC;
+  if (ch == 0) return kKeyNoCharacter;
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(ch));
+}

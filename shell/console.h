@@ -1,0 +1,159 @@
+// The console: the one door through which every dialogue reads its answers.
+//
+// Every prompt of the program is answered through a Console, so the rules for
+// answers that are not numbers, for answers out of range and for the end of
+// the input live here and nowhere else:
+//
+//  - Answers are white-space separated items, read the way formatted
+//    extraction reads them: "12 34" answers two prompts, "12abc" answers 12
+//    and leaves "abc" for the next read.
+//  - Where a number is expected and the item is not one (or is a number
+//    directly followed by a decimal comma, "0,6"), one line on the error
+//    stream says what was expected and what was typed, the rest of that
+//    input line is discarded and the same prompt is asked again.
+//  - An answer outside the range the caller gives is refused with one line
+//    on the error stream naming the accepted range, and the prompt is asked
+//    again. Numbers too large to hold are refused the same way, so no read
+//    ever returns an infinity or a NaN.
+//  - End of input inside a dialogue writes one line to the error stream and
+//    ends the program with status 1: an unfinished entry is a failure. (The
+//    start-up read, the menu key and the pause report it to the main loop
+//    instead, which ends with status 0.) No file is open while a dialogue
+//    reads, so nothing is left half written.
+//
+// Messages on the error stream never touch the output stream's precision.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+/// The answers a numeric prompt accepts: an interval whose ends may be open,
+/// closed or absent. `describe` gives the words used in a refusal.
+struct Range {
+  double lo;
+  double hi;
+  bool lo_open;
+  bool hi_open;
+
+  /// Every finite number.
+  static Range any();
+  /// x > 0.
+  static Range positive();
+  /// x >= lo.
+  static Range at_least(double lo);
+  /// x > lo.
+  static Range above(double lo);
+  /// lo <= x <= hi.
+  static Range between(double lo, double hi);
+  /// lo < x <= hi.
+  static Range above_up_to(double lo, double hi);
+  /// lo < x < hi.
+  static Range strictly_between(double lo, double hi);
+
+  bool accepts(double x) const;
+  /// For example "greater than 0", "from 0.001 to 10000000",
+  /// "greater than 0 and less than 90".
+  std::string describe() const;
+};
+
+/// Key codes as the PC keyboard service gives them: the character in the low
+/// byte, the scan code in the high byte.
+constexpr std::uint16_t kKeyCtrlC = 0x2E03;
+/// A key whose character is 0: a cursor or function key (or a NUL byte).
+/// It carries a scan code so that it never reads as 0, "no key".
+constexpr std::uint16_t kKeyNoCharacter = 0x0100;
+/// Not a key: the input ended while the menu waited.
+constexpr std::uint16_t kKeyEndOfInput = 0xFFFF;
+
+class Console {
+ public:
+  /// Longest file name or description line, in characters.
+  static constexpr std::size_t kMaxText = 1023;
+
+  Console(std::istream& in, std::ostream& out, std::ostream& err);
+
+  /// Take menu keys straight from the terminal on `fd` (one key press, no
+  /// ENTER, no echo) instead of from the input stream.
+  void use_terminal_keys(int fd);
+
+  std::ostream& out;
+  std::ostream& err;
+
+  /// Writes `text` to the output stream and flushes it.
+  void prompt(const std::string& text);
+
+  /// Writes `prompt`, flushes and reads a double. Non-numbers, numbers too
+  /// large to hold and numbers outside `range` are refused (see above) and
+  /// the prompt is asked again. Never returns NaN or an infinity.
+  double number(const std::string& prompt, const Range& range = Range::any());
+
+  /// As `number`, for the answers the program holds as 32-bit floats; a
+  /// number beyond the float range is refused as too large.
+  float number_float(const std::string& prompt,
+                     const Range& range = Range::any());
+
+  /// As `number`, for a whole number read the way `int` extraction reads it:
+  /// "3.5" answers 3 and leaves ".5" in the input.
+  int integer(const std::string& prompt, const Range& range = Range::any());
+
+  /// Writes `prompt`, flushes and reads one non-blank character, upper-cased
+  /// (only a to z change). Yes/No questions compare it with 'Y'.
+  char letter(const std::string& prompt);
+
+  /// As `letter`, but the end of input answers `at_end` instead of ending the
+  /// program (the dish's template question takes it as "n").
+  char letter_or(const std::string& prompt, char at_end);
+
+  /// Writes `prompt`, flushes and reads one word: a file name. A word longer
+  /// than kMaxText characters is consumed whole, refused with one line on the
+  /// error stream, and nullopt is returned: the caller then goes on as for a
+  /// file that cannot be opened.
+  std::optional<std::string> file_name(const std::string& prompt);
+
+  /// Throws away what is left of the current input line, through its line end.
+  void discard_line();
+
+  /// Writes `prompt`, flushes and reads the rest of the current input line:
+  /// at most kMaxText characters, the excess discarded; the line end stays in
+  /// the input. An empty line gives an empty text.
+  std::string line(const std::string& prompt);
+
+  /// The start-up read: one character, white space not skipped. False when
+  /// the input has ended.
+  bool startup_char();
+
+  /// The main loop's pause: writes `prompt`, flushes and reads one non-blank
+  /// character. False when the input has ended.
+  bool pause(const std::string& prompt);
+
+  /// Waits for the next menu key (blocking, no polling). From a terminal it
+  /// is one key press; from a pipe or file it is the next non-blank
+  /// character of the input stream, and byte 0x03 stands for Ctrl-C.
+  /// Returns kKeyCtrlC for Ctrl-C and kKeyEndOfInput at the end of input.
+  std::uint16_t menu_key();
+
+  /// Writes `reason` and a line end to the error stream: a refusal or a
+  /// warning the dialogue adds.
+  void refuse(const std::string& reason);
+
+  /// The input ended inside a dialogue: says so on the error stream and ends
+  /// the program with status 1.
+  [[noreturn]] void input_ended();
+
+ private:
+  enum class Scan { kOk, kNotNumber, kTooLarge };
+  int next_nonblank();
+  Scan scan_real(std::string& typed, double& value);
+  Scan scan_whole(std::string& typed, long long& value);
+  void not_a_number(const std::string& prompt, std::string typed);
+  void out_of_range(const std::string& typed, const Range& range);
+
+  std::istream& in_;
+  int key_fd_ = -1;
+};
+
+/// `x` in printf's %g form with `digits` significant digits: the form the
+/// program's messages use for numbers, whatever a stream's precision is.
+std::string format_g(double x, int digits = 10);

@@ -1,0 +1,191 @@
+#include "shell/console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+long line_count(const std::string& s) {
+  return std::count(s.begin(), s.end(), '\n');
+}
+
+struct Fixture {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con{in, out, err};
+  explicit Fixture(const std::string& input) : in(input) {}
+};
+
+// For the death tests, whose messages must reach the real error stream.
+struct ToStderr {
+  std::istringstream in;
+  std::ostringstream out;
+  Console con{in, out, std::cerr};
+  explicit ToStderr(const std::string& input) : in(input) {}
+};
+
+TEST(ConsoleNumber, ReadsItemsAsFormattedExtractionDoes) {
+  Fixture f("12 34\n12abc\n");
+  EXPECT_EQ(f.con.number("A: "), 12.0);
+  EXPECT_EQ(f.con.number("B: "), 34.0);
+  EXPECT_EQ(f.con.number("C: "), 12.0);
+  // "abc" is left for the next read.
+  EXPECT_EQ(f.con.letter("D: "), 'A');
+  EXPECT_EQ(f.out.str(), "A: B: C: D: ");
+  EXPECT_EQ(f.err.str(), "");
+}
+
+TEST(ConsoleNumber, NonNumberIsReportedTheLineDiscardedAndThePromptAskedAgain) {
+  Fixture f("abc 5\n7\n");
+  EXPECT_EQ(f.con.number("\nFrequency in MHz: "), 7.0);
+  EXPECT_EQ(f.out.str(), "\nFrequency in MHz: \nFrequency in MHz: ");
+  EXPECT_NE(f.err.str().find("\"abc 5\""), std::string::npos) << f.err.str();
+  EXPECT_EQ(line_count(f.err.str()), 1);
+}
+
+TEST(ConsoleNumber, RefusesWhatIsNotAFiniteNumber) {
+  // nan and inf are words here; 1e999 cannot be held; 0,6 is a decimal comma;
+  // "1e" and "-" are not whole numbers.
+  for (const char* bad : {"nan", "inf", "-infinity", "1e999", "0,6", "1e", "-",
+                          ".", "1e+x"}) {
+    Fixture f(std::string(bad) + "\n2.5\n");
+    EXPECT_EQ(f.con.number("P: "), 2.5) << bad;
+    EXPECT_EQ(f.out.str(), "P: P: ") << bad;
+    EXPECT_EQ(line_count(f.err.str()), 1)
+        << bad << ": " << f.err.str();
+  }
+}
+
+TEST(ConsoleNumber, AcceptsTheFormsOfADouble) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"+3", 3}, {"-2.5", -2.5}, {".5", 0.5}, {"5.", 5},
+               {"1e3", 1000}, {"1E-2", 0.01}, {"0x10", 0}};
+  for (const auto& c : cases) {
+    Fixture f(std::string(c.text) + "\n");
+    EXPECT_DOUBLE_EQ(f.con.number("P: "), c.value) << c.text;
+    EXPECT_EQ(f.err.str(), "") << c.text;
+  }
+}
+
+TEST(ConsoleNumber, OutOfRangeIsRefusedWithTheRangeAndAskedAgain) {
+  Fixture f("0 -3 10\n");
+  EXPECT_EQ(f.con.number("L: ", Range::positive()), 10.0);
+  EXPECT_EQ(f.out.str(), "L: L: L: ");
+  EXPECT_NE(f.err.str().find("greater than 0"), std::string::npos);
+  EXPECT_EQ(line_count(f.err.str()), 2);
+}
+
+TEST(ConsoleNumber, RefusalsLeaveTheOutputPrecisionAlone) {
+  Fixture f("x 0 1\n");
+  f.out.precision(3);
+  f.con.number("L: ", Range::positive());
+  EXPECT_EQ(f.out.precision(), 3);
+}
+
+TEST(ConsoleInteger, ReadsAsIntExtractionDoes) {
+  Fixture f("3.5\n99999999999\n4\n");
+  EXPECT_EQ(f.con.integer("N: "), 3);
+  EXPECT_DOUBLE_EQ(f.con.number("X: "), 0.5);  // ".5" was left
+  EXPECT_EQ(f.con.integer("N: "), 4);         // the huge one is refused
+  EXPECT_NE(f.err.str().find("too large"), std::string::npos);
+}
+
+TEST(ConsoleFloat, RefusesNumbersBeyondTheFloatRange) {
+  Fixture f("1e300\n2\n");
+  EXPECT_EQ(f.con.number_float("F: "), 2.0f);
+  EXPECT_NE(f.err.str().find("too large"), std::string::npos);
+}
+
+TEST(ConsoleLetter, TakesOneNonBlankCharacterUpperCased) {
+  Fixture f("  \n yes\n");
+  EXPECT_EQ(f.con.letter("Q? "), 'Y');
+  EXPECT_EQ(f.con.letter("Q? "), 'E');
+}
+
+TEST(ConsoleLetterOr, EndOfInputGivesTheDefault) {
+  Fixture f("  \n");
+  EXPECT_EQ(f.con.letter_or("T? ", 'N'), 'N');
+}
+
+TEST(ConsoleLine, DiscardsTheRestOfTheAnswerThenReadsTheNextLine) {
+  Fixture f("Yes\n\nfile.ps\n");
+  EXPECT_EQ(f.con.letter("T? "), 'Y');
+  f.con.discard_line();
+  EXPECT_EQ(f.con.line("D: "), "");  // an empty description is empty
+  EXPECT_EQ(f.con.file_name("F: ").value(), "file.ps");
+}
+
+TEST(ConsoleLine, CutsALongLineAndDiscardsTheRest) {
+  Fixture f(std::string(1500, 'd') + "\nname\n");
+  EXPECT_EQ(f.con.line("D: ").size(), 1023u);
+  EXPECT_EQ(f.con.file_name("F: ").value(), "name");
+}
+
+TEST(ConsoleFileName, TakesOneWordAndRefusesOneTooLong) {
+  Fixture f("a.ps rest\n" + std::string(1024, 'n') + " next\n");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "a.ps");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "rest");
+  EXPECT_FALSE(f.con.file_name("F: ").has_value());
+  EXPECT_NE(f.err.str().find("1023"), std::string::npos);
+  EXPECT_EQ(f.con.file_name("F: ").value(), "next");  // the long word is gone
+}
+
+TEST(ConsoleStartup, TakesOneCharacterWithoutSkippingBlanks) {
+  Fixture f("\nh");
+  EXPECT_TRUE(f.con.startup_char());
+  EXPECT_EQ(f.con.menu_key(), 'h');
+  EXPECT_FALSE(f.con.startup_char());
+}
+
+TEST(ConsoleMenuKey, SkipsBlanksAndKnowsCtrlCAndTheEnd) {
+  Fixture f(" \n\tq\x03");
+  EXPECT_EQ(f.con.menu_key(), 'q');
+  EXPECT_EQ(f.con.menu_key(), kKeyCtrlC);
+  EXPECT_EQ(f.con.menu_key(), kKeyEndOfInput);
+}
+
+TEST(ConsolePause, SkipsBlankLinesAndReportsTheEnd) {
+  Fixture f("\n\n  c rest");
+  EXPECT_TRUE(f.con.pause("P: "));
+  EXPECT_EQ(f.con.menu_key(), 'r');
+  Fixture g("\n \n");
+  EXPECT_FALSE(g.con.pause("P: "));
+}
+
+TEST(ConsoleEndOfInputDeathTest, InsideADialogueEndsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        ToStderr f("  \n");
+        f.con.number("P: ");
+      },
+      ::testing::ExitedWithCode(1), "input ended");
+  EXPECT_EXIT(
+      {
+        ToStderr f("abc\n");
+        f.con.number("P: ");
+      },
+      ::testing::ExitedWithCode(1), "input ended");
+  EXPECT_EXIT(
+      {
+        ToStderr f("");
+        f.con.letter("Q? ");
+      },
+      ::testing::ExitedWithCode(1), "input ended");
+}
+
+TEST(RangeDescribe, NamesTheAcceptedRange) {
+  EXPECT_EQ(Range::positive().describe(), "greater than 0");
+  EXPECT_EQ(Range::between(0.001, 10000000).describe(),
+            "from 0.001 to 10000000");
+  EXPECT_EQ(Range::strictly_between(0, 90).describe(),
+            "greater than 0 and less than 90");
+  EXPECT_TRUE(Range::between(1, 2).accepts(2));
+  EXPECT_FALSE(Range::strictly_between(1, 2).accepts(2));
+}
+
+}  // namespace

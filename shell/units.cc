@@ -1,0 +1,29 @@
+#include "shell/units.h"
+
+#include <ostream>
+
+#include "shell/console.h"
+
+const char* units = " mm.  ";
+float metric = 1.0f;
+const char* unit_type = "Metric ";
+
+void reset_units() {
+  units = " mm.  ";
+  metric = 1.0f;
+  unit_type = "Metric ";
+}
+
+void english_units(Console& con) {
+  con.out << " \n\nCurrently using " << unit_type << " units for dimensions\n";
+  const char answer =
+      con.letter(" \n\nChange to alternate units(Yes or No) ");
+  if (answer != 'Y') return;
+  if (metric == 1.0f) {
+    metric = 25.4f;
+    units = " inches ";
+    unit_type = "English";
+  } else {
+    reset_units();
+  }
+}
