@@ -81,7 +81,7 @@ TEST(ConsoleNumber, OutOfRangeIsRefusedWithTheRangeAndAskedAgain) {
 }
 
 TEST(ConsoleNumber, RefusalsLeaveTheOutputPrecisionAlone) {
-  Fixture f("x 0 1\n");
+  Fixture f("x\n0 1\n");
   f.out.precision(3);
   f.con.number("L: ", Range::positive());
   EXPECT_EQ(f.out.precision(), 3);
