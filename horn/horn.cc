@@ -7,7 +7,7 @@
 #include "shell/units.h"
 
 const char kNoPhaseCenter[] =
-    "not defined for these dimensions (no aperture or slant length)";
+    "not defined for these dimensions";
 
 namespace {
 
