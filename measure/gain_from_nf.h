@@ -11,7 +11,8 @@
 /// source of excess noise ENR shows F = ENR - 10 log10(Y - 1) (all dB), so
 /// Y = 1 + 10^((ENR - F) / 10), evaluated in double as
 /// 10 log10(1 + 10^((ENR - F) * 0.1)). A reading equal to ENR gives
-/// 10 log10(2) = 3.0103 dB. Empty when 10^((ENR - F) * 0.1) overflows a
+/// 10 log10(2) = 3.0103 dB. Accurate to double rounding of a setting held
+/// as a float (about 7 digits). Empty when 10^((ENR - F) * 0.1) overflows a
 /// double (ENR - F above about 3082 dB): no value can be given.
 std::optional<double> y_factor_db(float excess_noise_db, double reading_db);
 
@@ -23,7 +24,8 @@ double corrected_gain_dbi(double y_aut_db, double y_std_db,
 /// Directivity of a uniformly illuminated circular aperture of diameter D:
 /// (pi D / wavelength)^2 as a ratio (not dB), evaluated as
 /// pi * pi * D * D / (wavelength * wavelength) with the 8-digit pi.
-/// Greater than 0 for every float D greater than 0.
+/// The ideal upper bound of any aperture of that size, so the efficiency
+/// below is gain over it. Greater than 0 for every float D greater than 0.
 double uniform_directivity(float dia_mm, double wavelength_mm);
 
 /// Aperture efficiency, a fraction: 10^(0.1 G) / directivity, for gain G in

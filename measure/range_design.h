@@ -17,7 +17,8 @@ LongUnit long_unit(bool english);
 /// Rayleigh distance 2 D^2 / wavelength, mm: the shortest range at which
 /// the phase across an aperture of diameter D, lit by a point source, is
 /// within pi/8 (22.5 degrees) of a plane wave. Evaluated as D * 2 * D /
-/// wavelength in double. Infinite when D is too large for a double.
+/// wavelength in double, exact to double rounding. Infinite when D is too
+/// large for a double.
 double rayleigh_distance(double aperture_mm, double wavelength_mm);
 
 /// Suggested height of the antenna under test: 4 apertures, mm, so that the
@@ -37,7 +38,9 @@ bool height_insufficient(double aperture_mm, double meas_height_mm);
 /// length R and measurement height h. The ground-reflected path is longer
 /// than the direct one by about 2 h_s h / R (heights small against R); the
 /// reflection at grazing incidence reverses the phase, so the two waves add
-/// when that difference is half a wavelength. h must be greater than 0.
-/// Infinite when the quotient overflows.
+/// when that difference is half a wavelength. The path difference is a
+/// first-order approximation, good while both heights are small against R
+/// (flat, perfectly reflecting ground). h must be greater than 0. Infinite
+/// when the quotient overflows.
 double source_height(double wavelength_mm, double range_length_mm,
                      double meas_height_mm);

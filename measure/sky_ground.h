@@ -18,7 +18,8 @@ double power_ratio(double y_db);
 /// Y = (T_ground + Te) / (T_sky + Te), so Te = (T_ground - Y T_sky) / (Y - 1).
 /// Negative when Y exceeds what the two temperatures allow; it is still a
 /// value. Empty when Y is exactly 1 (no temperature: a division by zero) or
-/// the result is too large for a double.
+/// the result is too large for a double. Exact to double rounding, but a
+/// power ratio near 1 (a small Y factor) magnifies the reading's error.
 std::optional<double> receiver_temperature(double y_factor, double t_sky,
                                            float t_ground);
 
