@@ -241,6 +241,10 @@ void Antenna::post_print(std::ostream& ostrm) const {
       prompt after the last page: leave it properly by typing quit and
       ENTER, so that the last page is sent out and the printer released.
 
+      A template is a plain text file. Its lines that begin with % are
+      comments: they describe the design and tell how to cut and assemble
+      the part, and the printer does not print them.
+
       Printers do not all print true to size, and the paper feed of a
       dot-matrix printer may stretch or shrink a drawing by a few per cent.
       Before cutting metal, print the calibration file
