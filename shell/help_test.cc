@@ -115,9 +115,9 @@ TEST(PostPrint, TitleScaleLineAndScriptsByteForByte) {
   EXPECT_LT(debian, batch);
 
   // Two scripts, each: its name, a blank line, its one command line
-  // indented by exactly three blanks.
+  // indented by exactly three blanks; they end the text.
   const std::vector<std::string> after = lines_of(text.substr(batch + 1));
-  ASSERT_GE(after.size(), 9u);
+  ASSERT_EQ(after.size(), 9u);
   EXPECT_EQ(after[1], "");
   const char* names[] = {"kovris-view", "kovris-print"};
   for (int i = 0; i < 2; ++i) {
@@ -127,7 +127,9 @@ TEST(PostPrint, TitleScaleLineAndScriptsByteForByte) {
     EXPECT_EQ(after[at + 2].rfind("   gs -", 0), 0u) << after[at + 2];
     EXPECT_NE(after[at + 2].find("-dSAFER"), std::string::npos);
     EXPECT_NE(after[at + 2].find("\"$1\""), std::string::npos);
-    EXPECT_EQ(after[at + 3], "");
+    if (i == 0) {
+      EXPECT_EQ(after[at + 3], "");
+    }
   }
   EXPECT_NE(after[8].find("-r60x60"), std::string::npos);
 }

@@ -284,6 +284,15 @@ void Antenna::post_print(std::ostream& ostrm) const {
       print the calibration square through it first.
 
       Two small scripts come with KOVRIS and are installed beside it.
+      kovris-view FILE shows FILE on the screen. Press ENTER in the
+      terminal for the next page; the viewer closes after the last one.
+      kovris-print FILE [DEVICE] prints FILE on a 9-pin dot-matrix printer
+      at 60 by 60 dots per inch, on the printer port /dev/lp0 or on the
+      DEVICE or file named. For another printer, change the device name
+      after -sDEVICE= (gs -h lists them). -dSAFER keeps the PostScript
+      file from touching any other file on your computer. Both scripts
+      stop with a usage line when no FILE is given.
+
       The batch files are as follows:
 
       kovris-view
@@ -293,14 +302,5 @@ void Antenna::post_print(std::ostream& ostrm) const {
       kovris-print
 
    gs -q -dSAFER -sDEVICE=epson -r60x60 -o "${2:-/dev/lp0}" -- "$1"
-
-      kovris-view FILE shows FILE on the screen. Press ENTER in the
-      terminal for the next page; the viewer closes after the last one.
-      kovris-print FILE [DEVICE] prints FILE on a 9-pin dot-matrix printer
-      at 60 by 60 dots per inch, on the printer port /dev/lp0 or on the
-      DEVICE or file named. For another printer, change the device name
-      after -sDEVICE= (gs -h lists them). -dSAFER keeps the PostScript
-      file from touching any other file on your computer. Both scripts
-      stop with a usage line when no FILE is given.
 )txt";
 }
