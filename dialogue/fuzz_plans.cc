@@ -31,7 +31,7 @@ const std::vector<std::string>& complete_text_endings() {
   static const std::vector<std::string> endings = {
       // the information text and the printing help
       "'Q' for Quit ends the program.\n\n\n",
-      "      The batch files are as follows:\n\n",
+      "-r60x60 -o \"${2:-/dev/lp0}\" -- \"$1\"\n",
   };
   return endings;
 }
