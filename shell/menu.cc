@@ -5,6 +5,9 @@
 
 #include "antenna/antenna.h"
 #include "horn/entries.h"
+#include "measure/nf_corr.h"
+#include "measure/noise_sky_ground.h"
+#include "measure/range.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -24,6 +27,9 @@ const MenuEntry kMenu[] = {
     {'I', info},           // shell/help.h
     {'P', postinfo},       // shell/help.h
     {'U', english_units},  // shell/units.h
+    {'R', range},             // measure/range.h
+    {'M', nf_corr},           // measure/nf_corr.h
+    {'N', noise_sky_ground},  // measure/noise_sky_ground.h
 };
 
 }  // namespace
