@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "antenna/phase_center.h"
 #include "lens/lens_design.h"
 #include "lens/lens_units.h"
 #include "shell/console.h"
@@ -86,15 +87,24 @@ void Lens::calculate() {
 }
 
 void Lens::phasecheck(Console& con) {
-  con.out << "E-Plane phase center is " << E_phase_center
-          << " wavelengths inside horn mouth\n";
-  con.out << "H-Plane phase center is " << H_phase_center
-          << " wavelengths inside horn mouth\n\n";
-  if (std::fabs(E_phase_center - H_phase_center) > 0.062) {
+  write_phase_center(con.out, "E-Plane phase center", E_phase_center);
+  write_phase_center(con.out, "H-Plane phase center", H_phase_center);
+  con.out << "\n";
+  // Two phase centres are needed to judge their difference.
+  if (phase_center_known(E_phase_center) &&
+      phase_center_known(H_phase_center) &&
+      std::fabs(E_phase_center - H_phase_center) > 0.062) {
     compensate = 1;
     con.out << "     Phase correction may be in order,\n "
             << "     or you might want a different horn\n\n";
   } else {
     compensate = 0;
   }
+}
+
+void write_phase_center(std::ostream& ostrm, const char* which, double pc) {
+  if (phase_center_known(pc))
+    ostrm << which << " is " << pc << " wavelengths inside horn mouth\n";
+  else
+    ostrm << which << " cannot be computed for this horn\n";
 }

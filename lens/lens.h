@@ -47,7 +47,9 @@ class Lens : public Antenna {
   void calculate();
 
   /// Prints both phase centres (at the console's precision) and sets
-  /// `compensate` when they differ by more than 0.062 wavelengths.
+  /// `compensate` when they differ by more than 0.062 wavelengths; a phase
+  /// centre that could not be computed is said so in words and leaves
+  /// `compensate` 0.
   void phasecheck(Console& con);
 
   /// The design report, all lengths in mm whatever the unit setting. When
@@ -60,3 +62,8 @@ class Lens : public Antenna {
   /// The character sketch of horn, lens and plate profiles.
   void crude_graphics(std::ostream& ostrm) const;
 };
+
+/// "<which> is <pc> wavelengths inside horn mouth" at the stream's
+/// precision, or, for a phase centre the horn model could not compute,
+/// "<which> cannot be computed for this horn"; then a line end.
+void write_phase_center(std::ostream& ostrm, const char* which, double pc);

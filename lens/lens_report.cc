@@ -2,6 +2,7 @@
 #include <ostream>
 #include <optional>
 
+#include "antenna/phase_center.h"
 #include "lens/lens.h"
 #include "lens/lens_design.h"
 #include "lens/plate_table.h"
@@ -49,21 +50,24 @@ void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
         << "      H-plane aperture = " << H_aperture << " mm \n"
         << "      E-plane aperture = " << E_aperture << " mm \n "
         << "      and a Gain of " << horn_gain << " dB over isotropic \n\n";
-  ostrm << "   E-Plane phase center is " << E_phase_center
-        << " wavelengths inside horn mouth\n"
-        << "   H-Plane phase center is " << H_phase_center
-        << " wavelengths inside horn mouth\n";
+  write_phase_center(ostrm, "   E-Plane phase center", E_phase_center);
+  write_phase_center(ostrm, "   H-Plane phase center", H_phase_center);
 
   // The focus sits at the E-plane phase centre inside the horn.
-  lens_to_horn = lens_focal_length - E_phase_center * wavelength;
+  const bool placed = phase_center_known(E_phase_center);
+  if (placed) lens_to_horn = lens_focal_length - E_phase_center * wavelength;
   ostrm.precision(2);
   ostrm << "  Calculations for an f/" << lens_focal_length / Lens_diam;
   ostrm.precision(4);
   ostrm << " lens with a focal length of " << lens_focal_length << " mm. \n"
         << "      providing an estimated gain of " << Gain_lens
-        << " db over the horn\n\n"
-        << "  Distance from horn mouth to center of lens curve is "
-        << lens_to_horn << " mm.\n";
+        << " db over the horn\n\n";
+  if (placed)
+    ostrm << "  Distance from horn mouth to center of lens curve is "
+          << lens_to_horn << " mm.\n";
+  else
+    ostrm << "  Distance from horn mouth to center of lens curve is unknown "
+          << "without the E-plane phase center.\n";
 
   if (interactive) con.letter("\n\nEnter D to display lens design dimensions: ");
 

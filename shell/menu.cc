@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "antenna/antenna.h"
+#include "lens/mlens.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -17,6 +18,7 @@ struct MenuEntry {
 
 // Each letter's procedure lives in the folder of its antenna kind.
 const MenuEntry kMenu[] = {
+    {'L', mlens},          // lens/mlens.h
     {'I', info},           // shell/help.h
     {'P', postinfo},       // shell/help.h
     {'U', english_units},  // shell/units.h
