@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "dialogue/support/kovris_run.h"
@@ -127,20 +127,22 @@ TEST(Lens, NewcomerDesignsReadsAndSaves) {
   const std::string ask = std::string(kTitle) + lens_prompts(" mm.  ") +
                           waveguide_and_horn_prompts(" mm.  ");
   ASSERT_EQ(text.compare(0, ask.size(), ask), 0) << text;
-  std::smatch m;
   const std::string after = text.substr(ask.size());
-  ASSERT_TRUE(std::regex_search(
-      after, m,
-      std::regex("^E-Plane phase center is ([-0-9.e+]+) wavelengths inside "
-                 "horn mouth\nH-Plane phase center is ([-0-9.e+]+) "
-                 "wavelengths inside horn mouth\n\n")))
-      << after;
-  const double e_pc = std::stod(m[1]);
+  const std::string e_line = "E-Plane phase center is ";
+  const std::string h_line = " wavelengths inside horn mouth\nH-Plane phase center is ";
+  const std::string end = " wavelengths inside horn mouth\n\n";
+  ASSERT_EQ(after.compare(0, e_line.size(), e_line), 0) << after;
+  const std::size_t h_at = after.find(h_line);
+  const std::size_t end_at = after.find(end, h_at + 1);
+  ASSERT_NE(h_at, std::string::npos);
+  ASSERT_NE(end_at, std::string::npos);
+  const double e_pc = number_after(after, e_line);
+  const double h_pc = number_after(after, h_line);
   EXPECT_NEAR(e_pc, 0.51, 0.01);  // the horn model's 60 mm E-plane horn
-  EXPECT_LE(std::fabs(e_pc - std::stod(m[2])), 0.062);
+  EXPECT_LE(std::fabs(e_pc - h_pc), 0.062);
 
   // The console report, less its pause, is the file's report.
-  std::string report = m.suffix();
+  std::string report = after.substr(end_at + end.size());
   ASSERT_NE(report.find("      Metal plate lens antenna for microwaves  \n"),
             std::string::npos);
   const std::size_t pause = report.find(kReportPause);
@@ -183,14 +185,20 @@ TEST(Lens, PhaseCentresApartGiveTheShiftColumn) {
                       "      Shift\n"),
             std::string::npos);
   // Plate 8: the E-plane radii and width, then the shift.
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(
-      text, m,
-      std::regex("\n    8      ([0-9.]+) mm\\.     ([0-9.]+) mm\\.       min "
-                 "\\+ ([0-9.]+)   ([0-9.]+)\n")));
-  EXPECT_NEAR(std::stod(m[1]), 147.0, 0.5);
-  EXPECT_NEAR(std::stod(m[3]), 70.4, 0.05);
-  EXPECT_GT(std::stod(m[4]), 0.24);  // H-plane centre farther in than 0.6
+  const std::size_t row = text.find("\n    8      ");
+  ASSERT_NE(row, std::string::npos);
+  std::istringstream fields(text.substr(row, text.find('\n', row + 1) - row));
+  double single = 0, twice = 0, width = 0, shift = 0;
+  int plate = 0;
+  std::string mm1, mm2, min, plus;
+  fields >> plate >> single >> mm1 >> twice >> mm2 >> min >> plus >> width >>
+      shift;
+  ASSERT_TRUE(fields) << text.substr(row, 80);
+  EXPECT_EQ(mm1 + mm2 + min + plus, "mm.mm.min+");
+  EXPECT_NEAR(single, 147.0, 0.5);
+  EXPECT_NEAR(twice, 404.0, 0.5);
+  EXPECT_NEAR(width, 70.4, 0.05);
+  EXPECT_GT(shift, 0.24);  // H-plane centre farther in than 0.6
   // "n" saves nothing and the pause follows at once.
   EXPECT_EQ(text.substr(text.size() - sizeof kSave + 1), kSave);
 }
@@ -276,6 +284,22 @@ TEST(Lens, WideBeamHornIsAskedAgain) {
                        "0.3111 wavelength (9.32688 mm.) to feed a lens"),
             std::string::npos);
   EXPECT_NE(entry_text(r).find("diameter of 320 mm."), std::string::npos);
+}
+
+TEST(Lens, NoHornIsWideEnoughAtTheLowestFrequencies) {
+  // 0.05 MHz: 6 km waves. The largest horn the dialogue takes, 1000000 mm,
+  // is 0.17 wavelength: the entry ends instead of asking forever.
+  const RunResult r = run_kovris(script(
+      'l', "0.05\n1e8\n4e6\n4e6\n1e6\n1e6\n1e6\n1e6\n"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count_of(entry_text(r), "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: "),
+            1);
+  EXPECT_NE(r.err.find("No horn can feed a lens at this frequency: horn "
+                       "dimensions go up to 1e+06 mm., and its E-plane "
+                       "aperture would have to be more than 1.86538e+06 mm.\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(entry_text(r).find("Metal plate lens"), std::string::npos);
 }
 
 TEST(Lens, ShortFocusNamesPlatesBeyondTheCurve) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,13 +229,34 @@ struct Numbers {
   std::vector<std::string> texts;
 };
 
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
 Numbers split_numbers(const std::string& report) {
-  static const std::regex number(R"(-?\d+(\.\d+)?(e[-+]\d+)?)");
   Numbers n;
-  n.skeleton = std::regex_replace(report, number, "#");
-  for (std::sregex_iterator it(report.begin(), report.end(), number), end;
-       it != end; ++it)
-    n.texts.push_back(it->str());
+  std::size_t i = 0;
+  while (i < report.size()) {
+    const bool starts = is_digit(report[i]) ||
+                        (report[i] == '-' && i + 1 < report.size() &&
+                         is_digit(report[i + 1]));
+    if (!starts) {
+      n.skeleton += report[i++];
+      continue;
+    }
+    const std::size_t from = i++;
+    while (i < report.size() && is_digit(report[i])) ++i;
+    if (i + 1 < report.size() && report[i] == '.' && is_digit(report[i + 1])) {
+      ++i;
+      while (i < report.size() && is_digit(report[i])) ++i;
+    }
+    if (i + 2 < report.size() && report[i] == 'e' &&
+        (report[i + 1] == '-' || report[i + 1] == '+') &&
+        is_digit(report[i + 2])) {
+      i += 2;
+      while (i < report.size() && is_digit(report[i])) ++i;
+    }
+    n.texts.push_back(report.substr(from, i - from));
+    n.skeleton += '#';
+  }
   return n;
 }
 
@@ -501,6 +521,29 @@ TEST(WriteData, PlatesBeyondTheCurveAreNamedNotNumbered) {
   // The zoned-lens test used the outermost plate that has a width.
   const int last = static_cast<int>(radius0 / 20.0);
   EXPECT_NEAR(lens.width_increase, radius0 - curve(radius0, last, 20.0), 1e-9);
+}
+
+TEST(WriteData, PhaseCentreTheHornModelCouldNotComputeIsSaidInWords) {
+  Lens lens = worked_lens();
+  lens.E_phase_center = std::nan("");
+  lens.lens_to_horn = 0.0;
+  Dialogue d("");
+  lens.phasecheck(d.con);
+  EXPECT_EQ(d.out.str(),
+            "E-Plane phase center cannot be computed for this horn\n"
+            "H-Plane phase center is 0.45 wavelengths inside horn mouth\n\n");
+  EXPECT_EQ(lens.compensate, 0);
+  std::ostringstream file;
+  lens.write_data(d.con, file, false);
+  const std::string report = file.str();
+  EXPECT_NE(report.find("   E-Plane phase center cannot be computed for this "
+                        "horn\n   H-Plane phase center is 0.45 wavelengths"),
+            std::string::npos);
+  EXPECT_NE(report.find("  Distance from horn mouth to center of lens curve is "
+                        "unknown without the E-plane phase center.\n"),
+            std::string::npos);
+  EXPECT_EQ(report.find("nan"), std::string::npos);
+  EXPECT_EQ(lens.lens_to_horn, 0.0);
 }
 
 // ------------------------------------------------------------- sketch

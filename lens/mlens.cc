@@ -9,19 +9,29 @@
 #include "lens/lens_design.h"
 #include "lens/lens_units.h"
 #include "shell/console.h"
+#include "shell/units.h"
 
 namespace {
 
 /// The horn's dimensions, asked again until its E-plane beam is narrower
-/// than 180 degrees: a wider beam has no positive focal length.
-void ask_horn(Console& con, Lens& lens) {
+/// than 180 degrees: a wider beam has no positive focal length. False when
+/// no horn that `horn_dimensions` accepts is wide enough at this frequency.
+bool ask_horn(Console& con, Lens& lens) {
   for (;;) {
     lens.horn_dimensions(con);
-    if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return;
+    if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return true;
+    const std::string smallest =
+        shown_length(smallest_E_aperture(lens.wavelength));
+    if (!horn_beam_fits_lens(kMaxHornDimension * metric, lens.wavelength)) {
+      con.refuse("No horn can feed a lens at this frequency: horn dimensions "
+                 "go up to " + shown_length(kMaxHornDimension * metric) +
+                 ", and its E-plane aperture would have to be more than " +
+                 smallest);
+      return false;
+    }
     con.refuse(
         "The E-plane aperture of the horn must be more than 0.3111 "
-        "wavelength (" +
-        shown_length(smallest_E_aperture(lens.wavelength)) +
+        "wavelength (" + smallest +
         ") to feed a lens: a smaller one has a beamwidth of 180 degrees or "
         "more, and no focal length. Enter the horn dimensions again.");
   }
@@ -58,7 +68,7 @@ void mlens(Console& con) {
   // Should the waveguide questions give up, the design goes on with the
   // waveguide entered last.
   lens.get_wg(con);
-  ask_horn(con, lens);
+  if (!ask_horn(con, lens)) return;
   lens.horn_angles();
   lens.horn_calcgain(con);
   lens.calculate();
