@@ -14,12 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,18 +58,63 @@ void remove_tree(const std::string& path) {
   }
 }
 
-/// Text with the user's own words taken out: quoted echoes in messages and
-/// the description comment of a template, which hold what was typed.
+/// Text with the user's own words taken out: quoted echoes in messages,
+/// which hold what was typed.
 std::string without_user_text(const std::string& text) {
-  static const std::regex quoted("\"[^\"\\n]*\"");
-  return std::regex_replace(text, quoted, "\"\"");
+  std::string out;
+  bool quoted = false;
+  for (char ch : text) {
+    if (ch == '\n') quoted = false;
+    if (ch == '"') {
+      quoted = !quoted;
+      out += ch;
+      continue;
+    }
+    if (!quoted) out += ch;
+  }
+  return out;
 }
 
-/// A token where a number stands, spelled nan or inf in any case.
-bool has_nan_or_inf(const std::string& text) {
-  static const std::regex bad("(^|[^A-Za-z0-9_])[-+]?(nan|inf|infinity)([^A-Za-z0-9_]|$)",
-                              std::regex::icase);
-  return std::regex_search(without_user_text(text), bad);
+bool word_char(char ch) {
+  return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+}
+
+/// A token where a number stands, spelled nan or inf (or infinity) in any
+/// case, with an optional sign: "-nan", "inf dBi", "1 mm INF mm lineto".
+bool has_nan_or_inf(const std::string& raw) {
+  const std::string text = without_user_text(raw);
+  std::string lower(text.size(), ' ');
+  for (std::size_t i = 0; i < text.size(); ++i)
+    lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  for (const char* word : {"nan", "infinity", "inf"}) {
+    const std::size_t n = std::strlen(word);
+    for (std::size_t p = lower.find(word); p != std::string::npos;
+         p = lower.find(word, p + 1)) {
+      const bool starts = p == 0 || !word_char(lower[p - 1]);
+      const bool ends = p + n == lower.size() || !word_char(lower[p + n]);
+      if (starts && ends) return true;
+    }
+  }
+  return false;
+}
+
+/// The description comment of a template ("%...%" on a line of its own)
+/// holds the user's own line: blanked before the file is checked.
+std::string without_description(const std::string& content) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    const std::string line = content.substr(start, end - start);
+    if (line.size() >= 2 && line.front() == '%' && line.back() == '%')
+      out += "%%";
+    else
+      out += line;
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
 }
 
 /// The hostile answers every entry meets.
@@ -215,10 +261,7 @@ Finding check_run(const RunResult& r, const std::string& run_dir,
   for (const std::string& n : list_dir(run_dir)) {
     if (n == "plainfile" || n == "input.txt") continue;
     const std::string content = read_file(run_dir + "/" + n);
-    std::string body = content;
-    // The description comment holds the user's own line.
-    body = std::regex_replace(body, std::regex("\n%[^\n]*%\n"), "\n%%\n");
-    if (has_nan_or_inf(body)) fail("nan or inf in file " + n);
+    if (has_nan_or_inf(without_description(content))) fail("nan or inf in file " + n);
     if (!file_is_complete(content)) fail("incomplete file " + n);
   }
   return f;

@@ -168,6 +168,9 @@ void to_menu(TerminalSession& t) {
   std::string menu = t.read_until(kQuitLine);
   ASSERT_NE(menu.find(kQuitLine), std::string::npos) << menu;
   ASSERT_NE(menu.find(kClear), std::string::npos) << "screen not cleared";
+  // A key typed while the menu is still being drawn reaches a terminal in
+  // line mode: give the program time to start waiting for the key.
+  usleep(100000);
 }
 
 bool same_settings(const struct termios& a, const struct termios& b) {
@@ -220,6 +223,7 @@ TEST(TerminalKeys, CursorFunctionAndMultiByteKeysGiveOneHuhEach) {
     EXPECT_EQ(t.read_for(200), "") << "key " << key;
     t.type("c\r");
     t.read_until(kQuitLine);
+    usleep(100000);
     t.type("Q");
     EXPECT_EQ(t.wait_exit(), 0) << "key " << key;
   }

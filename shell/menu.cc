@@ -5,6 +5,9 @@
 
 #include "antenna/antenna.h"
 #include "lens/mlens.h"
+#include "measure/nf_corr.h"
+#include "measure/noise_sky_ground.h"
+#include "measure/range.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -18,10 +21,13 @@ struct MenuEntry {
 
 // Each letter's procedure lives in the folder of its antenna kind.
 const MenuEntry kMenu[] = {
-    {'L', mlens},          // lens/mlens.h
-    {'I', info},           // shell/help.h
-    {'P', postinfo},       // shell/help.h
-    {'U', english_units},  // shell/units.h
+    {'I', info},              // shell/help.h
+    {'P', postinfo},          // shell/help.h
+    {'U', english_units},     // shell/units.h
+    {'L', mlens},             // lens/mlens.h
+    {'R', range},             // measure/range.h
+    {'M', nf_corr},           // measure/nf_corr.h
+    {'N', noise_sky_ground},  // measure/noise_sky_ground.h
 };
 
 }  // namespace
