@@ -241,6 +241,11 @@ void Antenna::post_print(std::ostream& ostrm) const {
       prompt after the last page: leave it properly by typing quit and
       ENTER, so that the last page is sent out and the printer released.
 
+      Most printers today take PDF rather than PostScript. The script
+      kovris-pdf FILE, installed beside KOVRIS, turns a template into a PDF
+      of the same true size (FILE with .pdf for its ending). Print that PDF
+      at actual size (100 %), never with "fit to page".
+
       A template is a plain text file. Its lines that begin with % are
       comments: they describe the design and tell how to cut and assemble
       the part, and the printer does not print them.
