@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "antenna/antenna.h"
+#include "conical/conical.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -20,6 +21,9 @@ const MenuEntry kMenu[] = {
     {'I', info},           // shell/help.h
     {'P', postinfo},       // shell/help.h
     {'U', english_units},  // shell/units.h
+    {'C', conhorn},        // conical/conical.h
+    {'G', con_opt},        // conical/conical.h
+    {'W', imu_horn},       // conical/conical.h
 };
 
 }  // namespace
