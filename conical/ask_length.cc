@@ -11,11 +11,13 @@ double ask_length(Console& con, const std::string& question,
     const double typed = con.number(prompt, range);
     const double mm = typed * metric;
     if (std::isfinite(mm)) return mm;
-    con.refuse("The length " + format_g(typed) + units +
-               "is too large to use: enter a smaller length.");
+    con.refuse("The length " + format_g(typed) + " " + unit_name() +
+               " is too large to use: enter a smaller length.");
   }
 }
 
+const char* unit_name() { return english_in_force() ? "inches" : "mm"; }
+
 std::string shown_length(double mm) {
-  return format_g(mm / metric, 6) + (english_in_force() ? " inches" : " mm");
+  return format_g(mm / metric, 6) + " " + unit_name();
 }

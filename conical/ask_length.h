@@ -11,6 +11,9 @@
 double ask_length(Console& con, const std::string& question,
                   const Range& range = Range::any());
 
+/// The unit's name for messages: "mm" or "inches".
+const char* unit_name();
+
 /// A length in mm as the messages of this subsystem show it: in the user's
 /// unit, "%g" with 6 digits, and the unit's name ("20 mm", "1.5 inches").
 std::string shown_length(double mm);

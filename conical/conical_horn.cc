@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "conical/ask_length.h"
-#include "conical/conical.h"
 #include "conical/cone_geometry.h"
+#include "conical/conical.h"
 #include "conical/phase_loss.h"
 #include "shell/console.h"
 #include "shell/units.h"
@@ -20,13 +20,14 @@ Conical_horn::Conical_horn()
       gain_estimable(true) {}
 
 bool Conical_horn::dimensions(Console& con) {
-  con.out << "\n" << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
+  con.out << "\n"
+          << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
   // Three errors (the counter passing 3) end the questions; the over-moding
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam = ask_length(
-        con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam =
+        ask_length(con, "Enter input circular waveguide diameter of horn in ");
     con_aperture_dia =
         ask_length(con, "Enter aperture diameter of conical horn in ");
     if (con_aperture_dia < circ_wg_diam) {
@@ -117,10 +118,13 @@ void Conical_horn::gain(Console& con) {
             << "\n";
   } else {
     con.refuse("ERROR: excessive phase error in Lc\n");
-    std::string why = "The corrected gain cannot be estimated for so large a "
-                      "phase error";
-    if (std::isfinite(s)) why += " (" + format_g(s, 3) + " wavelengths at the aperture rim";
-    else why += " (too large to compute";
+    std::string why =
+        "The corrected gain cannot be estimated for so large a "
+        "phase error";
+    if (std::isfinite(s))
+      why += " (" + format_g(s, 3) + " wavelengths at the aperture rim";
+    else
+      why += " (too large to compute";
     con.refuse(why + "; the loss model holds up to 1 wavelength).");
   }
   con.out << "\n Phase center is unknown!\n\n";
@@ -133,7 +137,8 @@ void conhorn(Console& con) {
   horn.get_freq(con);
   if (!horn.dimensions(con)) return;
   if (!std::isfinite(simple_gain_dBi(horn.con_aperture_dia, horn.wavelength)) ||
-      !std::isfinite(uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
+      !std::isfinite(
+          uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
     con.refuse("An aperture of " + shown_length(horn.con_aperture_dia) +
                " is too large for its gain to be computed: no gain is given.");
     return;

@@ -24,9 +24,9 @@ FlatPattern flat_pattern(double wg_dia, double aperture_dia,
 }
 
 bool drawable(const FlatPattern& p) {
-  return p.rotation_angle_deg != 0.0 && std::isfinite(p.inner_radius) &&
-         std::isfinite(p.outer_radius) &&
-         std::isfinite(p.rotation_angle_deg) && std::isfinite(p.offset.x());
+  return p.rotation_angle_deg > 0.0 && std::isfinite(p.inner_radius) &&
+         std::isfinite(p.outer_radius) && std::isfinite(p.rotation_angle_deg) &&
+         std::isfinite(p.offset.x());
 }
 
 double sector_start_deg(const FlatPattern& p) {

@@ -21,8 +21,8 @@ struct FlatPattern {
 FlatPattern flat_pattern(double wg_dia, double aperture_dia,
                          double flare_angle);
 
-/// False when the pattern has no size (sin(theta) is 0) or a value is too
-/// large to compute with.
+/// False when the pattern has no size or a negative one (sin(theta) 0 or
+/// less) or a value is too large to compute with.
 bool drawable(const FlatPattern& p);
 
 /// Sectors under 269 degrees start at 90 degrees (first straight edge

@@ -10,8 +10,8 @@ OptimumDesign optimum_design(double gain, double wavelength, double wg_dia) {
   d.aperture_dia = d.circum / pi;
   d.slant_length = d.aperture_dia * d.aperture_dia / (wavelength * 3);
   // An aperture too small to hold in a double has no flare either.
-  d.flare_sine = d.slant_length > 0.0 ? 0.5 * d.aperture_dia / d.slant_length
-                                      : HUGE_VAL;
+  d.flare_sine =
+      d.slant_length > 0.0 ? 0.5 * d.aperture_dia / d.slant_length : HUGE_VAL;
   if (!has_flare_angle(d)) return d;
   d.flare_angle = std::asin(d.flare_sine);
   const double t = std::tan(d.flare_angle);

@@ -14,12 +14,12 @@ constexpr double kOptimumMinGain = 10.0;
 constexpr double kOptimumMaxGain = 25.0;
 
 struct OptimumDesign {
-  double circum;            ///< mm, aperture circumference
-  double aperture_dia;      ///< mm
-  double slant_length;      ///< mm, apex to aperture rim
-  double flare_sine;        ///< sin(theta) = 1.5 lambda / D
-  double flare_angle;       ///< radians, asin(flare_sine) when at most 1
-  double axial_length;      ///< mm
+  double circum;        ///< mm, aperture circumference
+  double aperture_dia;  ///< mm
+  double slant_length;  ///< mm, apex to aperture rim
+  double flare_sine;    ///< sin(theta) = 1.5 lambda / D
+  double flare_angle;   ///< radians, asin(flare_sine) when at most 1
+  double axial_length;  ///< mm
 };
 
 /// circum = lambda 10^((gain + 2.82) / 20), D = circum / pi,

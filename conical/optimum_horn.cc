@@ -42,8 +42,8 @@ bool Conical_horn::optimum_horn(Console& con) {
       if (has_flare_angle(optimum_design(gain, wavelength, 0.0))) break;
       con.refuse("A gain of " + format_g(gain) +
                  " dBi needs an aperture under 1.5 wavelengths, which has no "
-                 "flare angle: enter a gain from " + least_gain_text() +
-                 " to 25 dBi.");
+                 "flare angle: enter a gain from " +
+                 least_gain_text() + " to 25 dBi.");
     }
     if (gain < kOptimumMinGain || gain > kOptimumMaxGain) {
       con.out << "Gain must be between 10 and 25 dB";
@@ -51,8 +51,8 @@ bool Conical_horn::optimum_horn(Console& con) {
     } else {
       bad = 0;
     }
-    circ_wg_diam = ask_length(
-        con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam =
+        ask_length(con, "Enter input circular waveguide diameter of horn in ");
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();
@@ -89,8 +89,9 @@ bool Conical_horn::optimum_horn(Console& con) {
 }
 
 void con_opt(Console& con) {
-  con.out << "\n\nOPTIMAL CONICAL HORN ANTENNA DESIGN AND CONSTRUCTION TEMPLATE "
-          << "GENERATION\n\n";
+  con.out
+      << "\n\nOPTIMAL CONICAL HORN ANTENNA DESIGN AND CONSTRUCTION TEMPLATE "
+      << "GENERATION\n\n";
   Conical_horn horn;
   horn.get_freq(con);
   if (!horn.optimum_horn(con)) return;

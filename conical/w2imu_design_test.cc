@@ -37,8 +37,8 @@ TEST(W2IMU, TM11HasNoGuideWavelengthAtOrBelowItsCutoff) {
   EXPECT_GE(36.561 * kTM11CutoffCheck, kWavelength10GHz);
   EXPECT_FALSE(tm11_propagates(36.561, kWavelength10GHz));
   EXPECT_TRUE(tm11_propagates(36.568, kWavelength10GHz));
-  EXPECT_FALSE(std::isfinite(
-      guide_wavelength(30, kTM11CutoffExact, kWavelength10GHz)));
+  EXPECT_FALSE(
+      std::isfinite(guide_wavelength(30, kTM11CutoffExact, kWavelength10GHz)));
   EXPECT_FALSE(tm11_propagates(0, kWavelength10GHz));
   EXPECT_FALSE(tm11_propagates(-5, kWavelength10GHz));
 }

@@ -1,4 +1,5 @@
 // Entry W: the W2IMU dual-mode feedhorn.
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 
@@ -9,8 +10,6 @@
 #include "conical/w2imu_design.h"
 #include "shell/console.h"
 #include "shell/units.h"
-
-#include <cmath>
 
 bool Conical_horn::W2IMU_feedhorn(Console& con) {
   const char mode = con.letter(
@@ -26,14 +25,15 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
             << " \n\n";
   }
 
-  con.out << "\n"
-          << "ENTER DESIRED PHYSICAL DIMENSIONS OF W2IMU Dual-Mode FEEDHORN: \n";
+  con.out
+      << "\n"
+      << "ENTER DESIRED PHYSICAL DIMENSIONS OF W2IMU Dual-Mode FEEDHORN: \n";
   // Three errors (the counter passing 3) end the questions; the over-moding
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam = ask_length(
-        con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam =
+        ask_length(con, "Enter input circular waveguide diameter of horn in ");
     con_aperture_dia =
         ask_length(con, "Enter aperture diameter of dual-mode horn in ");
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
@@ -48,13 +48,16 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
       bad = 0;
     }
   }
-  if (!(con_aperture_dia > 0.0)) {
+  // Only the last answers of questions that gave up can get here without
+  // an aperture that has a flare angle (0 or less, or so small the angle
+  // overflows).
+  if (con_aperture_dia > 0.0)
+    flare_angle = w2imu_flare_angle(con_aperture_dia, wavelength);
+  if (!(con_aperture_dia > 0.0) || !std::isfinite(flare_angle * crad)) {
     con.refuse("An aperture of " + shown_length(con_aperture_dia) +
                " has no flare half-angle: no feedhorn is designed.");
     return false;
   }
-
-  flare_angle = w2imu_flare_angle(con_aperture_dia, wavelength);
   con.out << "\n     Flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
 
@@ -84,12 +87,14 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
 }
 
 void imu_horn(Console& con) {
-  con.out << "\n\nW2IMU Dual-mode FEEDHORN CALCULATIONS AND CONSTRUCTION TEMPLATE "
-          << "GENERATION\n\n";
+  con.out
+      << "\n\nW2IMU Dual-mode FEEDHORN CALCULATIONS AND CONSTRUCTION TEMPLATE "
+      << "GENERATION\n\n";
   Conical_horn horn;
   horn.get_freq(con);
   if (!horn.W2IMU_feedhorn(con)) return;
-  const char mode = con.letter("\nDo you want to make a PostScript template "
-                               "for the flare section[Yes or No]?  ");
+  const char mode = con.letter(
+      "\nDo you want to make a PostScript template "
+      "for the flare section[Yes or No]?  ");
   if (mode == 'Y') horn.PS_template(con);
 }

@@ -73,8 +73,8 @@ const char kLengthOrAngle[] =
 /// The sector a template should draw, in mm of the page.
 struct Sector {
   double apex_x, apex_y;
-  double inner, outer;      ///< radii
-  double start, end;        ///< degrees
+  double inner, outer;  ///< radii
+  double start, end;    ///< degrees
 };
 
 /// The cone from waveguide d to aperture D at half-angle theta, placed as
@@ -83,8 +83,8 @@ Sector cone_sector(double d, double D, double theta) {
   const double sine = std::sin(theta);
   const double rot = 360.0 * sine;
   const double start = rot < 269.0 ? 90.0 : 0.0;
-  return {0.5 * D / sine + 25.0, 140.0, 0.5 * d / sine, 0.5 * D / sine,
-          start, start + rot};
+  return {0.5 * D / sine + 25.0, 140.0, 0.5 * d / sine,
+          0.5 * D / sine,        start, start + rot};
 }
 
 /// Extent of arcs of the given radii over the sector's angles, found by
@@ -250,10 +250,10 @@ TEST(ConicalHorn, WorkedExampleWithAxialLengthAndItsTemplate) {
                        "scale it up"),
             std::string::npos);
   double right = 0, top = 0;
-  ASSERT_EQ(std::sscanf(r.err.c_str() + head.size(),
-                        "%lf mm on the right and %lf mm at the top.", &right,
-                        &top),
-            2)
+  ASSERT_EQ(
+      std::sscanf(r.err.c_str() + head.size(),
+                  "%lf mm on the right and %lf mm at the top.", &right, &top),
+      2)
       << r.err;
   const Rendering sector =
       render_bbox(with_prologue(dir + "/cone.ps", "w", "/show { pop } def\n"));
@@ -286,9 +286,8 @@ TEST(ConicalHorn, CutoffAndOverModingAtTenGigahertz) {
       {"17.5", kCutoff}, {"17.6", ""}, {"22.9", ""}, {"23", kOverModed}};
   for (const GuideCase& c : cases) {
     // A refused diameter is followed by a good pair.
-    const std::string answers = std::string("10000\n") + c.diameter +
-                                " 100\n" + (*c.message ? "20 100\n" : "") +
-                                "L 150\nn";
+    const std::string answers = std::string("10000\n") + c.diameter + " 100\n" +
+                                (*c.message ? "20 100\n" : "") + "L 150\nn";
     RunResult r = run_kovris(script('C', answers));
     EXPECT_EQ(r.status, 0) << c.diameter;
     const std::string pair = diameters();
@@ -296,8 +295,7 @@ TEST(ConicalHorn, CutoffAndOverModingAtTenGigahertz) {
         conhorn_head() + pair +
         (*c.message ? std::string(c.message) + pair : std::string("")) +
         kLengthOrAngle;
-    EXPECT_EQ(head_of(entry_output(r.out), expected), expected)
-        << c.diameter;
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << c.diameter;
     EXPECT_EQ(r.err, "") << c.diameter;
   }
 }
@@ -314,8 +312,8 @@ TEST(ConicalHorn, ApertureSmallerThanWaveguideGoesToTheErrorStream) {
 TEST(ConicalHorn, ThirdErrorEndsTheQuestionsAndSaysSo) {
   RunResult r = run_kovris(script('C', "10000\n20 10\n10 100\n20 15"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(entry_output(r.out), conhorn_head() + diameters() + diameters() +
-                                     kCutoff + diameters());
+  EXPECT_EQ(entry_output(r.out),
+            conhorn_head() + diameters() + diameters() + kCutoff + diameters());
   EXPECT_EQ(r.err,
             " ERROR - aperture smaller than waveguide \n"
             " ERROR - aperture smaller than waveguide \n"
@@ -355,13 +353,34 @@ TEST(ConicalHorn, LengthAndAngleWithoutAConeAreRefusedAtTheirPrompt) {
     EXPECT_EQ(r.status, 0) << c.answers;
     EXPECT_EQ(count_of(r.out, c.prompt), c.times) << c.answers;
     EXPECT_EQ(count_of(r.err, "\n"), c.times - 1) << c.answers << r.err;
-    EXPECT_EQ(count_of(r.out, "Gain for conical horn after phase error "
-                              "correction = "),
+    EXPECT_EQ(count_of(r.out,
+                       "Gain for conical horn after phase error "
+                       "correction = "),
               1)
         << c.answers;
     EXPECT_EQ(count_of(entry_output(r.out), "inf"), 0) << c.answers;
     EXPECT_EQ(count_of(entry_output(r.out), "nan"), 0) << c.answers;
   }
+}
+
+TEST(ConicalHorn, ApertureTooLargeForAGainEndsTheEntry) {
+  RunResult r = run_kovris(script('C', "10000\n20 1e200\nL 150\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "An aperture of 1e+200 mm is too large for its gain to be "
+            "computed: no gain is given.\n");
+  EXPECT_EQ(count_of(entry_output(r.out), "gain for conical horn"), 0);
+  EXPECT_EQ(count_of(entry_output(r.out), kTemplateQuestion), 0);
+}
+
+TEST(ConicalHorn, LengthTooLargeInInchesIsAskedAgain) {
+  RunResult r =
+      run_kovris("\nU\ny\nc\n" + script('C', "10000\n0.8 4\nL 1e308\n6\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "The length 1e+308 inches is too large to use: enter a smaller "
+            "length.\n");
+  EXPECT_EQ(count_of(r.out, "\nEnter axial length of horn in  inches : "), 2);
 }
 
 TEST(ConicalHorn, StraightTubeHasBothGainsAndNoTemplate) {
@@ -372,14 +391,16 @@ TEST(ConicalHorn, StraightTubeHasBothGainsAndNoTemplate) {
     EXPECT_EQ(r.status, 0) << choice;
     // Simple gain 10 log10(0.52 pi r^2 4 pi / lambda^2); with no phase error
     // the loss is Lc(0) = 0.80375807 dB.
-    const double simple = 10 * std::log10(0.52 * kPi * 100 * 4 * kPi /
-                                          (kWavelength10GHz * kWavelength10GHz));
+    const double simple =
+        10 * std::log10(0.52 * kPi * 100 * 4 * kPi /
+                        (kWavelength10GHz * kWavelength10GHz));
     const double corrected =
         20 * std::log10(kPi * 20 / kWavelength10GHz) - 0.80375807;
     const std::string out = entry_output(r.out);
-    EXPECT_NE(out.find("Simple (uncorrected aperture) gain for conical horn = " +
-                       g(simple, 3) + " dBi at 10000 MHz\n\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("Simple (uncorrected aperture) gain for conical horn = " +
+                 g(simple, 3) + " dBi at 10000 MHz\n\n"),
+        std::string::npos)
         << choice;
     EXPECT_NE(out.find("Gain for conical horn after phase error correction = " +
                        g(corrected, 3) + " dBi at 10000 MHz\n" +
@@ -402,8 +423,8 @@ TEST(ConicalHorn, PhaseErrorBeyondTheLossModelGivesNoCorrectedGain) {
   // 500 mm at 60 degrees: D sin(theta) is over 14 wavelengths, s about 3.6.
   // The sector is 312 degrees wide, so it starts at 0 degrees.
   const std::string dir = make_temp_dir();
-  RunResult r = run_kovris(
-      script('C', "10000\n20 500\nF 60\ny\n\nwide.ps"), dir);
+  RunResult r =
+      run_kovris(script('C', "10000\n20 500\nF 60\ny\n\nwide.ps"), dir);
   EXPECT_EQ(r.status, 0);
   const std::string out = entry_output(r.out);
   EXPECT_EQ(count_of(out, "after phase error correction"), 0);
@@ -417,7 +438,8 @@ TEST(ConicalHorn, PhaseErrorBeyondTheLossModelGivesNoCorrectedGain) {
             kLcError + words);
   EXPECT_EQ(count_of(out, "999"), 0);
 
-  const std::vector<std::string> lines = split_lines(read_file(dir + "/wide.ps"));
+  const std::vector<std::string> lines =
+      split_lines(read_file(dir + "/wide.ps"));
   ASSERT_EQ(lines.size(), 50u);
   EXPECT_EQ(lines[7],
             "% Template for conical horn for 10000 MHz (gain not estimable)");
@@ -469,13 +491,14 @@ TEST(ConicalHorn, EnglishUnitsInCommentsMillimetresInDrawing) {
   EXPECT_NE(r.out.find("Inner radius = " + g(0.5 * d / sine / inch, 3) +
                        "  inches  \n"),
             std::string::npos);
-  const std::vector<std::string> lines = split_lines(read_file(dir + "/inch.ps"));
+  const std::vector<std::string> lines =
+      split_lines(read_file(dir + "/inch.ps"));
   ASSERT_EQ(lines.size(), 50u);
   EXPECT_EQ(lines[8], "% Circular waveguide diameter = 0.8  inches  ");
   EXPECT_EQ(lines[9], "% Conical horn aperture diameter = 4  inches  ");
   EXPECT_EQ(lines[10], "% Axial length = 6  inches  ");
-  EXPECT_EQ(lines[14], "% Inner radius = " + g(0.5 * d / sine / inch, 3) +
-                           "  inches  ");
+  EXPECT_EQ(lines[14],
+            "% Inner radius = " + g(0.5 * d / sine / inch, 3) + "  inches  ");
   EXPECT_EQ(lines[23], "% Waveguide diameter is 0.8  inches ");
   EXPECT_EQ(lines[29], g(0.5 * D / sine + 25, 4) + " mm 140 mm translate");
   EXPECT_EQ(lines[37], "0 0 " + g(0.5 * d / sine, 4) + " mm 90 " +
@@ -497,8 +520,8 @@ TEST(ConicalHorn, InputRulesHoldInTheLoops) {
   RunResult r = run_kovris(script('C', "10000\ntwenty\n20 100\nL 150\nn"));
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("twenty"), std::string::npos);
-  for (const char* answers : {"\nC\n10000\n23 100\n23 100\n",
-                              "\nC\n10000\n20 100\nx y z\n"}) {
+  for (const char* answers :
+       {"\nC\n10000\n23 100\n23 100\n", "\nC\n10000\n20 100\nx y z\n"}) {
     RunResult e = run_kovris(answers, "", 10);
     EXPECT_FALSE(e.timed_out) << answers;
     EXPECT_EQ(e.status, 1) << answers;
@@ -536,9 +559,14 @@ TEST(OptimumConicalHorn, TwentyDbiOnATwentyMillimetreGuide) {
                 "\n Phase center is unknown!\n\n" +
                 kTemplateQuestion + kNaming +
                 "\n\nDimensions for conical horn template:\n\n"
-                "Inner radius = " + g(10 / sine, 3) + "  mm.   \n"
-                "Outer radius = " + g(0.5 * D / sine, 3) + "  mm.   \n"
-                "Rotation angle = " + g(360 * sine, 3) + " degrees \n");
+                "Inner radius = " +
+                g(10 / sine, 3) +
+                "  mm.   \n"
+                "Outer radius = " +
+                g(0.5 * D / sine, 3) +
+                "  mm.   \n"
+                "Rotation angle = " +
+                g(360 * sine, 3) + " degrees \n");
   const std::vector<std::string> lines = split_lines(read_file(dir + "/g.ps"));
   ASSERT_EQ(lines.size(), 50u);
   EXPECT_EQ(lines[7], "% Template for 20 dBi conical horn for 10000 MHz");
@@ -619,9 +647,10 @@ TEST(OptimumConicalHorn, LimitReachedWithAGainAboveTwentyFiveStillDesigns) {
             std::string::npos);
   RunResult huge = run_kovris(script('G', "10000\n1e300\n20\n1e300\n10\n"));
   EXPECT_EQ(huge.status, 0);
-  EXPECT_EQ(huge.err,
-            "A gain of 1e+300 dBi gives a horn too large to compute: no horn is "
-            "designed.\n");
+  EXPECT_EQ(
+      huge.err,
+      "A gain of 1e+300 dBi gives a horn too large to compute: no horn is "
+      "designed.\n");
 }
 
 // ------------------------------------------------------------ entry W
@@ -689,15 +718,14 @@ TEST(W2IMUFeedhorn, ApertureLimitsAtTenGigahertz) {
   };
   for (const Case& c : cases) {
     const bool again = *c.out || *c.err;
-    RunResult r = run_kovris(script('W', std::string("10000\nn\n20 ") +
-                                             c.aperture + "\n" +
-                                             (again ? "20 42\n" : "") + "n"));
+    RunResult r =
+        run_kovris(script('W', std::string("10000\nn\n20 ") + c.aperture +
+                                   "\n" + (again ? "20 42\n" : "") + "n"));
     EXPECT_EQ(r.status, 0) << c.aperture;
-    const std::string expected =
-        imu_head() + kImuDimensions + kImuPair + c.out +
-        (again ? kImuPair : "") + "\n     Flare half-angle = ";
-    EXPECT_EQ(head_of(entry_output(r.out), expected), expected)
-        << c.aperture;
+    const std::string expected = imu_head() + kImuDimensions + kImuPair +
+                                 c.out + (again ? kImuPair : "") +
+                                 "\n     Flare half-angle = ";
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << c.aperture;
     EXPECT_EQ(r.err, c.err) << c.aperture;
   }
 }
@@ -707,11 +735,11 @@ TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
   // given, the phasing section is not, and the template is still offered.
   RunResult r = run_kovris(script('W', "10000\nn\n20 30\n20 30\n20 30\nn"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(entry_output(r.out),
-            imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair +
-                "\n     Flare half-angle = " +
-                g(44.6 * kWavelength10GHz / 30, 3) + " degrees\n" +
-                kImuTemplateQuestion);
+  EXPECT_EQ(
+      entry_output(r.out),
+      imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair +
+          "\n     Flare half-angle = " + g(44.6 * kWavelength10GHz / 30, 3) +
+          " degrees\n" + kImuTemplateQuestion);
   const std::string says =
       "The TM11 mode does not propagate in an aperture of 30 mm (it needs more "
       "than " +
@@ -730,13 +758,35 @@ TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
 }
 
 TEST(W2IMUFeedhorn, NoApertureHasNoFlareAndNoTemplateQuestion) {
-  RunResult r = run_kovris(script('W', "10000\nn\n20 0\n20 -1\n20 0\n"));
+  for (const char* last : {"0", "-1", "1e-310"}) {
+    RunResult r = run_kovris(script(
+        'W', std::string("10000\nn\n20 0\n20 -1\n20 ") + last + "\n"));
+    EXPECT_EQ(r.status, 0) << last;
+    EXPECT_EQ(entry_output(r.out),
+              imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair)
+        << last;
+    EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error +
+                         "An aperture of " + g(std::atof(last), 6) +
+                         " mm has no flare half-angle: no feedhorn is "
+                         "designed.\n")
+        << last;
+  }
+}
+
+TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
+  // Three guides below cutoff end the questions with an aperture of a
+  // few hundred million wavelengths: in a double both modes travel at the
+  // speed of light there.
+  RunResult r =
+      run_kovris(script('W', "10000\nn\n10 1e10\n10 1e10\n10 1e10\nn"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(entry_output(r.out),
-            imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair);
-  EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error +
-                       "An aperture of 0 mm has no flare half-angle: no "
-                       "feedhorn is designed.\n");
+  EXPECT_EQ(
+      count_of(r.out, " ERROR - frequency below input waveguide cutoff \n"), 3);
+  EXPECT_EQ(count_of(r.out, "Output phasing section length"), 0);
+  EXPECT_EQ(r.err,
+            "An aperture of 1e+10 mm is too wide for the output phasing "
+            "section length to be computed.\n");
+  EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
 }
 
 TEST(W2IMUFeedhorn, AnyOtherAnswerSkipsTheSuggestion) {
