@@ -5,6 +5,9 @@
 
 #include "antenna/antenna.h"
 #include "conical/conical.h"
+#include "measure/nf_corr.h"
+#include "measure/noise_sky_ground.h"
+#include "measure/range.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -21,9 +24,12 @@ const MenuEntry kMenu[] = {
     {'I', info},           // shell/help.h
     {'P', postinfo},       // shell/help.h
     {'U', english_units},  // shell/units.h
-    {'C', conhorn},        // conical/conical.h
-    {'G', con_opt},        // conical/conical.h
-    {'W', imu_horn},       // conical/conical.h
+    {'R', range},             // measure/range.h
+    {'M', nf_corr},           // measure/nf_corr.h
+    {'N', noise_sky_ground},  // measure/noise_sky_ground.h
+    {'C', conhorn},           // conical/conical.h
+    {'G', con_opt},           // conical/conical.h
+    {'W', imu_horn},          // conical/conical.h
 };
 
 }  // namespace
