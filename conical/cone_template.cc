@@ -18,8 +18,8 @@ namespace {
 /// information text gives).
 const char kScalingAdvice[] =
     "To make it, print the template for a much higher frequency and scale it "
-    "up to the dimensions shown here, as the information text (entry I) "
-    "describes.";
+    "up with the dimensions shown for the frequency you want, as the "
+    "information text (entry I) describes.";
 
 /// The text of the first comment line and of the label, without "% " or
 /// the parentheses: the gain and frequency, or the frequency alone when the
