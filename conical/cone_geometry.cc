@@ -28,7 +28,8 @@ double uniform_gain_dBi(double aperture_dia, double wavelength) {
   return 20 * std::log10(pi * aperture_dia / wavelength);
 }
 
-double phase_error(double aperture_dia, double flare_angle, double wavelength) {
+double cone_phase_error(double aperture_dia, double flare_angle,
+                        double wavelength) {
   const double sine = std::sin(flare_angle);
   if (sine == 0.0 || aperture_dia == 0.0) return 0.0;
   const double l = 0.5 * aperture_dia / sine;

@@ -37,4 +37,5 @@ double uniform_gain_dBi(double aperture_dia, double wavelength);
 /// 0 when sin(theta) or D is 0, the limit of a vanishing flare or aperture.
 /// NaN or infinite
 /// for apertures too large to compute with (Lc then refuses it).
-double phase_error(double aperture_dia, double flare_angle, double wavelength);
+double cone_phase_error(double aperture_dia, double flare_angle,
+                        double wavelength);

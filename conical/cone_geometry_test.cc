@@ -19,7 +19,7 @@ TEST(ConeGeometry, WorkedExampleWithAxialLength) {
   const double flare = flare_from_length(100, 20, 150);
   EXPECT_EQ(g3(flare * crad), "14.9");
   EXPECT_EQ(g3(simple_gain_dBi(100, kWavelength10GHz)), "17.6");
-  const double s = phase_error(100, flare, kWavelength10GHz);
+  const double s = cone_phase_error(100, flare, kWavelength10GHz);
   EXPECT_NEAR(s, 0.21, 0.005);
   EXPECT_NEAR(Lc(s), 1.43, 0.005);
   const double corrected = uniform_gain_dBi(100, kWavelength10GHz) - Lc(s);
@@ -34,7 +34,7 @@ TEST(ConeGeometry, WorkedExampleWithFlareAngle) {
 TEST(ConeGeometry, StraightTubeHasNoFlareAndNoPhaseError) {
   EXPECT_EQ(flare_from_length(20, 20, 150), 0.0);
   EXPECT_EQ(length_from_flare(20, 20, 15 / crad), 0.0);
-  EXPECT_EQ(phase_error(20, 0.0, kWavelength10GHz), 0.0);
+  EXPECT_EQ(cone_phase_error(20, 0.0, kWavelength10GHz), 0.0);
   EXPECT_FALSE(std::isfinite(length_from_flare(100, 20, 0.0)));
 }
 
@@ -42,7 +42,7 @@ TEST(ConeGeometry, PhaseErrorIsDSineOverFourWavelengths) {
   // s = D^2 / (8 lambda l) with l = D / (2 sin theta).
   for (double deg : {1.0, 15.0, 48.4, 89.0}) {
     const double theta = deg / crad;
-    EXPECT_NEAR(phase_error(100, theta, kWavelength10GHz),
+    EXPECT_NEAR(cone_phase_error(100, theta, kWavelength10GHz),
                 100 * std::sin(theta) / (4 * kWavelength10GHz), 1e-12)
         << deg;
   }
@@ -52,7 +52,7 @@ TEST(ConeGeometry, WideLargeHornExceedsTheLossModel) {
   // D sin(theta) above 4 wavelengths puts s above 1.
   const double theta = 30 / crad;
   const double D = 4.01 * kWavelength10GHz / std::sin(theta);
-  EXPECT_GT(phase_error(D, theta, kWavelength10GHz), 1.0);
+  EXPECT_GT(cone_phase_error(D, theta, kWavelength10GHz), 1.0);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ bool Conical_horn::dimensions(Console& con) {
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam =
-        ask_length(con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam = ask_cone_length(
+        con, "Enter input circular waveguide diameter of horn in ");
     con_aperture_dia =
-        ask_length(con, "Enter aperture diameter of conical horn in ");
+        ask_cone_length(con, "Enter aperture diameter of conical horn in ");
     if (con_aperture_dia < circ_wg_diam) {
       con.refuse(" ERROR - aperture smaller than waveguide ");
       if (++bad > 3) break;
@@ -55,14 +55,14 @@ bool Conical_horn::dimensions(Console& con) {
         "Enter L to choose axial Length or F to choose Flare angle: ");
     if (mode == 'L') {
       for (;;) {
-        axial_length = ask_length(con, "Enter axial length of horn in ",
-                                  Range::positive());
+        axial_length = ask_cone_length(con, "Enter axial length of horn in ",
+                                       Range::positive());
         flare_angle =
             flare_from_length(con_aperture_dia, circ_wg_diam, axial_length);
         // A flare too slight for a double is no cone; only the straight
         // tube has none by design.
         if (flare_angle > 0.0 || straight_tube()) break;
-        con.refuse("An axial length of " + shown_length(axial_length) +
+        con.refuse("An axial length of " + cone_length_text(axial_length) +
                    " is too long for these diameters: the flare half-angle "
                    "would be 0. Enter a shorter length.");
       }
@@ -106,9 +106,9 @@ void Conical_horn::simple_gain(Console& con) {
 
 void Conical_horn::gain(Console& con) {
   // A straight tube has the waveguide's own flat phase front.
-  const double s = straight_tube()
-                       ? 0.0
-                       : phase_error(con_aperture_dia, flare_angle, wavelength);
+  const double s = straight_tube() ? 0.0
+                                   : cone_phase_error(con_aperture_dia,
+                                                      flare_angle, wavelength);
   con_gain = uniform_gain_dBi(con_aperture_dia, wavelength) - Lc(s);
   gain_estimable = Lc_in_range(s);
   if (gain_estimable) {
@@ -139,7 +139,7 @@ void conhorn(Console& con) {
   if (!std::isfinite(simple_gain_dBi(horn.con_aperture_dia, horn.wavelength)) ||
       !std::isfinite(
           uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
-    con.refuse("An aperture of " + shown_length(horn.con_aperture_dia) +
+    con.refuse("An aperture of " + cone_length_text(horn.con_aperture_dia) +
                " is too large for its gain to be computed: no gain is given.");
     return;
   }

@@ -18,7 +18,8 @@ TEST(OptimumDesign, TwentyDbiOnATwentyMillimetreGuide) {
   EXPECT_EQ(format_g(d.flare_angle * crad, 3), "19.9");
   EXPECT_EQ(format_g(d.axial_length, 3), "155");
   ASSERT_TRUE(computable(d));
-  const double s = phase_error(d.aperture_dia, d.flare_angle, kWavelength10GHz);
+  const double s =
+      cone_phase_error(d.aperture_dia, d.flare_angle, kWavelength10GHz);
   EXPECT_NEAR(s, 3.0 / 8.0, 1e-12);
   const double corrected =
       uniform_gain_dBi(d.aperture_dia, kWavelength10GHz) - Lc(s);
@@ -31,7 +32,7 @@ TEST(OptimumDesign, EveryDesignMeetsItsGainWithinAHundredthOfADb) {
     const OptimumDesign d = optimum_design(g, kWavelength10GHz, 20);
     ASSERT_TRUE(computable(d)) << g;
     const double s =
-        phase_error(d.aperture_dia, d.flare_angle, kWavelength10GHz);
+        cone_phase_error(d.aperture_dia, d.flare_angle, kWavelength10GHz);
     EXPECT_NEAR(s, 3.0 / 8.0, 1e-12) << g;
     EXPECT_NEAR(uniform_gain_dBi(d.aperture_dia, kWavelength10GHz) - Lc(s) - g,
                 0.012, 0.001)

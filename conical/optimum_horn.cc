@@ -51,8 +51,8 @@ bool Conical_horn::optimum_horn(Console& con) {
     } else {
       bad = 0;
     }
-    circ_wg_diam =
-        ask_length(con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam = ask_cone_length(
+        con, "Enter input circular waveguide diameter of horn in ");
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();

@@ -32,10 +32,10 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam =
-        ask_length(con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam = ask_cone_length(
+        con, "Enter input circular waveguide diameter of horn in ");
     con_aperture_dia =
-        ask_length(con, "Enter aperture diameter of dual-mode horn in ");
+        ask_cone_length(con, "Enter aperture diameter of dual-mode horn in ");
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below input waveguide cutoff \n";
       if (++bad > 3) break;
@@ -54,7 +54,7 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   if (con_aperture_dia > 0.0)
     flare_angle = w2imu_flare_angle(con_aperture_dia, wavelength);
   if (!(con_aperture_dia > 0.0) || !std::isfinite(flare_angle * crad)) {
-    con.refuse("An aperture of " + shown_length(con_aperture_dia) +
+    con.refuse("An aperture of " + cone_length_text(con_aperture_dia) +
                " has no flare half-angle: no feedhorn is designed.");
     return false;
   }
@@ -63,8 +63,8 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
 
   if (!tm11_propagates(con_aperture_dia, wavelength)) {
     con.refuse("The TM11 mode does not propagate in an aperture of " +
-               shown_length(con_aperture_dia) + " (it needs more than " +
-               shown_length(wavelength / kTM11CutoffExact) +
+               cone_length_text(con_aperture_dia) + " (it needs more than " +
+               cone_length_text(wavelength / kTM11CutoffExact) +
                "), so its guide wavelength has no real value and the output "
                "phasing section length cannot be computed.");
     return true;
@@ -76,7 +76,7 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   const double phasing_section_length_mm =
       phasing_section_length(guide__TE11_wavelength, guide__TM11_wavelength);
   if (!std::isfinite(phasing_section_length_mm)) {
-    con.refuse("An aperture of " + shown_length(con_aperture_dia) +
+    con.refuse("An aperture of " + cone_length_text(con_aperture_dia) +
                " is too wide for the output phasing section length to be "
                "computed.");
     return true;

@@ -263,6 +263,26 @@ TEST(TerminalKeys, SignalsWhileTheMenuWaitsRestoreTheTerminal) {
   }
 }
 
+TEST(TerminalKeys, MenuKeyIsAFreshPressAndTheRestOfTheLineAnswersOn) {
+  // At the pause "c 10000" is typed: the c continues, and the 10000 left on
+  // the line answers the first prompt of the entry chosen by the next key.
+  TerminalSession t;
+  to_menu(t);
+  t.type("J");
+  t.read_until("Enter C to continue: ");
+  t.type("c 10000\r");
+  t.read_until(kQuitLine);
+  usleep(100000);
+  t.type("r");
+  const std::string shown = t.read_until("in  mm.  : ");
+  EXPECT_NE(shown.find("Frequency in MHz: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Largest aperture diameter to be measured, in  mm.  : "),
+            std::string::npos)
+      << "the frequency was not taken from the line: " << shown;
+  t.type("\x04");
+  EXPECT_EQ(t.wait_exit(), 1);
+}
+
 TEST(TerminalKeys, CtrlDEndsTheInputAtAPromptButNotAtTheMenu) {
   TerminalSession t;
   to_menu(t);

@@ -5,6 +5,8 @@
 
 #include "antenna/antenna.h"
 #include "conical/conical.h"
+#include "horn/entries.h"
+#include "lens/mlens.h"
 #include "measure/nf_corr.h"
 #include "measure/noise_sky_ground.h"
 #include "measure/range.h"
@@ -21,14 +23,23 @@ struct MenuEntry {
 
 // Each letter's procedure lives in the folder of its antenna kind.
 const MenuEntry kMenu[] = {
-    {'I', info},           // shell/help.h
-    {'P', postinfo},       // shell/help.h
-    {'U', english_units},  // shell/units.h
+    // Older entries, in the order of the menu screen.
+    {'H', newhorn},           // horn/entries.h
+    {'E', oldhorn},           // horn/entries.h
+    // {'D', pdish},          // dish/
+    {'L', mlens},             // lens/mlens.h
     {'R', range},             // measure/range.h
     {'M', nf_corr},           // measure/nf_corr.h
+    {'I', info},              // shell/help.h
+    {'P', postinfo},          // shell/help.h
+    // {'O', odish},          // dish/
+    {'F', feedhorn},          // horn/entries.h
     {'N', noise_sky_ground},  // measure/noise_sky_ground.h
+    {'U', english_units},     // shell/units.h
+    // Newer entries.
     {'C', conhorn},           // conical/conical.h
     {'G', con_opt},           // conical/conical.h
+    // {'T', o_curfit},       // dish/
     {'W', imu_horn},          // conical/conical.h
 };
 
