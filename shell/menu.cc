@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "antenna/antenna.h"
+#include "conical/conical.h"
 #include "horn/entries.h"
 #include "lens/mlens.h"
 #include "measure/nf_corr.h"
@@ -36,10 +37,10 @@ const MenuEntry kMenu[] = {
     {'N', noise_sky_ground},  // measure/noise_sky_ground.h
     {'U', english_units},     // shell/units.h
     // Newer entries.
-    // {'C', conhorn},        // conical/
-    // {'G', con_opt},        // conical/
+    {'C', conhorn},           // conical/conical.h
+    {'G', con_opt},           // conical/conical.h
     // {'T', o_curfit},       // dish/
-    // {'W', imu_horn},       // conical/
+    {'W', imu_horn},          // conical/conical.h
 };
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "conical/conical_horn.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+
+#include "conical/ask_length.h"
+#include "conical/cone_geometry.h"
+#include "conical/conical.h"
+#include "conical/phase_loss.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+Conical_horn::Conical_horn()
+    : axial_length(0.0),
+      con_aperture_dia(0.0),
+      circ_wg_diam(0.0),
+      flare_angle(0.0),
+      con_gain(0.0),
+      gain_estimable(true) {}
+
+bool Conical_horn::dimensions(Console& con) {
+  con.out << "\n"
+          << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
+  // Three errors (the counter passing 3) end the questions; the over-moding
+  // warning only asks again.
+  bad = 1;
+  while (bad >= 1) {
+    circ_wg_diam = ask_cone_length(
+        con, "Enter input circular waveguide diameter of horn in ");
+    con_aperture_dia =
+        ask_cone_length(con, "Enter aperture diameter of conical horn in ");
+    if (con_aperture_dia < circ_wg_diam) {
+      con.refuse(" ERROR - aperture smaller than waveguide ");
+      if (++bad > 3) break;
+    } else if (circ_wg_diam * kTE11Cutoff < wavelength) {
+      con.out << " ERROR - frequency below waveguide cutoff \n";
+      if (++bad > 3) break;
+    } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
+      con.out << " WARNING - waveguide can propagate additional modes \n";
+    } else {
+      bad = 0;
+    }
+  }
+  if (bad != 0) {
+    con.refuse(
+        "The diameters were refused three times: no horn is calculated.");
+    return false;
+  }
+
+  char mode = 'n';
+  while (mode == 'n') {
+    con.out << "\nNow we need either the AXIAL LENGTH or the FLARE ANGLE; \n";
+    mode = con.letter(
+        "Enter L to choose axial Length or F to choose Flare angle: ");
+    if (mode == 'L') {
+      for (;;) {
+        axial_length = ask_cone_length(con, "Enter axial length of horn in ",
+                                       Range::positive());
+        flare_angle =
+            flare_from_length(con_aperture_dia, circ_wg_diam, axial_length);
+        // A flare too slight for a double is no cone; only the straight
+        // tube has none by design.
+        if (flare_angle > 0.0 || straight_tube()) break;
+        con.refuse("An axial length of " + cone_length_text(axial_length) +
+                   " is too long for these diameters: the flare half-angle "
+                   "would be 0. Enter a shorter length.");
+      }
+      con.out << "\n\nThe Flare half-angle is measured from the axis to one "
+                 "side.";
+      con.out << "\n     Flare half-angle = " << std::setprecision(3)
+              << flare_angle * crad << " degrees\n";
+    } else if (mode == 'F') {
+      con.out << " \n The Flare half-angle is measured from the axis to one "
+                 "side.";
+      for (;;) {
+        const double degrees =
+            con.number(" \n Enter Flare half-angle in degrees: ",
+                       Range::strictly_between(0.0, 90.0));
+        flare_angle = degrees / crad;
+        axial_length =
+            length_from_flare(con_aperture_dia, circ_wg_diam, flare_angle);
+        if (flare_angle > 0.0 && std::isfinite(axial_length)) break;
+        con.refuse("A flare half-angle of " + format_g(degrees) +
+                   " degrees is too small for these diameters: the axial "
+                   "length would be too long to compute. Enter a larger "
+                   "angle.");
+      }
+      con.out << "\n\n     Axial length = " << std::setprecision(3)
+              << axial_length / metric << " " << units << " \n\n";
+    } else {
+      mode = 'n';
+    }
+  }
+  return true;
+}
+
+void Conical_horn::simple_gain(Console& con) {
+  efficiency = kConeEfficiency;
+  con_gain = simple_gain_dBi(con_aperture_dia, wavelength);
+  con.out << "Simple (uncorrected aperture) gain for conical horn = "
+          << std::setprecision(3) << con_gain << " dBi at "
+          << std::setprecision(5) << freq << " MHz\n"
+          << "\n";
+}
+
+void Conical_horn::gain(Console& con) {
+  // A straight tube has the waveguide's own flat phase front.
+  const double s = straight_tube() ? 0.0
+                                   : cone_phase_error(con_aperture_dia,
+                                                      flare_angle, wavelength);
+  con_gain = uniform_gain_dBi(con_aperture_dia, wavelength) - Lc(s);
+  gain_estimable = Lc_in_range(s);
+  if (gain_estimable) {
+    con.out << "Gain for conical horn after phase error correction = "
+            << std::setprecision(3) << con_gain << " dBi at "
+            << std::setprecision(5) << freq << " MHz"
+            << "\n";
+  } else {
+    con.refuse("ERROR: excessive phase error in Lc\n");
+    std::string why =
+        "The corrected gain cannot be estimated for so large a "
+        "phase error";
+    if (std::isfinite(s))
+      why += " (" + format_g(s, 3) + " wavelengths at the aperture rim";
+    else
+      why += " (too large to compute";
+    con.refuse(why + "; the loss model holds up to 1 wavelength).");
+  }
+  con.out << "\n Phase center is unknown!\n\n";
+}
+
+void conhorn(Console& con) {
+  con.out << "\n\nCONICAL HORN ANTENNA CALCULATIONS AND CONSTRUCTION TEMPLATE "
+          << "GENERATION\n\n";
+  Conical_horn horn;
+  horn.get_freq(con);
+  if (!horn.dimensions(con)) return;
+  if (!std::isfinite(simple_gain_dBi(horn.con_aperture_dia, horn.wavelength)) ||
+      !std::isfinite(
+          uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
+    con.refuse("An aperture of " + cone_length_text(horn.con_aperture_dia) +
+               " is too large for its gain to be computed: no gain is given.");
+    return;
+  }
+  horn.simple_gain(con);
+  horn.gain(con);
+  const char mode =
+      con.letter("\nDo you want to make a PostScript template [Yes or No]?  ");
+  if (mode == 'Y') horn.PS_template(con);
+}

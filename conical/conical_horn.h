@@ -1,0 +1,57 @@
+// The smooth-walled conical horn fed by a circular waveguide: the record of
+// menu entries C (analysis of a given horn), G (optimum horn for a gain) and
+// W (W2IMU dual-mode feedhorn), and the steps those entries call in turn.
+//
+// All lengths in mm, angles in radians, gains in dBi. Every number printed is
+// preceded by its own digit count; the count stays on the console stream.
+#pragma once
+
+#include "antenna/antenna.h"
+
+class Console;
+
+class Conical_horn : public Antenna {
+ public:
+  Conical_horn();
+
+  /// mm, waveguide end to aperture along the axis. Hides Antenna's: all
+  /// conical code uses this one.
+  double axial_length;
+  double con_aperture_dia;  ///< mm, inside diameter of the aperture
+  double circ_wg_diam;      ///< mm, inside diameter of the input waveguide
+  double flare_angle;       ///< radians, axis to wall
+  double con_gain;          ///< dBi
+  /// False once `gain` found the phase error beyond the loss model: then
+  /// `con_gain` holds no gain and the template says so in words.
+  bool gain_estimable;
+
+  /// Entry C: asks the two diameters (three errors end the questions) and
+  /// the axial length or the flare angle, and prints the other. False when
+  /// the diameter questions ended at their error limit: nothing to compute.
+  bool dimensions(Console& con);
+
+  /// Entry G: asks the gain and the waveguide, prints the optimum design.
+  /// False when there is no design to go on with.
+  bool optimum_horn(Console& con);
+
+  /// Writes the cone's flat pattern as a true-scale PostScript template,
+  /// after its naming dialogue, and prints the pattern's dimensions. A
+  /// straight tube or a pattern too large to compute writes no file and
+  /// says so in one line.
+  void PS_template(Console& con);
+
+  /// Prints the uncorrected aperture gain (efficiency 52 %).
+  void simple_gain(Console& con);
+
+  /// Prints the gain corrected for the aperture phase error, or says that
+  /// the phase error is too large for it to be estimated.
+  void gain(Console& con);
+
+  /// Entry W: the optional aperture suggestion, the two diameters (three
+  /// errors end the questions), the flare angle and the phasing section.
+  /// False when the last aperture typed has no flare angle (0 or less).
+  bool W2IMU_feedhorn(Console& con);
+
+  /// An aperture as wide as the waveguide: a straight tube, no cone.
+  bool straight_tube() const { return con_aperture_dia == circ_wg_diam; }
+};

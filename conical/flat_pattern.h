@@ -1,0 +1,52 @@
+// The flat pattern of a cone wall: unrolled, a cone of flare half-angle theta
+// is an annular sector of opening angle 360 sin(theta) degrees, whose radii
+// are the slant distances from the apex to the waveguide end and to the
+// aperture. This is what the conical horn template draws.
+#pragma once
+
+#include "postscript/point.h"
+#include "postscript/template_file.h"
+
+struct FlatPattern {
+  double inner_radius;        ///< mm, 0.5 d / sin(theta)
+  double outer_radius;        ///< mm, 0.5 D / sin(theta)
+  double rotation_angle_deg;  ///< degrees, 360 sin(theta)
+  Point offset;               ///< mm, page position of the apex
+};
+
+/// The pattern of a cone from waveguide diameter d to aperture diameter D
+/// (mm) at flare half-angle theta (radians), with the apex placed at
+/// (outer_radius + 25, 140) mm on the page. Exact to rounding. A flare of 0
+/// has no pattern: the radii are then infinite and `drawable` is false.
+FlatPattern flat_pattern(double wg_dia, double aperture_dia,
+                         double flare_angle);
+
+/// False when the pattern has no size or a negative one (sin(theta) 0 or
+/// less) or a value is too large to compute with.
+bool drawable(const FlatPattern& p);
+
+/// Sectors under 269 degrees start at 90 degrees (first straight edge
+/// pointing up from the apex), wider ones at 0 degrees, so that they stay
+/// on the page as far as possible. Degrees.
+double sector_start_deg(const FlatPattern& p);
+
+/// The sector as the template file draws it: apex on the page (mm), the two
+/// radii (mm) and the arcs' start and end angles (degrees), each rounded to
+/// the 4 significant digits the file writes them with.
+struct DrawnSector {
+  Point apex;
+  double inner_radius;
+  double outer_radius;
+  double start_deg;
+  double end_deg;
+};
+
+DrawnSector drawn_sector(const FlatPattern& p);
+
+/// Line width of the drawn sector: 1 PostScript point, in mm.
+constexpr double kSectorLineMM = 25.4 / 72.0;
+
+/// Where the sector lies on the page, mm from its lower left corner,
+/// including half the line width on every side: the arc end points and the
+/// arcs' crossings of the axes through the apex bound it exactly.
+PageExtent sector_extent(const DrawnSector& s);

@@ -1,0 +1,102 @@
+// Entry G: the optimum conical horn for a gain.
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <ostream>
+
+#include "conical/ask_length.h"
+#include "conical/cone_geometry.h"
+#include "conical/conical.h"
+#include "conical/conical_horn.h"
+#include "conical/optimum_design.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+/// The least gain with a flare angle, rounded up to the 1/1000 dB the
+/// refusal names: 10.645.
+std::string least_gain_text() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f",
+                std::ceil(least_gain_with_flare() * 1000.0) / 1000.0);
+  return buf;
+}
+
+}  // namespace
+
+bool Conical_horn::optimum_horn(Console& con) {
+  double gain = 0.0;
+  // A gain out of range counts without limit (passes end only on a gain in
+  // range, or on the counter passing 3 at a waveguide below cutoff); the
+  // count stops short of wrapping round.
+  auto count_error = [this] {
+    if (bad < SHRT_MAX) ++bad;
+  };
+  bad = 1;
+  while (bad != 0) {
+    for (;;) {
+      gain = con.number("\nEnter desired gain of conical horn in dBi: ");
+      if (gain < kOptimumMinGain || gain > kOptimumMaxGain) break;
+      if (has_flare_angle(optimum_design(gain, wavelength, 0.0))) break;
+      con.refuse("A gain of " + format_g(gain) +
+                 " dBi needs an aperture under 1.5 wavelengths, which has no "
+                 "flare angle: enter a gain from " +
+                 least_gain_text() + " to 25 dBi.");
+    }
+    if (gain < kOptimumMinGain || gain > kOptimumMaxGain) {
+      con.out << "Gain must be between 10 and 25 dB";
+      count_error();
+    } else {
+      bad = 0;
+    }
+    circ_wg_diam = ask_cone_length(
+        con, "Enter input circular waveguide diameter of horn in ");
+    if (circ_wg_diam * kTE11Cutoff < wavelength) {
+      con.out << " ERROR - frequency below waveguide cutoff \n";
+      count_error();
+      if (bad > 3) break;
+    } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
+      con.out << " WARNING - waveguide can propagate additional modes \n";
+    }
+  }
+  if (gain < kOptimumMinGain) {
+    con.refuse("The questions ended with a gain of " + format_g(gain) +
+               " dBi, below the 10 dBi this design starts at: no horn is "
+               "designed.");
+    return false;
+  }
+  const OptimumDesign design = optimum_design(gain, wavelength, circ_wg_diam);
+  if (!computable(design)) {
+    con.refuse("A gain of " + format_g(gain) +
+               " dBi gives a horn too large to compute: no horn is designed.");
+    return false;
+  }
+  con_aperture_dia = design.aperture_dia;
+  flare_angle = design.flare_angle;
+  axial_length = design.axial_length;
+
+  con.out << "\n\n     The optimum conical horn for has an aperture diameter = "
+          << std::setprecision(4) << con_aperture_dia / metric << " " << units
+          << " \n";
+  con.out << "with a flare half-angle = " << std::setprecision(3)
+          << flare_angle * crad << " degrees\n";
+  con.out << "and an axial length = " << std::setprecision(3)
+          << axial_length / metric << " " << units << " \n\n";
+  con.out << "The Flare half-angle is measured from the axis to one side.\n";
+  return true;
+}
+
+void con_opt(Console& con) {
+  con.out
+      << "\n\nOPTIMAL CONICAL HORN ANTENNA DESIGN AND CONSTRUCTION TEMPLATE "
+      << "GENERATION\n\n";
+  Conical_horn horn;
+  horn.get_freq(con);
+  if (!horn.optimum_horn(con)) return;
+  horn.gain(con);
+  const char mode =
+      con.letter("\nDo you want to make a PostScript template [Yes or No]?  ");
+  if (mode == 'Y') horn.PS_template(con);
+}

@@ -1,0 +1,32 @@
+#include "conical/w2imu_design.h"
+
+#include <cmath>
+
+#include "antenna/antenna.h"
+
+double suggested_aperture_wavelengths(double f_over_D) {
+  return f_over_D * kSuggestedAperturePerFoD;
+}
+
+double w2imu_flare_angle(double aperture_dia, double wavelength) {
+  return (kFlareDegPerWavelength / crad) * wavelength / aperture_dia;
+}
+
+double guide_wavelength(double aperture_dia, double cutoff_ratio,
+                        double wavelength) {
+  if (!(aperture_dia * cutoff_ratio > wavelength)) return HUGE_VAL;
+  return wavelength /
+         std::sqrt(1 - std::pow(wavelength / (aperture_dia * cutoff_ratio), 2));
+}
+
+bool tm11_propagates(double aperture_dia, double wavelength) {
+  return aperture_dia * kTM11CutoffExact > wavelength;
+}
+
+double phasing_section_length(double te11_guide_wavelength,
+                              double tm11_guide_wavelength) {
+  const double difference =
+      1 / te11_guide_wavelength - 1 / tm11_guide_wavelength;
+  if (difference == 0.0) return HUGE_VAL;
+  return kPhasingCycles / difference;
+}

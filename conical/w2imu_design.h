@@ -1,0 +1,47 @@
+// The W2IMU dual-mode feedhorn: a circular input waveguide, a short conical
+// flare that excites the TM11 mode beside the TE11 mode, and a cylindrical
+// output section of the aperture diameter in which the two modes come into
+// the right phase (3/4 cycle apart) at the aperture.
+//
+// Lengths in mm, angles in radians.
+#pragma once
+
+/// Suggested aperture diameter in wavelengths per unit of the dish's f/D.
+constexpr double kSuggestedAperturePerFoD = 2.35;
+/// Cutoff wavelength / diameter used by the aperture checks: TM11 (the
+/// aperture must carry it) and TE12, the next symmetric mode (the output
+/// section should not carry it).
+constexpr double kTM11CutoffCheck = 0.82;
+constexpr double kTE12Cutoff = 0.589;
+/// Cutoff wavelength / diameter used for the guide wavelengths.
+constexpr double kTE11CutoffExact = 1.70646;
+constexpr double kTM11CutoffExact = 0.81983;
+/// Flare half-angle for an aperture of one wavelength, degrees; it falls in
+/// inverse proportion to the aperture in wavelengths.
+constexpr double kFlareDegPerWavelength = 44.6;
+/// Differential phase of the two modes along the phasing section, cycles.
+constexpr double kPhasingCycles = 0.75;
+
+/// Suggested aperture diameter in wavelengths for a dish of this f/D:
+/// f/D x 2.35.
+double suggested_aperture_wavelengths(double f_over_D);
+
+/// Flare half-angle, radians: (44.6 / crad) lambda / D. Meaningful only for
+/// an aperture greater than 0.
+double w2imu_flare_angle(double aperture_dia, double wavelength);
+
+/// Guide wavelength of a mode of cutoff ratio k in a circular guide of
+/// diameter D: lambda / sqrt(1 - (lambda / (D k))^2). Not finite when the
+/// mode does not propagate (D k at or below lambda).
+double guide_wavelength(double aperture_dia, double cutoff_ratio,
+                        double wavelength);
+
+/// True when the TM11 mode propagates in the output section, so that both
+/// guide wavelengths are real: D x 0.81983 > lambda.
+bool tm11_propagates(double aperture_dia, double wavelength);
+
+/// Output phasing section length, mm: 0.75 / (1/lambda_g(TE11) -
+/// 1/lambda_g(TM11)). Not finite when the two guide wavelengths do not
+/// differ in double precision (an aperture of many thousand wavelengths).
+double phasing_section_length(double te11_guide_wavelength,
+                              double tm11_guide_wavelength);

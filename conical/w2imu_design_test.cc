@@ -1,0 +1,53 @@
+#include "conical/w2imu_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "antenna/antenna.h"
+#include "shell/console.h"
+
+namespace {
+
+const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
+
+std::string g3(double x) { return format_g(x, 3); }
+
+TEST(W2IMU, SuggestionForFOverDPointSix) {
+  const double wl = suggested_aperture_wavelengths(0.6);
+  EXPECT_EQ(g3(wl), "1.41");
+  EXPECT_EQ(g3(wl * kWavelength10GHz), "42.3");
+  // f/D 0.5 suggests 1.18 wavelengths, under the TM11 limit of 1/0.82.
+  EXPECT_EQ(g3(suggested_aperture_wavelengths(0.5)), "1.18");
+  EXPECT_LT(suggested_aperture_wavelengths(0.5) * kTM11CutoffCheck, 1.0);
+}
+
+TEST(W2IMU, WorkedExampleFortyTwoMillimetreAperture) {
+  EXPECT_EQ(g3(w2imu_flare_angle(42, kWavelength10GHz) * crad), "31.8");
+  const double te = guide_wavelength(42, kTE11CutoffExact, kWavelength10GHz);
+  const double tm = guide_wavelength(42, kTM11CutoffExact, kWavelength10GHz);
+  EXPECT_EQ(g3(te), "33");
+  EXPECT_EQ(g3(tm), "60.9");
+  EXPECT_EQ(g3(phasing_section_length(te, tm)), "54");
+}
+
+TEST(W2IMU, TM11HasNoGuideWavelengthAtOrBelowItsCutoff) {
+  // The aperture check (0.82) passes 36.56 mm, but TM11 needs more than
+  // lambda / 0.81983 = 36.5676 mm for a real guide wavelength.
+  EXPECT_GE(36.561 * kTM11CutoffCheck, kWavelength10GHz);
+  EXPECT_FALSE(tm11_propagates(36.561, kWavelength10GHz));
+  EXPECT_TRUE(tm11_propagates(36.568, kWavelength10GHz));
+  EXPECT_FALSE(
+      std::isfinite(guide_wavelength(30, kTM11CutoffExact, kWavelength10GHz)));
+  EXPECT_FALSE(tm11_propagates(0, kWavelength10GHz));
+  EXPECT_FALSE(tm11_propagates(-5, kWavelength10GHz));
+}
+
+TEST(W2IMU, PhasingSectionOfAHugeApertureCannotBeComputed) {
+  const double D = 1e12;
+  const double te = guide_wavelength(D, kTE11CutoffExact, kWavelength10GHz);
+  const double tm = guide_wavelength(D, kTM11CutoffExact, kWavelength10GHz);
+  EXPECT_FALSE(std::isfinite(phasing_section_length(te, tm)));
+}
+
+}  // namespace

@@ -1,0 +1,800 @@
+// Entries C, G and W run as a user would run them: the conical horn of given
+// size, the optimum conical horn for a gain and the W2IMU feedhorn, with the
+// templates they write rendered by Ghostscript and measured.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "dialogue/support/ghostscript.h"
+#include "dialogue/support/kovris_run.h"
+
+namespace {
+
+// The program's constants, for the expected geometry.
+const double kPi = 3.1415927;
+const double kCrad = 57.29578;
+const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
+
+const char kPause[] = "\n\nEnter C to continue: ";
+const char kTemplateQuestion[] =
+    "\nDo you want to make a PostScript template [Yes or No]?  ";
+const char kNaming[] =
+    " Conical Horn description line: "
+    "File name for Conical horn template (should be .PS ): ";
+const char kCutoff[] = " ERROR - frequency below waveguide cutoff \n";
+const char kOverModed[] =
+    " WARNING - waveguide can propagate additional modes \n";
+const char kLcError[] = "ERROR: excessive phase error in Lc\n\n";
+
+std::string g(double x, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
+  return buf;
+}
+
+/// What the entry wrote: from the end of the first menu to the first pause.
+std::string entry_output(const std::string& out) {
+  const std::string quit = "   Quit\n";
+  const std::size_t from = out.find(quit);
+  if (from == std::string::npos) return "";
+  const std::size_t start = from + quit.size();
+  const std::size_t end = out.find(kPause, start);
+  return out.substr(start, end == std::string::npos ? end : end - start);
+}
+
+/// `text` cut to the length of `head`, so that a failure shows both.
+std::string head_of(const std::string& text, const std::string& head) {
+  return text.substr(0, head.size());
+}
+
+std::string conhorn_head() {
+  return "\n\nCONICAL HORN ANTENNA CALCULATIONS AND CONSTRUCTION TEMPLATE "
+         "GENERATION\n\n"
+         "\nFrequency in MHz: "
+         "\nENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
+}
+
+std::string diameters(const char* unit = " mm.  ") {
+  return std::string("\nEnter input circular waveguide diameter of horn in ") +
+         unit + ": " + "\nEnter aperture diameter of conical horn in " + unit +
+         ": ";
+}
+
+const char kLengthOrAngle[] =
+    "\nNow we need either the AXIAL LENGTH or the FLARE ANGLE; \n"
+    "Enter L to choose axial Length or F to choose Flare angle: ";
+
+// ------------------------------------------------------------ true size
+
+/// The sector a template should draw, in mm of the page.
+struct Sector {
+  double apex_x, apex_y;
+  double inner, outer;  ///< radii
+  double start, end;    ///< degrees
+};
+
+/// The cone from waveguide d to aperture D at half-angle theta, placed as
+/// the template places it.
+Sector cone_sector(double d, double D, double theta) {
+  const double sine = std::sin(theta);
+  const double rot = 360.0 * sine;
+  const double start = rot < 269.0 ? 90.0 : 0.0;
+  return {0.5 * D / sine + 25.0, 140.0, 0.5 * d / sine,
+          0.5 * D / sine,        start, start + rot};
+}
+
+/// Extent of arcs of the given radii over the sector's angles, found by
+/// stepping round them (so independent of the program's own bound).
+DrawnBox arc_box(const Sector& s, std::initializer_list<double> radii) {
+  DrawnBox b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  const int steps = 20000;
+  for (double r : radii) {
+    for (int i = 0; i <= steps; ++i) {
+      const double a =
+          (s.start + (s.end - s.start) * i / steps) * std::acos(-1.0) / 180.0;
+      const double x = s.apex_x + r * std::cos(a);
+      const double y = s.apex_y + r * std::sin(a);
+      b.xmin = std::min(b.xmin, x);
+      b.xmax = std::max(b.xmax, x);
+      b.ymin = std::min(b.ymin, y);
+      b.ymax = std::max(b.ymax, y);
+    }
+  }
+  return b;
+}
+
+/// `ps_file` with PostScript put before it, as a new file beside it.
+std::string with_prologue(const std::string& ps_file, const std::string& what,
+                          const std::string& prologue) {
+  const std::string name = ps_file + "." + what + ".ps";
+  std::ofstream f(name);
+  f << prologue << read_file(ps_file);
+  return name;
+}
+
+void expect_box_near(const DrawnBox& got, const DrawnBox& want, double tol,
+                     const std::string& what) {
+  EXPECT_NEAR(got.xmin, want.xmin, tol) << what << " left";
+  EXPECT_NEAR(got.xmax, want.xmax, tol) << what << " right";
+  EXPECT_NEAR(got.ymin, want.ymin, tol) << what << " bottom";
+  EXPECT_NEAR(got.ymax, want.ymax, tol) << what << " top";
+}
+
+/// Renders the template unchanged (no error, one page, holding the whole
+/// sector) and measures the sector alone: without the label it is bounded by
+/// both arcs, and with the outer arc left out as well by the inner arc. Each
+/// edge must be at true size within 0.5 mm plus half the 1-point line (round
+/// joins while measuring, so that no miter reaches further).
+void expect_true_size(const std::string& ps_file, const Sector& want) {
+  SCOPED_TRACE(ps_file);
+  const double half_line = 0.5 / kPointsPerMM;
+  const double tol = 0.5 + half_line;
+
+  const Rendering whole = render_bbox(ps_file);
+  ASSERT_TRUE(whole.ok) << whole.messages;
+  ASSERT_EQ(whole.pages.size(), 1u);
+  const DrawnBox sector = arc_box(want, {want.inner, want.outer});
+  EXPECT_LE(whole.pages[0].xmin, sector.xmin + tol);
+  EXPECT_GE(whole.pages[0].xmax, sector.xmax - tol);
+  EXPECT_LE(whole.pages[0].ymin, sector.ymin + tol);
+  EXPECT_GE(whole.pages[0].ymax, sector.ymax - tol);
+
+  const std::string measuring = "1 setlinejoin\n/show { pop } def\n";
+  const Rendering no_label =
+      render_bbox(with_prologue(ps_file, "sector", measuring));
+  ASSERT_TRUE(no_label.ok) << no_label.messages;
+  ASSERT_EQ(no_label.pages.size(), 1u);
+  expect_box_near(no_label.pages[0], sector, tol, "both arcs");
+
+  const Rendering inner_only = render_bbox(with_prologue(
+      ps_file, "inner", measuring + "/arcn { pop pop pop pop pop } def\n"));
+  ASSERT_TRUE(inner_only.ok) << inner_only.messages;
+  ASSERT_EQ(inner_only.pages.size(), 1u);
+  expect_box_near(inner_only.pages[0], arc_box(want, {want.inner}), tol,
+                  "inner arc");
+}
+
+// ------------------------------------------------------------ entry C
+
+const char kWorkedTemplate[] =
+    "%! PostScript \n"
+    "/mm { 2.834646 mul } def\n"
+    "/in { 72 mul } def\n"
+    "%\n"
+    "% 100% scaling factors - change for printer correction\n"
+    "1.0 1.0 scale \n"
+    "%\n"
+    "% Template for 19 dBi conical horn for 10000 MHz\n"
+    "% Circular waveguide diameter = 20  mm.   \n"
+    "% Conical horn aperture diameter = 100  mm.   \n"
+    "% Axial length = 150  mm.   \n"
+    "% Flare half-angle = 14.9 degrees  \n"
+    "\n"
+    "% Dimensions for conical horn template:\n"
+    "% Inner radius = 38.8  mm.   \n"
+    "% Outer radius = 194  mm.   \n"
+    "% Rotation angle = 92.8 degrees \n"
+    "% generated by KOVRIS3b\n"
+    "%\n"
+    "%Cone (c) 2 mm \\ test%\n"
+    "% Print on PostScript or Ghostscript printer\n"
+    "% stick to flashing copper% and cut out pieces.\n"
+    "% Then roll it up into a funnel and solder the straight edges,"
+    "% then solder it to dircular waveguide.\n"
+    "% Waveguide diameter is 20  mm.  \n"
+    "%\n"
+    "%\n"
+    "gsave\n"
+    "% HORN **********************************************\n"
+    "%\n"
+    "219.1 mm 140 mm translate\n"
+    "%\n"
+    "%\n"
+    "% HORN\n"
+    "%\n"
+    "gsave\n"
+    "newpath\n"
+    "1 setlinewidth\n"
+    "0 0 38.81 mm 90 182.8 arc \n"
+    "0 0 194.1 mm 182.8 90 arcn \n"
+    "closepath\n"
+    "stroke\n"
+    "grestore\n"
+    "/Helvetica-Bold findfont\n"
+    "14 scalefont\n"
+    "setfont\n"
+    "-194.1 mm 214.1 mm moveto\n"
+    "(Template for 19 dBi conical horn for 10000 MHz) show\n"
+    "% END HORN ***************************************\n"
+    "grestore\n"
+    "showpage\n";
+
+TEST(ConicalHorn, WorkedExampleWithAxialLengthAndItsTemplate) {
+  const std::string dir = make_temp_dir();
+  RunResult r = run_kovris(
+      script('C', "10000\n20 100\nL\n150\nYes\nCone (c) 2 mm \\ test\ncone.ps"),
+      dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(entry_output(r.out),
+            conhorn_head() + diameters() + kLengthOrAngle +
+                "\nEnter axial length of horn in  mm.  : "
+                "\n\nThe Flare half-angle is measured from the axis to one "
+                "side."
+                "\n     Flare half-angle = 14.9 degrees\n"
+                "Simple (uncorrected aperture) gain for conical horn = 17.6 "
+                "dBi at 10000 MHz\n\n"
+                "Gain for conical horn after phase error correction = 19 dBi "
+                "at 10000 MHz\n"
+                "\n Phase center is unknown!\n\n" +
+                kTemplateQuestion + kNaming +
+                "\n\nDimensions for conical horn template:\n\n"
+                "Inner radius = 38.8  mm.   \n"
+                "Outer radius = 194  mm.   \n"
+                "Rotation angle = 92.8 degrees \n");
+  EXPECT_EQ(read_file(dir + "/cone.ps"), kWorkedTemplate);
+  const double theta = std::atan(0.5 * (100 - 20) / 150.0);
+  expect_true_size(dir + "/cone.ps", cone_sector(20, 100, theta));
+
+  // The cone reaches about 334 mm up the page: one line on the error
+  // stream says by how much it runs off the sheet, as Ghostscript finds it.
+  const std::string head =
+      "Warning: the drawing runs off a sheet that fits both A4 and US Letter "
+      "(210 by 279.4 mm), by ";
+  ASSERT_EQ(r.err.substr(0, head.size()), head);
+  EXPECT_EQ(count_of(r.err, "\n"), 1);
+  EXPECT_NE(r.err.find("print the template for a much higher frequency and "
+                       "scale it up"),
+            std::string::npos);
+  double right = 0, top = 0;
+  ASSERT_EQ(
+      std::sscanf(r.err.c_str() + head.size(),
+                  "%lf mm on the right and %lf mm at the top.", &right, &top),
+      2)
+      << r.err;
+  const Rendering sector =
+      render_bbox(with_prologue(dir + "/cone.ps", "w", "/show { pop } def\n"));
+  ASSERT_EQ(sector.pages.size(), 1u);
+  EXPECT_NEAR(right, sector.pages[0].xmax - 210.0, 0.1);
+  EXPECT_NEAR(top, sector.pages[0].ymax - 279.4, 0.1);
+}
+
+TEST(ConicalHorn, WorkedExampleWithFlareAngle) {
+  RunResult r = run_kovris(script('C', "10000\n20 100\nf\n15\nn"));
+  EXPECT_EQ(r.status, 0);
+  const std::string expected =
+      conhorn_head() + diameters() + kLengthOrAngle +
+      " \n The Flare half-angle is measured from the axis to one side."
+      " \n Enter Flare half-angle in degrees: "
+      "\n\n     Axial length = 149  mm.   \n\n"
+      "Simple (uncorrected aperture) gain for conical horn = ";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+  EXPECT_EQ(r.err, "");
+}
+
+struct GuideCase {
+  const char* diameter;
+  const char* message;  ///< on standard output after the two diameters
+};
+
+TEST(ConicalHorn, CutoffAndOverModingAtTenGigahertz) {
+  // 1.706 x 17.5 is just under the wavelength, 1.306 x 23 just over it.
+  const GuideCase cases[] = {
+      {"17.5", kCutoff}, {"17.6", ""}, {"22.9", ""}, {"23", kOverModed}};
+  for (const GuideCase& c : cases) {
+    // A refused diameter is followed by a good pair.
+    const std::string answers = std::string("10000\n") + c.diameter + " 100\n" +
+                                (*c.message ? "20 100\n" : "") + "L 150\nn";
+    RunResult r = run_kovris(script('C', answers));
+    EXPECT_EQ(r.status, 0) << c.diameter;
+    const std::string pair = diameters();
+    const std::string expected =
+        conhorn_head() + pair +
+        (*c.message ? std::string(c.message) + pair : std::string("")) +
+        kLengthOrAngle;
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << c.diameter;
+    EXPECT_EQ(r.err, "") << c.diameter;
+  }
+}
+
+TEST(ConicalHorn, ApertureSmallerThanWaveguideGoesToTheErrorStream) {
+  RunResult r = run_kovris(script('C', "10000\n20 19.9\n20 100\nl 150\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, " ERROR - aperture smaller than waveguide \n");
+  const std::string expected =
+      conhorn_head() + diameters() + diameters() + kLengthOrAngle;
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+}
+
+TEST(ConicalHorn, ThirdErrorEndsTheQuestionsAndSaysSo) {
+  RunResult r = run_kovris(script('C', "10000\n20 10\n10 100\n20 15"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(entry_output(r.out),
+            conhorn_head() + diameters() + diameters() + kCutoff + diameters());
+  EXPECT_EQ(r.err,
+            " ERROR - aperture smaller than waveguide \n"
+            " ERROR - aperture smaller than waveguide \n"
+            "The diameters were refused three times: no horn is calculated.\n");
+  EXPECT_EQ(count_of(r.out, "gain"), 0);
+}
+
+TEST(ConicalHorn, LengthOrAngleAskedAgainUntilLOrF) {
+  RunResult r = run_kovris(script('C', "10000\n20 100\nx\n7\nL 150\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.out, kLengthOrAngle), 3);
+  EXPECT_NE(r.out.find("Flare half-angle = 14.9 degrees"), std::string::npos);
+}
+
+TEST(ConicalHorn, LengthAndAngleWithoutAConeAreRefusedAtTheirPrompt) {
+  struct Case {
+    const char* answers;
+    const char* prompt;
+    int times;  ///< the prompt is shown this often
+  };
+  const Case cases[] = {
+      {"10000\n20 100.5\nL\n0\n-5\n150\nn",
+       "\nEnter axial length of horn in  mm.  : ", 3},
+      {"10000\n20 100.5\nF\n0\n90\n-1\n15\nn",
+       " \n Enter Flare half-angle in degrees: ", 4},
+      // So slight that no double holds the flare (at 1e7 MHz, a guide of
+      // 0.02 mm and an aperture one unit in the last place wider), or the
+      // axial length (a 1e-323 degree flare is 0; at 1e-306 degrees the
+      // length overflows); 1e310 is too large for any answer.
+      {"10000000\n0.02 0.020000000000000004\nL\n1e310\n1e306\n150\nn",
+       "\nEnter axial length of horn in  mm.  : ", 3},
+      {"10000\n20 100.5\nF\n1e-323\n1e-306\n15\nn",
+       " \n Enter Flare half-angle in degrees: ", 3},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_kovris(script('C', c.answers));
+    EXPECT_EQ(r.status, 0) << c.answers;
+    EXPECT_EQ(count_of(r.out, c.prompt), c.times) << c.answers;
+    EXPECT_EQ(count_of(r.err, "\n"), c.times - 1) << c.answers << r.err;
+    EXPECT_EQ(count_of(r.out,
+                       "Gain for conical horn after phase error "
+                       "correction = "),
+              1)
+        << c.answers;
+    EXPECT_EQ(count_of(entry_output(r.out), "inf"), 0) << c.answers;
+    EXPECT_EQ(count_of(entry_output(r.out), "nan"), 0) << c.answers;
+  }
+}
+
+TEST(ConicalHorn, ApertureTooLargeForAGainEndsTheEntry) {
+  RunResult r = run_kovris(script('C', "10000\n20 1e200\nL 150\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "An aperture of 1e+200 mm is too large for its gain to be "
+            "computed: no gain is given.\n");
+  EXPECT_EQ(count_of(entry_output(r.out), "gain for conical horn"), 0);
+  EXPECT_EQ(count_of(entry_output(r.out), kTemplateQuestion), 0);
+}
+
+TEST(ConicalHorn, LengthTooLargeInInchesIsAskedAgain) {
+  RunResult r =
+      run_kovris("\nU\ny\nc\n" + script('C', "10000\n0.8 4\nL 1e308\n6\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "The length 1e+308 inches is too large to use: enter a smaller "
+            "length.\n");
+  EXPECT_EQ(count_of(r.out, "\nEnter axial length of horn in  inches : "), 2);
+}
+
+TEST(ConicalHorn, StraightTubeHasBothGainsAndNoTemplate) {
+  const std::string dir = make_temp_dir();
+  for (const char* choice : {"L 150", "F 15"}) {
+    RunResult r = run_kovris(
+        script('C', std::string("10000\n20 20\n") + choice + "\nYes\n"), dir);
+    EXPECT_EQ(r.status, 0) << choice;
+    // Simple gain 10 log10(0.52 pi r^2 4 pi / lambda^2); with no phase error
+    // the loss is Lc(0) = 0.80375807 dB.
+    const double simple =
+        10 * std::log10(0.52 * kPi * 100 * 4 * kPi /
+                        (kWavelength10GHz * kWavelength10GHz));
+    const double corrected =
+        20 * std::log10(kPi * 20 / kWavelength10GHz) - 0.80375807;
+    const std::string out = entry_output(r.out);
+    EXPECT_NE(
+        out.find("Simple (uncorrected aperture) gain for conical horn = " +
+                 g(simple, 3) + " dBi at 10000 MHz\n\n"),
+        std::string::npos)
+        << choice;
+    EXPECT_NE(out.find("Gain for conical horn after phase error correction = " +
+                       g(corrected, 3) + " dBi at 10000 MHz\n" +
+                       "\n Phase center is unknown!\n\n" + kTemplateQuestion),
+              std::string::npos)
+        << choice;
+    EXPECT_EQ(out.substr(out.size() - std::string(kTemplateQuestion).size()),
+              kTemplateQuestion)
+        << choice;
+    EXPECT_EQ(r.err,
+              "A straight tube (aperture as wide as the waveguide) has no cone "
+              "to unroll: no template is written.\n")
+        << choice;
+    // The rest of "Yes" is discarded: "c" answers the pause, "q" quits.
+    EXPECT_EQ(count_of(r.out, "Huh?"), 0) << choice;
+  }
+}
+
+TEST(ConicalHorn, PhaseErrorBeyondTheLossModelGivesNoCorrectedGain) {
+  // 500 mm at 60 degrees: D sin(theta) is over 14 wavelengths, s about 3.6.
+  // The sector is 312 degrees wide, so it starts at 0 degrees.
+  const std::string dir = make_temp_dir();
+  RunResult r =
+      run_kovris(script('C', "10000\n20 500\nF 60\ny\n\nwide.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  const std::string out = entry_output(r.out);
+  EXPECT_EQ(count_of(out, "after phase error correction"), 0);
+  EXPECT_NE(out.find(" dBi at 10000 MHz\n\n\n Phase center is unknown!\n\n"),
+            std::string::npos);
+  const std::string words =
+      "The corrected gain cannot be estimated for so large a phase error (3.61 "
+      "wavelengths at the aperture rim; the loss model holds up to 1 "
+      "wavelength).\n";
+  EXPECT_EQ(r.err.substr(0, std::string(kLcError).size() + words.size()),
+            kLcError + words);
+  EXPECT_EQ(count_of(out, "999"), 0);
+
+  const std::vector<std::string> lines =
+      split_lines(read_file(dir + "/wide.ps"));
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[7],
+            "% Template for conical horn for 10000 MHz (gain not estimable)");
+  EXPECT_EQ(lines[37], "0 0 11.55 mm 0 311.8 arc ");
+  EXPECT_EQ(lines[38], "0 0 288.7 mm 311.8 0 arcn ");
+  EXPECT_EQ(lines[46],
+            "(Template for conical horn for 10000 MHz \\(gain not "
+            "estimable\\)) show");
+  expect_true_size(dir + "/wide.ps", cone_sector(20, 500, 60 / kCrad));
+}
+
+TEST(ConicalHorn, SectorsFrom269DegreesStartAtZero) {
+  // 360 sin(48 deg) = 267.5 degrees, 360 sin(50 deg) = 275.8 degrees.
+  struct Case {
+    const char* angle;
+    const char* inner_arc;
+    const char* outer_arc;
+  };
+  const Case cases[] = {
+      {"48", "0 0 13.46 mm 90 357.5 arc ", "0 0 67.28 mm 357.5 90 arcn "},
+      {"50", "0 0 13.05 mm 0 275.8 arc ", "0 0 65.27 mm 275.8 0 arcn "},
+  };
+  const std::string dir = make_temp_dir();
+  for (const Case& c : cases) {
+    RunResult r = run_kovris(
+        script('C', std::string("10000\n20 100\nF ") + c.angle + "\ny\n\nt.ps"),
+        dir);
+    EXPECT_EQ(r.status, 0) << c.angle;
+    const std::vector<std::string> lines =
+        split_lines(read_file(dir + "/t.ps"));
+    ASSERT_EQ(lines.size(), 50u) << c.angle;
+    EXPECT_EQ(lines[37], c.inner_arc);
+    EXPECT_EQ(lines[38], c.outer_arc);
+    expect_true_size(dir + "/t.ps",
+                     cone_sector(20, 100, std::atof(c.angle) / kCrad));
+  }
+}
+
+TEST(ConicalHorn, EnglishUnitsInCommentsMillimetresInDrawing) {
+  // 0.8, 4 and 6 inches: the worked example's horn, near enough.
+  const std::string dir = make_temp_dir();
+  RunResult r = run_kovris(
+      "\nU\ny\nc\n" + script('C', "10000\n0.8 4\nL 6\ny\n\ninch.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  const float inch = 25.4f;
+  const double d = 0.8 * inch, D = 4 * inch, L = 6 * inch;
+  const double theta = std::atan(0.5 * (D - d) / L);
+  const double sine = std::sin(theta);
+  EXPECT_NE(r.out.find("Inner radius = " + g(0.5 * d / sine / inch, 3) +
+                       "  inches  \n"),
+            std::string::npos);
+  const std::vector<std::string> lines =
+      split_lines(read_file(dir + "/inch.ps"));
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[8], "% Circular waveguide diameter = 0.8  inches  ");
+  EXPECT_EQ(lines[9], "% Conical horn aperture diameter = 4  inches  ");
+  EXPECT_EQ(lines[10], "% Axial length = 6  inches  ");
+  EXPECT_EQ(lines[14],
+            "% Inner radius = " + g(0.5 * d / sine / inch, 3) + "  inches  ");
+  EXPECT_EQ(lines[23], "% Waveguide diameter is 0.8  inches ");
+  EXPECT_EQ(lines[29], g(0.5 * D / sine + 25, 4) + " mm 140 mm translate");
+  EXPECT_EQ(lines[37], "0 0 " + g(0.5 * d / sine, 4) + " mm 90 " +
+                           g(90 + 360 * sine, 4) + " arc ");
+  expect_true_size(dir + "/inch.ps", cone_sector(d, D, theta));
+}
+
+TEST(ConicalHorn, FileThatCannotBeOpenedStillShowsTheDimensions) {
+  RunResult r = run_kovris(
+      script('C', "10000\n20 100\nL 150\ny\n\n/nonexistent-kovris-dir/x.ps"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Cannot open output file for output");
+  EXPECT_NE(r.out.find("Outer radius = 194  mm.   \n"), std::string::npos);
+}
+
+TEST(ConicalHorn, InputRulesHoldInTheLoops) {
+  // A non-number is refused and asked again; the end of the input inside
+  // the over-moding loop or at the L/F question ends with status 1.
+  RunResult r = run_kovris(script('C', "10000\ntwenty\n20 100\nL 150\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("twenty"), std::string::npos);
+  for (const char* answers :
+       {"\nC\n10000\n23 100\n23 100\n", "\nC\n10000\n20 100\nx y z\n"}) {
+    RunResult e = run_kovris(answers, "", 10);
+    EXPECT_FALSE(e.timed_out) << answers;
+    EXPECT_EQ(e.status, 1) << answers;
+  }
+}
+
+// ------------------------------------------------------------ entry G
+
+std::string con_opt_head() {
+  return "\n\nOPTIMAL CONICAL HORN ANTENNA DESIGN AND CONSTRUCTION TEMPLATE "
+         "GENERATION\n\n"
+         "\nFrequency in MHz: ";
+}
+
+const char kGainPrompt[] = "\nEnter desired gain of conical horn in dBi: ";
+const char kGuidePrompt[] =
+    "\nEnter input circular waveguide diameter of horn in  mm.  : ";
+
+TEST(OptimumConicalHorn, TwentyDbiOnATwentyMillimetreGuide) {
+  const std::string dir = make_temp_dir();
+  RunResult r = run_kovris(script('G', "10000\n20\n20\ny\n20 dBi\ng.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  const double D = kWavelength10GHz * std::pow(10.0, 22.82 / 20) / kPi;
+  const double theta = std::asin(1.5 * kWavelength10GHz / D);
+  const double sine = std::sin(theta);
+  EXPECT_EQ(entry_output(r.out),
+            con_opt_head() + kGainPrompt + kGuidePrompt +
+                "\n\n     The optimum conical horn for has an aperture "
+                "diameter = 132  mm.   \n"
+                "with a flare half-angle = 19.9 degrees\n"
+                "and an axial length = 155  mm.   \n\n"
+                "The Flare half-angle is measured from the axis to one side.\n"
+                "Gain for conical horn after phase error correction = 20 dBi "
+                "at 10000 MHz\n"
+                "\n Phase center is unknown!\n\n" +
+                kTemplateQuestion + kNaming +
+                "\n\nDimensions for conical horn template:\n\n"
+                "Inner radius = " +
+                g(10 / sine, 3) +
+                "  mm.   \n"
+                "Outer radius = " +
+                g(0.5 * D / sine, 3) +
+                "  mm.   \n"
+                "Rotation angle = " +
+                g(360 * sine, 3) + " degrees \n");
+  const std::vector<std::string> lines = split_lines(read_file(dir + "/g.ps"));
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[7], "% Template for 20 dBi conical horn for 10000 MHz");
+  EXPECT_EQ(lines[9], "% Conical horn aperture diameter = 132  mm.   ");
+  EXPECT_EQ(lines[10], "% Axial length = 155  mm.   ");
+  EXPECT_EQ(lines[19], "%20 dBi%");
+  expect_true_size(dir + "/g.ps", cone_sector(20, D, theta));
+  // Its slant length D^2 / (3 lambda) is about 194 mm: off the sheet.
+  EXPECT_EQ(count_of(r.err, "Warning: the drawing runs off a sheet"), 1);
+}
+
+TEST(OptimumConicalHorn, GainLimitsOfTheDesign) {
+  struct Case {
+    const char* gain;
+    const char* aperture;  ///< printed with 4 digits
+  };
+  const Case cases[] = {{"10.65", "45"}, {"25", "234.8"}};
+  for (const Case& c : cases) {
+    RunResult r =
+        run_kovris(script('G', std::string("10000\n") + c.gain + "\n20\nn"));
+    EXPECT_EQ(r.status, 0) << c.gain;
+    EXPECT_NE(r.out.find("aperture diameter = " + std::string(c.aperture) +
+                         "  mm.   \n"),
+              std::string::npos)
+        << c.gain;
+    EXPECT_EQ(r.err, "") << c.gain;
+  }
+}
+
+TEST(OptimumConicalHorn, GainWithoutAFlareAngleIsAskedAgainAtOnce) {
+  RunResult r = run_kovris(script('G', "10000\n10\n10.6\n20\n20\nn"));
+  EXPECT_EQ(r.status, 0);
+  const std::string expected = con_opt_head() + kGainPrompt + kGainPrompt +
+                               kGainPrompt + kGuidePrompt +
+                               "\n\n     The optimum conical horn";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+  EXPECT_EQ(r.err,
+            "A gain of 10 dBi needs an aperture under 1.5 wavelengths, which "
+            "has no flare angle: enter a gain from 10.645 to 25 dBi.\n"
+            "A gain of 10.6 dBi needs an aperture under 1.5 wavelengths, which "
+            "has no flare angle: enter a gain from 10.645 to 25 dBi.\n");
+}
+
+TEST(OptimumConicalHorn, GainOutOfRangeKeepsItsMessageAndItsPass) {
+  for (const char* gain : {"9.99", "25.5"}) {
+    RunResult r = run_kovris(
+        script('G', std::string("10000\n") + gain + "\n20\n20\n20\nn"));
+    EXPECT_EQ(r.status, 0) << gain;
+    const std::string expected = con_opt_head() + kGainPrompt +
+                                 "Gain must be between 10 and 25 dB" +
+                                 kGuidePrompt + kGainPrompt + kGuidePrompt +
+                                 "\n\n     The optimum conical horn for has an "
+                                 "aperture diameter = 132  mm.   \n";
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << gain;
+    EXPECT_EQ(r.err, "") << gain;
+  }
+}
+
+TEST(OptimumConicalHorn, LimitReachedWithAGainBelowTenDesignsNothing) {
+  // Pass 1: gain out of range (2). Pass 2: out of range (3) and below
+  // cutoff (4): the questions end.
+  RunResult r = run_kovris(script('G', "10000\n9\n20\n9\n10\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(entry_output(r.out),
+            con_opt_head() + kGainPrompt + "Gain must be between 10 and 25 dB" +
+                kGuidePrompt + kGainPrompt +
+                "Gain must be between 10 and 25 dB" + kGuidePrompt + kCutoff);
+  EXPECT_EQ(r.err,
+            "The questions ended with a gain of 9 dBi, below the 10 dBi this "
+            "design starts at: no horn is designed.\n");
+}
+
+TEST(OptimumConicalHorn, LimitReachedWithAGainAboveTwentyFiveStillDesigns) {
+  RunResult r = run_kovris(script('G', "10000\n30\n20\n30\n10\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Gain for conical horn after phase error correction = "
+                       "30 dBi at 10000 MHz"),
+            std::string::npos);
+  RunResult huge = run_kovris(script('G', "10000\n1e300\n20\n1e300\n10\n"));
+  EXPECT_EQ(huge.status, 0);
+  EXPECT_EQ(
+      huge.err,
+      "A gain of 1e+300 dBi gives a horn too large to compute: no horn is "
+      "designed.\n");
+}
+
+// ------------------------------------------------------------ entry W
+
+std::string imu_head() {
+  return "\n\nW2IMU Dual-mode FEEDHORN CALCULATIONS AND CONSTRUCTION TEMPLATE "
+         "GENERATION\n\n"
+         "\nFrequency in MHz: "
+         "\nWould you like a suggestion for the aperture diameter [Yes or "
+         "No]?  ";
+}
+
+const char kImuDimensions[] =
+    "\nENTER DESIRED PHYSICAL DIMENSIONS OF W2IMU Dual-Mode FEEDHORN: \n";
+const char kImuPair[] =
+    "\nEnter input circular waveguide diameter of horn in  mm.  : "
+    "\nEnter aperture diameter of dual-mode horn in  mm.  : ";
+const char kImuTemplateQuestion[] =
+    "\nDo you want to make a PostScript template for the flare section[Yes or "
+    "No]?  ";
+const char kTM11Error[] = " ERROR - aperture too small for TM11 mode \n";
+
+TEST(W2IMUFeedhorn, WorkedExampleWithSuggestionAndTemplate) {
+  const std::string dir = make_temp_dir();
+  RunResult r =
+      run_kovris(script('W', "10000\ny\n0.6\n20 42\ny\n\nw2imu.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(entry_output(r.out),
+            imu_head() + " \n Enter f/D ratio: " +
+                "\n    Estimated aperture diameter = 1.41 wavelengths = 42.3  "
+                "mm.   \n\n" +
+                kImuDimensions + kImuPair +
+                "\n     Flare half-angle = 31.8 degrees\n"
+                "\n\n    Output phasing section length = 54  mm.   \n\n" +
+                kImuTemplateQuestion + kNaming +
+                "\n\nDimensions for conical horn template:\n\n"
+                "Inner radius = 19  mm.   \n"
+                "Outer radius = 39.8  mm.   \n"
+                "Rotation angle = 190 degrees \n");
+  EXPECT_EQ(r.err, "");  // the flare section fits the sheet
+  const std::vector<std::string> lines =
+      split_lines(read_file(dir + "/w2imu.ps"));
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[7], "% Template for 0 dBi conical horn for 10000 MHz");
+  EXPECT_EQ(lines[10], "% Axial length = 0  mm.   ");
+  EXPECT_EQ(lines[11], "% Flare half-angle = 31.8 degrees  ");
+  EXPECT_EQ(lines[46], "(Template for 0 dBi conical horn for 10000 MHz) show");
+  const double theta = 44.6 / kCrad * kWavelength10GHz / 42;
+  expect_true_size(dir + "/w2imu.ps", cone_sector(20, 42, theta));
+}
+
+TEST(W2IMUFeedhorn, ApertureLimitsAtTenGigahertz) {
+  // Accepted from lambda / 0.82 = 36.56 mm to lambda / 0.589 = 50.8985 mm.
+  struct Case {
+    const char* aperture;
+    const char* out;  ///< after the first pair, on standard output
+    const char* err;
+  };
+  const Case cases[] = {
+      {"36.5", "", kTM11Error},
+      {"36.6", "", ""},
+      {"50.89", "", ""},
+      {"50.9", " WARNING - output section can propagate additional modes \n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const bool again = *c.out || *c.err;
+    RunResult r =
+        run_kovris(script('W', std::string("10000\nn\n20 ") + c.aperture +
+                                   "\n" + (again ? "20 42\n" : "") + "n"));
+    EXPECT_EQ(r.status, 0) << c.aperture;
+    const std::string expected = imu_head() + kImuDimensions + kImuPair +
+                                 c.out + (again ? kImuPair : "") +
+                                 "\n     Flare half-angle = ";
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << c.aperture;
+    EXPECT_EQ(r.err, c.err) << c.aperture;
+  }
+}
+
+TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
+  // Three apertures too small end the questions; the flare angle is still
+  // given, the phasing section is not, and the template is still offered.
+  RunResult r = run_kovris(script('W', "10000\nn\n20 30\n20 30\n20 30\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(
+      entry_output(r.out),
+      imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair +
+          "\n     Flare half-angle = " + g(44.6 * kWavelength10GHz / 30, 3) +
+          " degrees\n" + kImuTemplateQuestion);
+  const std::string says =
+      "The TM11 mode does not propagate in an aperture of 30 mm (it needs more "
+      "than " +
+      g(kWavelength10GHz / 0.81983, 6) +
+      " mm), so its guide wavelength has no real value and the output phasing "
+      "section length cannot be computed.\n";
+  EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error + says);
+
+  // 36.565 mm passes the 0.82 check but is under the TM11 cutoff of the
+  // guide wavelength: no length rather than a NaN.
+  RunResult gap = run_kovris(script('W', "10000\nn\n20 36.565\nn"));
+  EXPECT_EQ(gap.status, 0);
+  EXPECT_EQ(count_of(gap.out, "Output phasing section length"), 0);
+  EXPECT_EQ(count_of(gap.out, "nan"), 0);
+  EXPECT_EQ(count_of(gap.err, "does not propagate"), 1);
+}
+
+TEST(W2IMUFeedhorn, NoApertureHasNoFlareAndNoTemplateQuestion) {
+  for (const char* last : {"0", "-1", "1e-310"}) {
+    RunResult r = run_kovris(script(
+        'W', std::string("10000\nn\n20 0\n20 -1\n20 ") + last + "\n"));
+    EXPECT_EQ(r.status, 0) << last;
+    EXPECT_EQ(entry_output(r.out),
+              imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair)
+        << last;
+    EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error +
+                         "An aperture of " + g(std::atof(last), 6) +
+                         " mm has no flare half-angle: no feedhorn is "
+                         "designed.\n")
+        << last;
+  }
+}
+
+TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
+  // Three guides below cutoff end the questions with an aperture of a
+  // few hundred million wavelengths: in a double both modes travel at the
+  // speed of light there.
+  RunResult r =
+      run_kovris(script('W', "10000\nn\n10 1e10\n10 1e10\n10 1e10\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(
+      count_of(r.out, " ERROR - frequency below input waveguide cutoff \n"), 3);
+  EXPECT_EQ(count_of(r.out, "Output phasing section length"), 0);
+  EXPECT_EQ(r.err,
+            "An aperture of 1e+10 mm is too wide for the output phasing "
+            "section length to be computed.\n");
+  EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
+}
+
+TEST(W2IMUFeedhorn, AnyOtherAnswerSkipsTheSuggestion) {
+  RunResult r = run_kovris(script('W', "10000\nx\n20 42\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.out, "f/D"), 0);
+  EXPECT_NE(r.out.find("Output phasing section length = 54  mm.   "),
+            std::string::npos);
+}
+
+}  // namespace
