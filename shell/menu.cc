@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "antenna/antenna.h"
+#include "dish/curve_fit.h"
+#include "dish/dish.h"
+#include "dish/offset_dish.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -17,8 +20,11 @@ struct MenuEntry {
 
 // Each letter's procedure lives in the folder of its antenna kind.
 const MenuEntry kMenu[] = {
+    {'D', pdish},          // dish/dish.h
     {'I', info},           // shell/help.h
+    {'O', odish},          // dish/offset_dish.h
     {'P', postinfo},       // shell/help.h
+    {'T', o_curfit},       // dish/curve_fit.h
     {'U', english_units},  // shell/units.h
 };
 
