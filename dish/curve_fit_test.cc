@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,10 +113,17 @@ TEST(CurveFit, WorkedExampleWithoutFurtherPoints) {
   const std::vector<std::string> l = lines_of(progress.str());
   EXPECT_EQ(static_cast<long>(l.size()), r.focal_lengths);
   EXPECT_NEAR(r.focal_lengths, 3600, 1);
-  const std::regex form(
-      " Curve fitting, error = [-0-9.e+]+,  minimum error = [-0-9.e+]+");
-  for (const std::string& line : l)
-    ASSERT_TRUE(std::regex_match(line, form)) << line;
+  for (const std::string& line : l) {
+    double error = 0, minimum = 0;
+    int used = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(),
+                          " Curve fitting, error = %lf,  minimum error = %lf%n",
+                          &error, &minimum, &used),
+              2)
+        << line;
+    ASSERT_EQ(static_cast<std::size_t>(used), line.size()) << line;
+    ASSERT_EQ(line.rfind(" Curve fitting, error = ", 0), 0u) << line;
+  }
   // The minimum error only falls, and ends at the best trial's error.
   EXPECT_NE(l.back().find(",  minimum error = " + g(r.min_error, 6)),
             std::string::npos);
