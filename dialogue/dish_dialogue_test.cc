@@ -549,8 +549,8 @@ TEST(FitEntry, NoTrialBelowTheStartingMinimumIsSaid) {
   const RunResult r = run_kovris(script('t', points));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
-            "No fit: no trial of the search came within the starting minimum "
-            "error of 1000000 mm^2 of these points; no results are given.\n");
+            "No fit was found: every trial of the search left a squared error of "
+            "1000000 mm^2 or more over these points; no results are given.\n");
   EXPECT_FALSE(has(r.out, "Average surface error"));
   EXPECT_FALSE(has(r.out, "Focal length"));
 }

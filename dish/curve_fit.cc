@@ -102,8 +102,8 @@ void OffsetDish::curve_fit(Console& con) {
   const FitResult fit = fit_offset_curve(points, large_diameter, con.out);
   if (!fit.found) {
     con.refuse(
-        "No fit: no trial of the search came within the starting minimum "
-        "error of 1000000 mm^2 of these points; no results are given.");
+        "No fit was found: every trial of the search left a squared error of "
+        "1000000 mm^2 or more over these points; no results are given.");
     bad = 4;
     return;
   }

@@ -26,11 +26,15 @@ constexpr double kDishOriginY = 260.0;
 /// Points per mm used for the curve (not the 2.834646 of the file's `mm`).
 constexpr double kDishPointsPerMM = 2.834636;
 
-/// The dish radius in points, diameter * 2.834636 / 2 truncated toward zero.
+/// The dish radius in points, diameter * 2.834636 / 2 truncated toward zero
+/// (`diameter` in mm, at most kMaxTemplateMM). The truncation draws the rim
+/// up to one point (0.35 mm) short of the true radius.
 int dish_radius_points(double diameter);
 
 /// The depth in points at radius `i` points of a dish of focal length
 /// `focal_length` mm: i^2 / (4 f * 2.834636), the parabola x = y^2 / 4f.
+/// Exact for the parabola; the 2.834636 points per mm differ from
+/// PostScript's 72 / 25.4 by 3.5 parts per million (0.07 mm over 20 m).
 double dish_curvature(int i, double focal_length);
 
 /// The whole template file for `dish`, with the user's description line.
