@@ -46,8 +46,12 @@ void Antenna::get_wg(Console& con) {
     H_wg = con.number(std::string("\nEnter H-plane inside dimension of waveguide in ") +
                       units + ": ");
     H_wg *= metric;
+    // The narrow side sets no cutoff, but it is drawn in the templates: a
+    // side of 0 or less is no waveguide, and one beyond the horn dimensions'
+    // range gives numbers no PostScript interpreter can draw.
     E_wg = con.number(std::string("\nEnter E-plane inside dimension of waveguide in ") +
-                      units + ": ");
+                      units + ": ",
+                      Range::between(kMinHornDimension, kMaxHornDimension));
     E_wg *= metric;
     if (!(0.98 * H_wg > wavelength) && !(2.0 * H_wg < wavelength)) {
       bad = 0;

@@ -23,6 +23,12 @@ constexpr int max_pts = 23;
 constexpr double kMinFreqMHz = 0.001;
 constexpr double kMaxFreqMHz = 10000000.0;
 
+/// Smallest and largest horn dimension `horn_dimensions` accepts, in the
+/// unit typed. Zero and negative lengths have no horn; the limits keep the
+/// gain's logarithm and the single-precision phase-centre lengths finite.
+constexpr double kMinHornDimension = 0.001;
+constexpr double kMaxHornDimension = 1000000.0;
+
 class Antenna {
  public:
   Antenna();
@@ -67,6 +73,42 @@ class Antenna {
   /// Sets `bad` to 4, with a message, when the waveguide is wider than the
   /// horn's H-plane aperture; otherwise changes nothing.
   void check_aperture(Console& con);
+
+  // ---- Rectangular (pyramidal) horn model: antenna/horn_model.cc,
+  // antenna/phase_center.cc. Call in this order: get_freq, get_wg, the
+  // dimensions (horn_dimensions, G3RPE_approximation or a table), then
+  // horn_angles, horn_calcgain and horn_phasecenters.
+
+  /// Prints "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: " and asks the
+  /// axial length, the H-plane and the E-plane aperture in the user's unit;
+  /// stores them in mm. Each is refused at its prompt (and asked again) unless
+  /// it lies from kMinHornDimension to kMaxHornDimension.
+  void horn_dimensions(Console& con);
+
+  /// Feed-horn dimensions for a dish of the given f/D from straight-line fits
+  /// to the G3RPE feed-horn curves (apertures in wavelengths:
+  /// H = 2.864 f/D - 0.575, E = 1.727 f/D - 0.129; axial length such that the
+  /// H-plane walls meet H^2 / wavelength behind the aperture). Stores and
+  /// prints them, in the console's current precision. A small f/D gives an
+  /// aperture narrower than the waveguide (and a negative length): the
+  /// caller's check_aperture catches it.
+  void G3RPE_approximation(Console& con, double target_f_over_D);
+
+  /// Flare angles of the side plates (rad) and the plates' centre-line
+  /// lengths (mm) and half-angles (rad), from the dimensions in mm.
+  void horn_angles();
+
+  /// horn_gain (dBi) = 10 (log10(E H / wavelength^2) + 1.008) minus the
+  /// phase-error losses Le and Lh (antenna/horn_gain.h), whose out-of-range
+  /// messages go to the error stream. Needs horn_angles first and both
+  /// apertures positive.
+  void horn_calcgain(Console& con);
+
+  /// E_phase_center and H_phase_center, in wavelengths inside the horn mouth
+  /// (antenna/phase_center.h), E plane first; warnings go to the error
+  /// stream. A phase centre that cannot be computed is stored as NaN: test
+  /// it with phase_center_known() and say so in words.
+  void horn_phasecenters(Console& con);
 
   /// The title block printed at start-up, by entry I and in the lens report.
   void banner(std::ostream& ostrm) const;

@@ -83,6 +83,20 @@ TEST(GetWg, AcceptsTheBroadSideFromHalfToOneOverPointNineEightWavelengths) {
   EXPECT_EQ(a.bad, 0) << "exactly half a wavelength is accepted";
 }
 
+TEST(GetWg, RefusesANarrowSideThatIsNoWaveguide) {
+  reset_units();
+  for (const char* bad : {"0", "-10.16", "1e300"}) {
+    Dialogue d(std::string("10000 22.86 ") + bad + " 10.16\n");
+    Antenna a;
+    a.get_freq(d.con);
+    a.get_wg(d.con);
+    EXPECT_EQ(a.bad, 0) << bad;
+    EXPECT_EQ(a.E_wg, 10.16) << bad;
+    EXPECT_NE(d.err.str().find("from 0.001 to 1000000"), std::string::npos)
+        << d.err.str();
+  }
+}
+
 TEST(GetWg, PrintsTheSketchOnceAndPromptsInTheUnit) {
   reset_units();
   Dialogue d("10000 22.86 10.16\n");

@@ -98,6 +98,25 @@ TEST(Units, TwiceSwitchesThereAndBack) {
                 kPause + kMenu);
 }
 
+TEST(InputRules, WhatIsLeftAfterThePauseGivesTheNextMenuKey) {
+  // In a scripted session the pause takes "c" and the "u" after it is the
+  // next menu key; a bare ENTER at the pause does not continue.
+  RunResult r = run_kovris("\nJ\n\n\nc u\ny\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu + "Huh?" + kPause +
+                       kMenu +
+                       " \n\nCurrently using Metric  units for dimensions\n" +
+                       " \n\nChange to alternate units(Yes or No) " + kPause +
+                       kMenu);
+}
+
+TEST(InputRules, StartUpReadTakesOneCharacterOnly) {
+  // "xq": the x answers the start-up read, the q is the first menu key.
+  RunResult r = run_kovris("xq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu);
+}
+
 TEST(InputRules, EndOfInputInsideAnEntryEndsWithStatusOne) {
   RunResult r = run_kovris("\nu\n");
   EXPECT_EQ(r.status, 1);

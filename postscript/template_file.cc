@@ -74,9 +74,9 @@ std::string off_sheet_warning(const PageExtent& e, const std::string& advice) {
   std::vector<std::string> sides;
   auto side = [&sides](double by, const char* where) {
     if (by > 0.05) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.1f mm %s", by, where);
-      sides.push_back(buf);
+      char buf[512];
+      std::snprintf(buf, sizeof buf, "%.1f", by);
+      sides.push_back(std::string(buf) + " mm " + where);
     }
   };
   side(-e.xmin, "on the left");

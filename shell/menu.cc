@@ -7,6 +7,11 @@
 #include "dish/curve_fit.h"
 #include "dish/dish.h"
 #include "dish/offset_dish.h"
+#include "horn/entries.h"
+#include "lens/mlens.h"
+#include "measure/nf_corr.h"
+#include "measure/noise_sky_ground.h"
+#include "measure/range.h"
 #include "shell/console.h"
 #include "shell/help.h"
 #include "shell/units.h"
@@ -20,12 +25,24 @@ struct MenuEntry {
 
 // Each letter's procedure lives in the folder of its antenna kind.
 const MenuEntry kMenu[] = {
-    {'D', pdish},          // dish/dish.h
-    {'I', info},           // shell/help.h
-    {'O', odish},          // dish/offset_dish.h
-    {'P', postinfo},       // shell/help.h
-    {'T', o_curfit},       // dish/curve_fit.h
-    {'U', english_units},  // shell/units.h
+    // Older entries, in the order of the menu screen.
+    {'H', newhorn},           // horn/entries.h
+    {'E', oldhorn},           // horn/entries.h
+    {'D', pdish},             // dish/dish.h
+    {'L', mlens},             // lens/mlens.h
+    {'R', range},             // measure/range.h
+    {'M', nf_corr},           // measure/nf_corr.h
+    {'I', info},              // shell/help.h
+    {'P', postinfo},          // shell/help.h
+    {'O', odish},             // dish/offset_dish.h
+    {'F', feedhorn},          // horn/entries.h
+    {'N', noise_sky_ground},  // measure/noise_sky_ground.h
+    {'U', english_units},     // shell/units.h
+    // Newer entries.
+    // {'C', conhorn},        // conical/
+    // {'G', con_opt},        // conical/
+    {'T', o_curfit},          // dish/curve_fit.h
+    // {'W', imu_horn},       // conical/
 };
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Gain loss of a pyramidal horn from the phase error across its aperture.
+//
+// The aperture of a flared horn is not a plane of equal phase: the wave at
+// its edge has travelled the slant distance rho from the flare's apex, not
+// the axial one, and lags by about aperture^2 / (8 wavelength rho)
+// wavelengths. The losses for that error in each plane are tenth-degree
+// polynomial fits through the published loss curves, exact to the 1e-6 dB at
+// the tenths 0, 0.1, ... 1.0 of a wavelength (0, 0.2, 0.55, 1.3, 2.5, 4.05,
+// 5.9, 8.1, 10.1, 10.9, 11.0 dB in the E-plane; 0, 0.1, 0.3, 0.7, 1.25, 1.8,
+// 2.5, 3.3, 4.0, 4.7, 5.3 dB in the H-plane).
+#pragma once
+
+#include <iosfwd>
+
+/// Phase error at the aperture edge, in wavelengths, for one plane of the
+/// horn: aperture^2 / (8 wavelength rho), rho = aperture / (2 sin(flare)).
+/// A flare angle of exactly zero (walls parallel to the axis) has no phase
+/// error and gives 0 (so does an aperture of 0). Lengths in mm, angle in radians.
+double phase_error(double aperture, double flare_angle, double wavelength);
+
+/// E-plane gain loss in dB for the phase error `s` (wavelengths). Outside
+/// 0..1 (or NaN) it writes "ERROR: excessive phase error in Le\n\n" to `err`
+/// and counts the loss as 1.0 dB.
+double Le(double s, std::ostream& err);
+
+/// H-plane gain loss in dB for the phase error `t`, as `Le` (message
+/// "ERROR: excessive phase error in Lh\n\n").
+double Lh(double t, std::ostream& err);

@@ -1,0 +1,71 @@
+// The rectangular horn's dimensions, its flare angles and side plates, and
+// its gain corrected for the phase error across the aperture.
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "antenna/antenna.h"
+#include "antenna/horn_gain.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+const Range kHornDimensionRange = Range::between(kMinHornDimension,
+                                                 kMaxHornDimension);
+
+}  // namespace
+
+void Antenna::horn_dimensions(Console& con) {
+  con.out << "\n"
+          << "ENTER DESIRED PHYSICAL DIMENSIONS OF HORN: ";
+  const std::string u(units);
+  axial_length = con.number("\nEnter axial length of horn in " + u + ": ",
+                            kHornDimensionRange);
+  axial_length *= metric;
+  H_aperture = con.number("\nEnter H-plane aperture of horn in " + u + ": ",
+                          kHornDimensionRange);
+  H_aperture *= metric;
+  E_aperture = con.number("\nEnter E-plane aperture of horn in " + u + ": ",
+                          kHornDimensionRange);
+  E_aperture *= metric;
+}
+
+void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
+  H_aperture = wavelength * (target_f_over_D * 2.864 - 0.575);
+  E_aperture = wavelength * (target_f_over_D * 1.727 - 0.129);
+  const double apex_length = H_aperture * H_aperture / wavelength;
+  // (H_aperture - H_wg) / H_aperture * H_aperture^2 / wavelength tends to 0
+  // as H_aperture does (f/D 0.575 / 2.864, which the callers' aperture check
+  // then refuses): take that limit rather than divide by zero.
+  axial_length = H_aperture != 0.0
+                     ? (H_aperture - H_wg) / H_aperture * apex_length
+                     : 0.0;
+  con.out << "\n\nEstimated feedhorn dimensions:"
+          << "\n\n   H aperture = " << H_aperture / metric << " " << units
+          << "\n   E aperture = " << E_aperture / metric << " " << units
+          << "\n   Axial length = " << axial_length / metric << " " << units
+          << std::endl
+          << "\n\n *** YOU must adjust the length of the horn to "
+          << "match phase centers ***\n";
+}
+
+void Antenna::horn_angles() {
+  E_flare_angle = std::atan2((H_aperture - H_wg) * 0.5, axial_length);
+  E_side = axial_length / std::cos(E_flare_angle);
+  E_ang = std::atan2((E_aperture - E_wg) * 0.5, E_side);
+  H_flare_angle = std::atan2((E_aperture - E_wg) * 0.5, axial_length);
+  H_side = axial_length / std::cos(H_flare_angle);
+  H_ang = std::atan2((H_aperture - H_wg) * 0.5, H_side);
+}
+
+void Antenna::horn_calcgain(Console& con) {
+  horn_gain =
+      10 * (std::log10(E_aperture * H_aperture / (wavelength * wavelength)) +
+            1.008);
+  const double s = phase_error(E_aperture, H_flare_angle, wavelength);
+  const double t = phase_error(H_aperture, E_flare_angle, wavelength);
+  const double e_loss = Le(s, con.err);
+  const double h_loss = Lh(t, con.err);
+  horn_gain = horn_gain - (e_loss + h_loss);
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "antenna/antenna.h"
+#include "antenna/horn_gain.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+struct Dialogue {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con{in, out, err};
+  explicit Dialogue(const std::string& input) : in(input) {}
+};
+
+/// `x` with `digits` significant digits, as the program prints it.
+std::string g(double x, int digits) { return format_g(x, digits); }
+
+const double kWl10GHz = 299792456.0 / 1e7;  // mm
+
+// The loss curves through the tenths of a wavelength.
+TEST(PhaseErrorLoss, PassesThroughTheTenths) {
+  const double le[] = {0, 0.2, 0.55, 1.3, 2.5, 4.05, 5.9, 8.1, 10.1, 10.9, 11.0};
+  const double lh[] = {0, 0.1, 0.3, 0.7, 1.25, 1.8, 2.5, 3.3, 4.0, 4.7, 5.3};
+  for (int k = 0; k <= 10; ++k) {
+    std::ostringstream err;
+    EXPECT_NEAR(Le(k / 10.0, err), le[k], 1e-6) << k;
+    EXPECT_NEAR(Lh(k / 10.0, err), lh[k], 1e-6) << k;
+    EXPECT_EQ(err.str(), "") << k;
+  }
+  std::ostringstream err;
+  EXPECT_EQ(Le(0.0, err), 0.0);
+  EXPECT_EQ(Lh(0.0, err), 0.0);
+}
+
+TEST(PhaseErrorLoss, OutOfRangeSaysSoAndCountsOneDecibel) {
+  const double outside[] = {-1e-9, -0.5, 1.0 + 1e-9, 1.01, 7.0,
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (double e : outside) {
+    std::ostringstream err_e, err_h;
+    EXPECT_EQ(Le(e, err_e), 1.0) << e;
+    EXPECT_EQ(err_e.str(), "ERROR: excessive phase error in Le\n\n") << e;
+    EXPECT_EQ(Lh(e, err_h), 1.0) << e;
+    EXPECT_EQ(err_h.str(), "ERROR: excessive phase error in Lh\n\n") << e;
+  }
+}
+
+TEST(PhaseError, IsApertureSquaredOverEightWavelengthsRho) {
+  // rho = 0.5 * 100 / sin(0.3); error = 100^2 / (8 * 30 * rho)
+  const double rho = 0.5 * 100 / std::sin(0.3);
+  EXPECT_DOUBLE_EQ(phase_error(100, 0.3, 30), 100.0 * 100 / (8 * 30 * rho));
+  // Parallel walls: no flare, no phase error, no division by zero.
+  EXPECT_EQ(phase_error(22.86, 0.0, 30), 0.0);
+  EXPECT_EQ(phase_error(0.0, 0.3, 30), 0.0);
+}
+
+Antenna horn_150_140_100() {
+  Antenna a;
+  a.wavelength = kWl10GHz;
+  a.freq = 10000;
+  a.H_wg = 22.86;
+  a.E_wg = 10.16;
+  a.axial_length = 150;
+  a.H_aperture = 140;
+  a.E_aperture = 100;
+  return a;
+}
+
+TEST(HornModel, ExistingHornWorkedExample) {
+  Antenna a = horn_150_140_100();
+  a.horn_angles();
+  EXPECT_EQ(g(a.E_flare_angle * crad, 3), "21.3");
+  EXPECT_EQ(g(a.E_side, 3), "161");
+  EXPECT_EQ(g(a.E_ang * crad, 3), "15.6");
+  EXPECT_EQ(g(a.H_flare_angle * crad, 3), "16.7");
+  EXPECT_EQ(g(a.H_side, 3), "157");
+  EXPECT_EQ(g(a.H_ang * crad, 3), "20.5");
+  const double uncorrected =
+      10 * (std::log10(100.0 * 140 / (kWl10GHz * kWl10GHz)) + 1.008);
+  EXPECT_EQ(g(uncorrected, 3), "22");
+  const double s = phase_error(a.E_aperture, a.H_flare_angle, a.wavelength);
+  const double t = phase_error(a.H_aperture, a.E_flare_angle, a.wavelength);
+  EXPECT_NEAR(s, 0.24, 0.005);
+  EXPECT_NEAR(t, 0.42, 0.005);
+  std::ostringstream err;
+  EXPECT_NEAR(Le(s, err), 0.79, 0.005);
+  EXPECT_NEAR(Lh(t, err), 1.38, 0.005);
+  Dialogue d("");
+  a.horn_calcgain(d.con);
+  EXPECT_EQ(g(a.horn_gain, 3), "19.8");
+  EXPECT_EQ(d.err.str(), "");
+  EXPECT_EQ(d.out.str(), "");
+}
+
+TEST(HornModel, SharedEdgesOfNeighbouringPlatesHaveOneLength) {
+  Antenna a = horn_150_140_100();
+  a.horn_angles();
+  // Slanted edge of an E-plane side plate and of an H-plane side plate.
+  const double e_edge = a.E_side / std::cos(a.E_ang);
+  const double h_edge = a.H_side / std::cos(a.H_ang);
+  EXPECT_NEAR(e_edge, h_edge, 1e-9);
+}
+
+TEST(HornModel, ApertureEqualToTheWaveguideHasNoPhaseErrorInThatPlane) {
+  Antenna a = horn_150_140_100();
+  a.E_aperture = a.E_wg;  // E-plane walls parallel
+  a.horn_angles();
+  EXPECT_EQ(a.H_flare_angle, 0.0);
+  Dialogue d("");
+  a.horn_calcgain(d.con);
+  EXPECT_TRUE(std::isfinite(a.horn_gain));
+  EXPECT_EQ(d.err.str(), "");
+}
+
+TEST(HornModel, ExcessivePhaseErrorStillGivesAGainAndLeComesFirst) {
+  Antenna a = horn_150_140_100();
+  // A short horn with apertures of over four wavelengths: both planes lag
+  // by more than a wavelength at the edge.
+  a.axial_length = 10;
+  a.H_aperture = 200;
+  a.E_aperture = 200;
+  a.horn_angles();
+  Dialogue d("");
+  a.horn_calcgain(d.con);
+  EXPECT_EQ(d.err.str(),
+            "ERROR: excessive phase error in Le\n\n"
+            "ERROR: excessive phase error in Lh\n\n");
+  const double uncorrected =
+      10 * (std::log10(200.0 * 200 / (kWl10GHz * kWl10GHz)) + 1.008);
+  EXPECT_DOUBLE_EQ(a.horn_gain, uncorrected - 2.0);
+}
+
+struct G3rpeCase {
+  double f_over_d;
+  const char* h_aperture;
+  const char* e_aperture;
+  const char* apex;
+  const char* axial;
+};
+
+TEST(G3RPE, FeedHornForADishOfGivenFOverD) {
+  reset_units();
+  const G3rpeCase cases[] = {{0.6, "34.3", "27.2", "39.2", "13.1"},
+                             {0.4, "17.1", nullptr, nullptr, "-3.28"}};
+  for (const G3rpeCase& gc : cases) {
+    Dialogue d("");
+    Antenna a;
+    a.wavelength = kWl10GHz;
+    a.H_wg = 22.86;
+    a.G3RPE_approximation(d.con, gc.f_over_d);
+    EXPECT_EQ(g(a.H_aperture, 3), gc.h_aperture);
+    if (gc.e_aperture) {
+      EXPECT_EQ(g(a.E_aperture, 3), gc.e_aperture);
+    }
+    if (gc.apex) {
+      EXPECT_EQ(g(a.H_aperture * a.H_aperture / a.wavelength, 3), gc.apex);
+    }
+    EXPECT_EQ(g(a.axial_length, 3), gc.axial);
+    std::ostringstream six;
+    six << "\n\nEstimated feedhorn dimensions:"
+        << "\n\n   H aperture = " << a.H_aperture << "  mm.  "
+        << "\n   E aperture = " << a.E_aperture << "  mm.  "
+        << "\n   Axial length = " << a.axial_length << "  mm.  \n"
+        << "\n\n *** YOU must adjust the length of the horn to match phase "
+           "centers ***\n";
+    EXPECT_EQ(d.out.str(), six.str());
+  }
+  // f/D 0.4: the aperture is narrower than the waveguide.
+  Dialogue d("");
+  Antenna a;
+  a.wavelength = kWl10GHz;
+  a.H_wg = 22.86;
+  a.G3RPE_approximation(d.con, 0.4);
+  a.check_aperture(d.con);
+  EXPECT_EQ(a.bad, 4);
+}
+
+TEST(G3RPE, PrintsInTheConsolesCurrentPrecisionAndInches) {
+  std::istringstream yes("y\n");
+  std::ostringstream o, e;
+  Console u(yes, o, e);
+  reset_units();
+  english_units(u);
+  Dialogue d("");
+  d.out.precision(3);
+  Antenna a;
+  a.wavelength = kWl10GHz;
+  a.H_wg = 22.86;
+  a.G3RPE_approximation(d.con, 0.6);
+  std::ostringstream want;
+  want.precision(3);
+  want << "\n\n   H aperture = " << a.H_aperture / 25.4f << "  inches "
+       << "\n   E aperture = " << a.E_aperture / 25.4f << "  inches "
+       << "\n   Axial length = " << a.axial_length / 25.4f << "  inches \n";
+  EXPECT_NE(d.out.str().find(want.str()), std::string::npos) << d.out.str();
+  EXPECT_NE(d.out.str().find("H aperture = 1.35  inches "), std::string::npos);
+  EXPECT_EQ(d.out.precision(), 3);
+  EXPECT_NEAR(a.H_aperture, 34.3, 0.05);  // held in mm
+  reset_units();
+}
+
+TEST(HornDimensions, AsksTheThreeDimensionsInTheUnit) {
+  reset_units();
+  Dialogue d("150 140 100\n");
+  Antenna a;
+  a.horn_dimensions(d.con);
+  EXPECT_EQ(d.out.str(),
+            "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: "
+            "\nEnter axial length of horn in  mm.  : "
+            "\nEnter H-plane aperture of horn in  mm.  : "
+            "\nEnter E-plane aperture of horn in  mm.  : ");
+  EXPECT_EQ(a.axial_length, 150);
+  EXPECT_EQ(a.H_aperture, 140);
+  EXPECT_EQ(a.E_aperture, 100);
+  EXPECT_EQ(d.err.str(), "");
+}
+
+TEST(HornDimensions, RefusesZeroNegativeAndHugeLengthsAtTheirPrompt) {
+  reset_units();
+  Dialogue d("0 150 -140 140 1e300 100\n");
+  Antenna a;
+  a.bad = 0;
+  a.horn_dimensions(d.con);
+  EXPECT_EQ(a.axial_length, 150);
+  EXPECT_EQ(a.H_aperture, 140);
+  EXPECT_EQ(a.E_aperture, 100);
+  EXPECT_EQ(a.bad, 0);
+  EXPECT_EQ(d.out.str(),
+            "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: "
+            "\nEnter axial length of horn in  mm.  : "
+            "\nEnter axial length of horn in  mm.  : "
+            "\nEnter H-plane aperture of horn in  mm.  : "
+            "\nEnter H-plane aperture of horn in  mm.  : "
+            "\nEnter E-plane aperture of horn in  mm.  : "
+            "\nEnter E-plane aperture of horn in  mm.  : ");
+  const std::string err = d.err.str();
+  int lines = 0;
+  for (char ch : err) lines += ch == '\n';
+  EXPECT_EQ(lines, 3);
+  EXPECT_NE(err.find("from 0.001 to 1000000"), std::string::npos) << err;
+}
+
+TEST(HornDimensions, InchesAreStoredAsMillimetres) {
+  std::istringstream yes("y\n");
+  std::ostringstream o, e;
+  Console u(yes, o, e);
+  reset_units();
+  english_units(u);
+  Dialogue d("6 5.5 4\n");
+  Antenna a;
+  a.horn_dimensions(d.con);
+  EXPECT_NEAR(a.axial_length, 152.4, 1e-4);
+  EXPECT_NEAR(a.H_aperture, 139.7, 1e-4);
+  EXPECT_NEAR(a.E_aperture, 101.6, 1e-4);
+  EXPECT_NE(d.out.str().find("Enter axial length of horn in  inches : "),
+            std::string::npos);
+  reset_units();
+}
+
+}  // namespace

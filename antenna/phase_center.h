@@ -1,0 +1,56 @@
+// Phase centres of a rectangular (pyramidal) horn: where, inside its mouth,
+// the horn seems to radiate from in the E-plane and in the H-plane. A dish or
+// lens must put that point at its focus.
+//
+// Each plane is solved from Fresnel integrals of the aperture and the slant
+// length of the horn side (all in wavelengths). The integrals carry error
+// bounds (see antenna/fresnel.h), and the phase centre is computed again from
+// the bounds: when the bound values come out in the wrong order, or spread
+// by more than a sixteenth of the result on an aperture wider than one
+// wavelength, a warning goes to the error stream; the value is returned
+// either way.
+//
+// A phase centre that cannot be computed (an aperture, slant length or
+// wavelength of zero, lengths beyond the single-precision range, or a
+// Fresnel pair whose C^2 + S^2 is zero) is returned as NaN, without a
+// warning: test it with `phase_center_known` and say so in words; never
+// print it as a number.
+#pragma once
+
+#include <iosfwd>
+
+/// 1 until `phase_init` has run; the two plane functions call it while set.
+extern int ph_init;
+/// Clears `ph_init`; it does nothing else.
+void phase_init();
+
+/// False for a phase centre that could not be computed.
+bool phase_center_known(double pc);
+
+/// E-plane formula: l (1 - q (c2 C + s2 S) / (C^2 + S^2)).
+/// NaN when C^2 + S^2 is zero.
+double epc(double l, double q, double c2, double s2, double C, double S);
+/// H-plane formula: l (1 + (r c + t s) / (c^2 + s^2)). NaN when c^2 + s^2 is
+/// zero.
+double hpc(double l, double r, double t, double c, double s);
+
+/// E-plane phase centre in wavelengths, for an aperture `a` and a slant
+/// length `l` (both wavelengths) with v = sqrt(l / 2). `lv` and `hv` receive
+/// the values from the lower and the upper Fresnel bounds. a and v must not
+/// be 0.
+double E_Phase_Center(double a, double v, double l, double& lv, double& hv);
+/// H-plane phase centre, as `E_Phase_Center`.
+double H_Phase_Center(double a, double v, double l, double& lv, double& hv);
+
+/// Phase centre of one plane ('E' or 'H'), in wavelengths inside the horn
+/// mouth, from the aperture and waveguide dimension of that plane, the
+/// wavelength and the axial length, all in mm. The lengths are taken in
+/// single precision and the first two formulas are evaluated on them as
+/// such: aperture / wavelength and the slant length
+/// sqrt(((aperture - guide) / 2)^2 + Horn_length^2) / wavelength. The two
+/// warnings, " \n\nERROR: BUG in X_Phase_Center function\n\n" (bound values
+/// in the wrong order) and " \n\nEXCESSIVE ERROR in X_Phase_Center function
+/// \n\n" (spread over PC / 16 with an aperture over one wavelength), go to
+/// `err`. NaN when the phase centre cannot be computed (see above).
+double Phase_center(char plane, float aperture, float guide, float wavelength,
+                    float Horn_length, std::ostream& err);

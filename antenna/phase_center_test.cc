@@ -1,0 +1,136 @@
+#include "antenna/phase_center.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "antenna/antenna.h"
+#include "shell/console.h"
+
+namespace {
+
+const float kWl10GHz = static_cast<float>(299792456.0 / 1e7);  // mm
+
+const char kBugH[] = " \n\nERROR: BUG in H_Phase_Center function\n\n";
+const char kExcessiveE[] = " \n\nEXCESSIVE ERROR in E_Phase_Center function \n\n";
+
+/// Runs one plane as Phase_center does and returns the bound values too.
+struct Bounds {
+  double pc, dmin, dmax;
+};
+Bounds bounds(char plane, double aperture, double guide, double length) {
+  const double wl = kWl10GHz;
+  const double a = aperture / wl;
+  const double l =
+      std::sqrt((aperture - guide) / 2 * ((aperture - guide) / 2) +
+                length * length) / wl;
+  Bounds b;
+  b.pc = plane == 'E' ? E_Phase_Center(a, std::sqrt(l / 2), l, b.dmin, b.dmax)
+                      : H_Phase_Center(a, std::sqrt(l / 2), l, b.dmin, b.dmax);
+  return b;
+}
+
+TEST(PhaseCenter, EPlaneOfASixtyMillimetreApertureWithoutWarning) {
+  std::ostringstream err;
+  const double pc = Phase_center('E', 60, 10.16f, kWl10GHz, 100, err);
+  EXPECT_NEAR(pc, 0.51, 0.005);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(PhaseCenter, HPlaneBoundsInReverseOrderGiveTheConsistencyMessage) {
+  std::ostringstream err;
+  const double pc = Phase_center('H', 60, 22.86f, kWl10GHz, 100, err);
+  EXPECT_NEAR(pc, 0.25, 0.005);
+  EXPECT_EQ(err.str(), kBugH);
+  const Bounds b = bounds('H', 60, 22.86, 100);
+  EXPECT_NEAR(b.dmin, 0.27, 0.005);
+  EXPECT_NEAR(b.dmax, 0.23, 0.005);
+}
+
+TEST(PhaseCenter, WideSpreadOnAnApertureOverAWavelengthGivesTheAccuracyMessage) {
+  std::ostringstream err;
+  const double pc = Phase_center('E', 40, 10.16f, kWl10GHz, 60, err);
+  EXPECT_NEAR(pc, 0.17, 0.005);
+  EXPECT_EQ(err.str(), kExcessiveE);
+  const Bounds b = bounds('E', 40, 10.16, 60);
+  EXPECT_GT(std::fabs(b.dmax - b.dmin), b.pc / 16);
+}
+
+TEST(PhaseCenter, NoAccuracyMessageForAnApertureOfOneWavelengthOrLess) {
+  // The same horn as above scaled down until the aperture is one wavelength:
+  // its spread stays wide, but no accuracy message is given.
+  for (float ap : {kWl10GHz, 20.0f, 15.0f}) {
+    std::ostringstream err;
+    const double pc = Phase_center('E', ap, 10.16f, kWl10GHz, 60, err);
+    EXPECT_TRUE(phase_center_known(pc)) << ap;
+    EXPECT_EQ(err.str().find("EXCESSIVE"), std::string::npos) << ap;
+  }
+}
+
+TEST(PhaseCenter, ZeroApertureOrSlantLengthCannotBeComputed) {
+  struct Case {
+    char plane;
+    float aperture, guide, length;
+  } cases[] = {{'E', 0, 10.16f, 100},     {'H', 0, 22.86f, 100},
+               {'E', 10.16f, 10.16f, 0},  {'H', 22.86f, 22.86f, 0},
+               {'E', -5, 10.16f, 100}};
+  for (const Case& k : cases) {
+    std::ostringstream err;
+    const double pc =
+        Phase_center(k.plane, k.aperture, k.guide, kWl10GHz, k.length, err);
+    EXPECT_FALSE(phase_center_known(pc)) << k.plane << k.aperture;
+    EXPECT_EQ(err.str(), "") << k.plane << k.aperture;
+  }
+  std::ostringstream err;
+  EXPECT_FALSE(phase_center_known(Phase_center('E', 60, 10.16f, 0, 100, err)));
+}
+
+TEST(PhaseCenter, ZeroDenominatorOfAPairHasNoValue) {
+  EXPECT_FALSE(phase_center_known(epc(3, 0.5, 1, 0, 0, 0)));
+  EXPECT_FALSE(phase_center_known(hpc(3, 0.5, 0.5, 0, 0)));
+  EXPECT_DOUBLE_EQ(epc(2, 0.5, 1, 0, 1, 0), 2 * (1 - 0.5));
+  EXPECT_DOUBLE_EQ(hpc(2, 0.5, 0, 1, 0), 2 * 1.5);
+}
+
+TEST(PhaseCenter, HornRecordSetsBothPlanesEFirst) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con(in, out, err);
+  Antenna a;
+  a.wavelength = 299792456.0 / 1e7;
+  a.E_aperture = 40;
+  a.E_wg = 10.16;
+  a.H_aperture = 60;
+  a.H_wg = 22.86;
+  a.axial_length = 60;
+  a.horn_phasecenters(con);
+  std::ostringstream e_err, h_err;
+  EXPECT_EQ(a.E_phase_center,
+            Phase_center('E', 40, 10.16f, kWl10GHz, 60, e_err));
+  EXPECT_EQ(a.H_phase_center,
+            Phase_center('H', 60, 22.86f, kWl10GHz, 60, h_err));
+  EXPECT_EQ(err.str(), e_err.str() + h_err.str());
+  EXPECT_EQ(err.str().substr(0, std::string(kExcessiveE).size()), kExcessiveE);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(PhaseCenter, LengthsBeyondSinglePrecisionCannotBeComputed) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con(in, out, err);
+  Antenna a;
+  a.wavelength = 299792456.0 / 1e7;
+  a.E_aperture = 60;
+  a.E_wg = 1e300;
+  a.H_aperture = 60;
+  a.H_wg = 22.86;
+  a.axial_length = 100;
+  a.horn_phasecenters(con);
+  EXPECT_FALSE(phase_center_known(a.E_phase_center));
+  EXPECT_FALSE(phase_center_known(a.H_phase_center));
+  EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+// Entries R, M and N run as a user runs them: range design, gain from
+// noise-figure meter readings, receiver noise from sky and ground.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogue/support/kovris_run.h"
+
+namespace {
+
+const char kMenuEnd[] = "   Quit\n";
+const char kPause[] = "\n\nEnter C to continue: ";
+
+/// What each entry of a session wrote: the text between the menu and the
+/// pause that follows it.
+std::vector<std::string> entry_outputs(const std::string& out) {
+  std::vector<std::string> entries;
+  std::size_t at = out.find(kMenuEnd);
+  while (at != std::string::npos) {
+    const std::size_t start = at + sizeof kMenuEnd - 1;
+    const std::size_t end = out.find(kPause, start);
+    if (end == std::string::npos) break;
+    entries.push_back(out.substr(start, end - start));
+    at = out.find(kMenuEnd, end);
+  }
+  return entries;
+}
+
+/// The output of the one entry of a finished session.
+std::string only_entry(const RunResult& r) {
+  const std::vector<std::string> entries = entry_outputs(r.out);
+  EXPECT_EQ(entries.size(), 1u);
+  return entries.empty() ? "" : entries.front();
+}
+
+/// No infinity or NaN printed by an entry, nor in its messages.
+void expect_no_nonnumbers(const RunResult& r) {
+  for (const std::string& entry : entry_outputs(r.out))
+    for (const char* word : {"inf", "nan", "NaN", "INF"}) {
+      EXPECT_EQ(entry.find(word), std::string::npos) << word;
+      EXPECT_EQ(r.err.find(word), std::string::npos) << word;
+    }
+}
+
+// ------------------------------------------------------------ range (R)
+
+const char kRangeHead[] =
+    "\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n"
+    "\nFrequency in MHz: ";
+const char kRangeHeightWarning[] =
+    "\n\nWARNING - measurement height insufficient for "
+    "accurate gain measurement\n\n";
+const char kRangeLengthWarning[] =
+    "\n\nWARNING - range too short for accurate gain measurement\n\n";
+
+TEST(Range, MetricSixHundredMillimetreDish) {
+  RunResult r = run_kovris(script('r', "10000\n600\n30\n2"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(only_entry(r),
+            std::string(kRangeHead) +
+                "\nLargest aperture diameter to be measured, in  mm.  : "
+                "\n\nRayleigh distance (minimum range length) = 24 meters\n\n"
+                "Suggested measurement height = 2.4 meters\n\n"
+                "Enter desired range length in meters: "
+                "\n\nEnter desired measurement height in meters: "
+                "\n\nHeight of source antenna should be 112.4  mm.   \n\n");
+}
+
+TEST(Range, EnglishTwentyFourInchDishWarnsOfHeight) {
+  RunResult r =
+      run_kovris("\nu\ny\nc\nR\n10000\n24\n100\n6\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> entries = entry_outputs(r.out);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1],
+            std::string(kRangeHead) +
+                "\nLargest aperture diameter to be measured, in  inches : "
+                "\n\nRayleigh distance (minimum range length) = 81.3 feet  \n\n"
+                "Suggested measurement height = 8 feet  \n\n"
+                "Enter desired range length in feet  : "
+                "\n\nEnter desired measurement height in feet  : " +
+                kRangeHeightWarning +
+                "\n\nHeight of source antenna should be 4.918  inches  \n\n");
+}
+
+TEST(Range, WarningsStartJustBelowTheBoundaries) {
+  // 2997.92456 MHz is a wavelength of exactly 100 mm: a 500 mm aperture
+  // needs exactly 5 m of range and 1.6 m of height.
+  struct Case {
+    const char* range_and_height;
+    int range_warnings;
+    int height_warnings;
+  };
+  const Case cases[] = {
+      {"5\n1.6", 0, 0},
+      {"4.999\n1.6", 1, 0},
+      {"5\n1.599", 0, 1},
+      {"4.999\n1.599", 1, 1},
+  };
+  for (const Case& k : cases) {
+    RunResult r = run_kovris(
+        script('R', std::string("2997.92456\n500\n") + k.range_and_height));
+    EXPECT_EQ(r.status, 0) << k.range_and_height;
+    const std::string entry = only_entry(r);
+    EXPECT_EQ(count_of(entry, kRangeLengthWarning), k.range_warnings)
+        << k.range_and_height;
+    EXPECT_EQ(count_of(entry, kRangeHeightWarning), k.height_warnings)
+        << k.range_and_height;
+    EXPECT_NE(entry.find("= 5 meters\n\nSuggested measurement height = 2 "
+                         "meters\n\n"),
+              std::string::npos);
+  }
+}
+
+TEST(Range, RefusesLengthsOfZeroAndBelowAndAsksAgain) {
+  RunResult r = run_kovris(
+      script('r', "10000\n0\n-600\n600\n0\n-30\nabc\n30\n0\n-2\n2"));
+  EXPECT_EQ(r.status, 0);
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(count_of(entry, "to be measured, in  mm.  : "), 3);
+  EXPECT_EQ(count_of(entry, "Enter desired range length in meters: "), 4);
+  EXPECT_EQ(count_of(entry, "Enter desired measurement height in meters: "), 3);
+  EXPECT_EQ(count_of(r.err, "enter a number greater than 0.\n"), 6);
+  EXPECT_EQ(count_of(r.err, "Expected a number here"), 1);
+  EXPECT_EQ(count_of(r.err, "\n"), 7);
+  // The answers finally taken are those of the worked example.
+  EXPECT_NE(entry.find("= 24 meters"), std::string::npos);
+  EXPECT_NE(entry.find("Height of source antenna should be 112.4  mm.   \n\n"),
+            std::string::npos);
+}
+
+TEST(Range, NumbersTooLargeAreRefusedOrSaidInWords) {
+  // A range length of 1e306 m is more millimetres than a double holds; an
+  // aperture of 1e200 mm has no Rayleigh distance; a height of 1e-307 m
+  // makes the source height too large to compute.
+  RunResult r = run_kovris(script('r', "10000\n1e200\n1e306\n30\n1e-307"));
+  EXPECT_EQ(r.status, 0);
+  expect_no_nonnumbers(r);
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(count_of(entry, "Enter desired range length in meters: "), 2);
+  EXPECT_EQ(entry.find("Rayleigh distance (minimum range"), std::string::npos);
+  EXPECT_NE(entry.find(kRangeLengthWarning), std::string::npos);
+  EXPECT_EQ(entry.find("Height of source antenna"), std::string::npos);
+  EXPECT_NE(r.err.find("too large to use as a length"), std::string::npos);
+  EXPECT_NE(r.err.find("Rayleigh distance is too large"), std::string::npos);
+  EXPECT_NE(r.err.find("height of the source antenna is too large"),
+            std::string::npos);
+}
+
+// -------------------------------------------------------- readings (M)
+
+const char kMeterHead[] =
+    "\n\n Correction of PANFI readings to Antenna Gain\n\n"
+    "\nFrequency in MHz: "
+    "\nPANFI calibration setting - Excess noise in dB: "
+    "\nGain of standard gain antenna: "
+    "\n\nEnter a negative Noise Figure to return to Main Menu\n\n\n";
+
+/// One pass of the meter dialogue as printed, metric setting.
+std::string meter_pass(const std::string& y_std, const std::string& y_aut,
+                       const std::string& gain, const std::string& percent,
+                       const char* unit = " mm.  ") {
+  return "\nIndicated Noise Figure for Standard gain antenna: "
+         "\n            Y factor = " + y_std + " dB\n\n"
+         "\nIndicated Noise Figure for antenna under test: "
+         "\n           Y factor = " + y_aut + " dB\n\n"
+         "      Corrected gain = " + gain + " dBi\n\n"
+         "Aperture diameter in " + unit + ": "
+         "\n\n      Aperture efficiency = " + percent + " %\n\n\n";
+}
+
+TEST(Meter, WorkedExampleThenNegativeReadingEnds) {
+  // 15.2 dB excess noise, 20 dBi standard, readings 3.5 and 2.0, 150 mm;
+  // then -1 for the antenna under test: that pass is finished (a 16.3 dB
+  // Y factor, 24.3 dBi, 109 % shown with 2 digits) and the entry ends.
+  RunResult r = run_kovris(
+      script('m', "10000\n15.2\n20\n3.5\n2.0\n150\n3.5\n-1\n150"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(only_entry(r), std::string(kMeterHead) +
+                               meter_pass("12", "13.4", "21.4", "56") +
+                               meter_pass("12", "16.3", "24.3", "1.1e+02"));
+}
+
+TEST(Meter, NegativeStandardReadingEndsNothing) {
+  // -1 for the standard: Y 16.3 dB; 2.0 for the antenna under test gives
+  // 13.4 - 16.3 + 20 = 17.1 dBi. A reading equal to the excess noise is a
+  // Y factor of 3.01 dB.
+  RunResult r = run_kovris(script(
+      'M', "10000 15.2 20\n-1 2.0 150\n15.2 15.2 150\n3.5 -0.5 150"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(entry.substr(0, sizeof kMeterHead - 1), kMeterHead);
+  EXPECT_NE(entry.find(meter_pass("16.3", "13.4", "17.1", "21")),
+            std::string::npos);
+  EXPECT_NE(entry.find(meter_pass("3.01", "3.01", "20", "40")),
+            std::string::npos);
+  EXPECT_EQ(count_of(entry, "Aperture efficiency = "), 3);
+}
+
+TEST(Meter, EnglishSixInches) {
+  RunResult r = run_kovris(
+      "\nu\ny\nc\nm\n10000\n15.2\n20\n3.5\n2.0\n6\n3.5\n-1\n6\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> entries = entry_outputs(r.out);
+  ASSERT_EQ(entries.size(), 2u);
+  // 6 x 25.4 mm = 152.4 mm: a directivity of 255.05, so 54 %.
+  EXPECT_NE(entries[1].find(
+                meter_pass("12", "13.4", "21.4", "54", " inches ")),
+            std::string::npos);
+}
+
+TEST(Meter, RefusesADiameterOfZeroOrBelow) {
+  RunResult r = run_kovris(script('m', "10000 15.2 20 3.5 -1\n0\n-150\n150"));
+  EXPECT_EQ(r.status, 0);
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(count_of(entry, "Aperture diameter in  mm.  : "), 3);
+  EXPECT_EQ(count_of(r.err, "enter a number greater than 0.\n"), 2);
+  EXPECT_EQ(count_of(r.err, "\n"), 2);
+  EXPECT_EQ(count_of(entry, "Aperture efficiency = "), 1);
+}
+
+TEST(Meter, ValuesWithoutAValueAreSaidInWords) {
+  // 1e38 dB of excess noise: no Y factor holds, so no gain and no
+  // efficiency; the pass still asks the diameter and ends.
+  RunResult r = run_kovris(script('m', "10000 1e38 20 3.5 -1 150"));
+  EXPECT_EQ(r.status, 0);
+  expect_no_nonnumbers(r);
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(entry.find("Y factor ="), std::string::npos);
+  EXPECT_EQ(entry.find("Corrected gain ="), std::string::npos);
+  EXPECT_EQ(entry.find("Aperture efficiency ="), std::string::npos);
+  EXPECT_EQ(count_of(entry, "Aperture diameter in  mm.  : "), 1);
+  EXPECT_EQ(count_of(r.err, "Y factor: no value"), 2);
+  EXPECT_EQ(count_of(r.err, "Corrected gain: no value"), 1);
+  EXPECT_EQ(count_of(r.err, "Aperture efficiency: no value"), 1);
+}
+
+TEST(Meter, NonNumbersAskAgainAndEndOfInputFails) {
+  RunResult r = run_kovris(script('m', "10000 15.2 20\nabc\n3.5 x\n2 150 -\n"
+                                       "3.5 -1 150"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.err, "Expected a number here"), 3);
+  EXPECT_EQ(count_of(only_entry(r), "Aperture efficiency = "), 2);
+
+  RunResult cut = run_kovris("\nm\n10000 15.2 20 3.5 2 150 3.5\n");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.err.find("input ended"), std::string::npos);
+}
+
+// ------------------------------------------------------ sky/ground (N)
+
+const char kSkyHead[] =
+    "\nTo calculate Noise Figure by comparing noise received \n"
+    "from cold sky and warm ground:\n"
+    "\nEnter temperature of cold sky in K: ";
+const char kYPrompt[] =
+    "\nEnter Y-factor (difference between sky and ground) in dB: ";
+const char kYHint[] = "\n\nEnter a negative Y-factor to return to Main Menu\n\n\n";
+
+std::string sky_result(const std::string& te, const std::string& nf) {
+  return std::string(kYPrompt) + "\n    Receiver Noise temperature = " + te +
+         " K\n\n" + "\n    Receiver Noise figure = " + nf + " dB\n\n";
+}
+
+TEST(SkyGround, MetricTenAndTwoHundredNinetyKelvin) {
+  RunResult r = run_kovris(script('n', "10\n290\n3\n10\n0"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(only_entry(r), std::string(kSkyHead) +
+                               "\nEnter temperature of ground in K: " +
+                               kYHint + sky_result("271.3", "2.87") +
+                               sky_result("21.11", "0.305") + kYPrompt);
+}
+
+TEST(SkyGround, EnglishGroundInFahrenheit) {
+  RunResult r = run_kovris("\nu\ny\nc\nN\n6\n62.6\n6\n-3\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> entries = entry_outputs(r.out);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1],
+            std::string(kSkyHead) +
+                "\nEnter temperature of ground in degrees Fahrenheit: " +
+                kYHint + sky_result("89.27", "1.17") + kYPrompt);
+}
+
+TEST(SkyGround, ZeroOrNegativeYFactorEndsAtOnce) {
+  for (const char* y : {"0", "-1", "-0.001", "-0"}) {
+    RunResult r = run_kovris(script('n', std::string("10 290 ") + y));
+    EXPECT_EQ(r.status, 0) << y;
+    EXPECT_EQ(r.err, "") << y;
+    EXPECT_EQ(only_entry(r), std::string(kSkyHead) +
+                                 "\nEnter temperature of ground in K: " +
+                                 kYHint + kYPrompt)
+        << y;
+  }
+}
+
+TEST(SkyGround, NoNoiseFigureBelowMinusTwoHundredNinetyKelvin) {
+  // Sky warmer than or as warm as the ground: the temperature is printed
+  // as computed, the noise figure said in words.
+  struct Case {
+    const char* answers;
+    const char* te;
+  };
+  const Case cases[] = {{"300 290 3 0", "-310"}, {"290 290 10 0", "-290"}};
+  for (const Case& k : cases) {
+    RunResult r = run_kovris(script('n', k.answers));
+    EXPECT_EQ(r.status, 0) << k.answers;
+    expect_no_nonnumbers(r);
+    const std::string entry = only_entry(r);
+    EXPECT_NE(entry.find(std::string("\n    Receiver Noise temperature = ") +
+                         k.te + " K\n\n" + kYPrompt),
+              std::string::npos)
+        << k.answers;
+    EXPECT_EQ(entry.find("Receiver Noise figure ="), std::string::npos);
+    EXPECT_EQ(r.err,
+              "Receiver Noise figure: no value; the Y factor is larger than "
+              "the sky and ground temperatures allow.\n");
+  }
+}
+
+TEST(SkyGround, YFactorWithARatioOfOneIsAskedAgain) {
+  RunResult r = run_kovris(script('n', "10 290 1e-20 5000 x\n3 0"));
+  EXPECT_EQ(r.status, 0);
+  expect_no_nonnumbers(r);
+  const std::string entry = only_entry(r);
+  EXPECT_EQ(count_of(entry, kYPrompt), 5);
+  EXPECT_EQ(count_of(entry, "Receiver Noise temperature = "), 1);
+  EXPECT_NE(entry.find(sky_result("271.3", "2.87")), std::string::npos);
+  EXPECT_NE(r.err.find("No noise temperature can be computed for a Y factor "
+                       "of 1e-20 dB: its power ratio rounds to 1."),
+            std::string::npos);
+  EXPECT_NE(r.err.find("No noise temperature can be computed for a Y factor "
+                       "of 5000 dB"),
+            std::string::npos);
+  EXPECT_EQ(count_of(r.err, "Expected a number here"), 1);
+
+  RunResult cut = run_kovris("\nn\n10 290 3\n");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.err.find("input ended"), std::string::npos);
+}
+
+// ------------------------------------------------------------ together
+
+TEST(Together, EachEntrySetsItsOwnDigitsWhateverIsInForce) {
+  // M leaves 2 digits, N 3 and R 4; each entry prints its numbers with its
+  // own counts after any other.
+  RunResult r = run_kovris(
+      "\nm\n10000 15.2 20 3.5 -1 150\nc\n"
+      "r\n10000 600 30 2\nc\n"
+      "n\n10 290 3 0\nc\n"
+      "m\n10000 15.2 20 3.5 2 150 3.5 -1 150\nc\n"
+      "R\n10000 600 30 2\nc\n"
+      "M\n10000 15.2 20 3.5 2 150 3.5 -1 150\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> e = entry_outputs(r.out);
+  ASSERT_EQ(e.size(), 6u);
+  const std::string worked = meter_pass("12", "13.4", "21.4", "56");
+  EXPECT_NE(e[1].find("= 24 meters\n\nSuggested measurement height = 2.4 "),
+            std::string::npos);
+  EXPECT_NE(e[1].find("should be 112.4  mm."), std::string::npos);
+  EXPECT_NE(e[2].find(sky_result("271.3", "2.87")), std::string::npos);
+  EXPECT_NE(e[3].find(worked), std::string::npos);
+  EXPECT_NE(e[4].find("should be 112.4  mm."), std::string::npos);
+  EXPECT_NE(e[5].find(worked), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Menu entries of the rectangular horns.
+#pragma once
+
+class Console;
+
+/// Entry H: designs the optimum horn for a gain of 10 to 25 dB, evaluates it,
+/// lets the user change the dimensions and evaluate again, and offers the
+/// cutting template.
+void newhorn(Console& con);
+
+/// Entry E: evaluates a horn of measured dimensions and offers a template to
+/// copy it.
+void oldhorn(Console& con);
+
+/// Entry F: a feed horn for a dish of given f/D from the G3RPE curves, then
+/// as entry H.
+void feedhorn(Console& con);
+
+/// Largest f/D that entry F accepts: beyond it the horn is hundreds of
+/// wavelengths wide, no feed at all.
+constexpr double kMaxFOverD = 100.0;

@@ -1,0 +1,74 @@
+#include "horn/horn.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "shell/console.h"
+#include "shell/units.h"
+
+const char kNoPhaseCenter[] =
+    "not defined for these dimensions";
+
+namespace {
+
+/// Axial length of the optimum horn of each whole gain in dB, in
+/// wavelengths; entries 0 to 9 are never used. Single precision, as the
+/// designs were always made with it: 0.08 is 0.0799999982.
+const float G[26] = {0,   0,    0,   0,    0,   0,   0,   0,    0,   0,
+                     0.08f, 0.24f, 0.4f, 0.6f, 0.88f, 1.25f, 1.7f, 2.25f,
+                     3,   4,    5.2f, 6.7f, 8.7f, 11.2f, 14.3f, 18.3f};
+
+}  // namespace
+
+Horn::Horn() : simplegain(0.0) {
+  freq = 0.0;
+  wavelength = 0.0;
+  H_wg = 0.0;
+  E_wg = 0.0;
+  axial_length = 0.0;
+  H_aperture = 0.0;
+  E_aperture = 0.0;
+  horn_gain = 0.0;
+  E_phase_center = 0.0;
+  H_phase_center = 0.0;
+  E_flare_angle = 0.0;
+  H_flare_angle = 0.0;
+  E_side = 0.0;
+  E_ang = 0.0;
+  H_side = 0.0;
+  H_ang = 0.0;
+}
+
+void Horn::lookup(Console& con) {
+  double gain = 0.0;
+  bad = 1;
+  while (bad != 0) {
+    gain = con.number("\nEnter desired gain of horn in dB: ");
+    if (gain < 10.0 || gain > 25.0) {
+      con.out << "Gain must be between 10 and 25 dB";
+    } else {
+      bad = 0;
+    }
+  }
+  const int i = static_cast<int>(gain);
+  axial_length = G[i] * wavelength;
+  const double gain_ratio = std::exp(i * 0.2302585);
+  H_aperture = std::sqrt(gain_ratio) * (wavelength * 0.4675);
+  E_aperture = std::sqrt(gain_ratio) * (wavelength * 0.3463);
+  con.out << "\n"
+          << " CALCULATED HORN DIMENSIONS: \n";
+  con.out.precision(4);
+  con.out << "\n"
+          << "   Axial length of horn is " << axial_length / metric << " "
+          << units << "\n"
+          << "   H-plane aperture of horn is " << H_aperture / metric << " "
+          << units << "\n"
+          << "   E-plane aperture of horn is " << E_aperture / metric << " "
+          << units;
+}
+
+void Horn::simple_gain() {
+  simplegain = 10 * std::log10(H_aperture / wavelength * 4.5 *
+                               (E_aperture / wavelength)) +
+               2.14;
+}

@@ -1,0 +1,58 @@
+// A rectangular (pyramidal) horn: the optimum-horn table, the simple gain
+// estimate, the report of an evaluation, the flat pattern of its four side
+// plates and the true-scale PostScript cutting template.
+//
+// The horn model itself (dimensions, flare angles, corrected gain, phase
+// centres) lives in the antenna record (antenna/antenna.h); the entries that
+// tie it together are in horn/entries.h.
+#pragma once
+
+#include <iosfwd>
+
+#include "antenna/antenna.h"
+#include "postscript/point.h"
+
+class Console;
+
+class Horn : public Antenna {
+ public:
+  /// Everything zero, every pattern point at the origin.
+  Horn();
+
+  /// Asks "Enter desired gain of horn in dB: " until the answer lies from 10
+  /// to 25 (each miss says "Gain must be between 10 and 25 dB"; non-numbers
+  /// are the console's), then sets the optimum horn of the whole dB below the
+  /// answer from the table of axial lengths in wavelengths: apertures
+  /// sqrt(gain ratio) x 0.4675 and x 0.3463 wavelengths. Prints the three
+  /// dimensions with 4 significant digits, which stay set on the console.
+  void lookup(Console& con);
+
+  /// simplegain = 10 log10(4.5 H E / wavelength^2) + 2.14 dBi: about i + 0.76
+  /// for the optimum horn of i dB.
+  void simple_gain();
+
+  /// Lays the four side plates out flat, joined along their folding edges,
+  /// with a 7 mm solder flap: `inner` along the throat edges, `outer` along
+  /// the mouth edges, mm, `inner`[0] at the origin. Needs horn_angles on the
+  /// current dimensions.
+  void coords();
+
+  /// Asks a description line and a file name and writes the one-page
+  /// pattern, or (when it is 260 mm tall or more) one E-plane and one H-plane
+  /// plate on two pages. Needs coords. When the drawing runs off a sheet that
+  /// fits both A4 and US Letter, one line on the error stream says so after
+  /// the file is written.
+  void PS_template(Console& con);
+
+  /// The two gains and the two phase centres, with 3 significant digits,
+  /// which stay set on `ostrm`. The text does not depend on `interactive`.
+  void write_data(std::ostream& ostrm, int interactive);
+
+  double simplegain;  ///< dBi, uncorrected aperture gain estimate
+  Point inner[6];     ///< mm, flat-pattern corners along the throat edges
+  Point outer[6];     ///< mm, flat-pattern corners along the mouth edges
+};
+
+/// Words that stand where a phase centre has no value: they replace the
+/// number and " wavelengths inside horn mouth".
+extern const char kNoPhaseCenter[];

@@ -1,0 +1,198 @@
+#include "horn/horn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+struct Dialogue {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con{in, out, err};
+  explicit Dialogue(const std::string& input) : in(input) {}
+};
+
+std::string g3(double x) { return format_g(x, 3); }
+
+/// The optimum horn at 10000 MHz on WR-90 for the gain typed, evaluated.
+Horn optimum(const std::string& gain) {
+  reset_units();
+  Dialogue d("10000 22.86 10.16 " + gain + "\n");
+  Horn h;
+  h.get_freq(d.con);
+  h.get_wg(d.con);
+  h.lookup(d.con);
+  h.simple_gain();
+  h.horn_angles();
+  h.horn_calcgain(d.con);
+  h.horn_phasecenters(d.con);
+  return h;
+}
+
+struct OptimumCase {
+  const char* gain;
+  const char *axial, *h_ap, *e_ap, *simple, *corrected;
+};
+
+TEST(Lookup, OptimumHornsAtTenGigahertz) {
+  const OptimumCase cases[] = {
+      {"20", "156", "140", "104", "20.8", "20"},
+      {"10", "2.4", "44.3", "32.8", "10.8", "10.1"},
+      {"25", "549", "249", "185", "25.8", "25"},
+      {"15", "37.5", "78.8", "58.4", "15.8", nullptr},
+      {"15.9", "37.5", "78.8", "58.4", "15.8", nullptr},  // the 15 dB horn
+  };
+  for (const OptimumCase& k : cases) {
+    Horn h = optimum(k.gain);
+    EXPECT_EQ(g3(h.axial_length), k.axial) << k.gain;
+    EXPECT_EQ(g3(h.H_aperture), k.h_ap) << k.gain;
+    EXPECT_EQ(g3(h.E_aperture), k.e_ap) << k.gain;
+    EXPECT_EQ(g3(h.simplegain), k.simple) << k.gain;  // about i + 0.76
+    if (k.corrected) {
+      EXPECT_EQ(g3(h.horn_gain), k.corrected) << k.gain;
+    }
+  }
+  EXPECT_EQ(optimum("15.9").axial_length, optimum("15").axial_length);
+}
+
+TEST(Lookup, TableIsSinglePrecision) {
+  Horn h = optimum("10");
+  EXPECT_EQ(h.axial_length, static_cast<double>(0.08f) * h.wavelength);
+  EXPECT_NE(h.axial_length, 0.08 * h.wavelength);
+}
+
+TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
+  reset_units();
+  Dialogue d("9.99 25.5 abc 11\n10\n");  // the rest of a refused line goes
+  Horn h;
+  h.wavelength = 299792456.0 / 1e7;
+  h.lookup(d.con);
+  EXPECT_EQ(h.bad, 0);
+  const std::string ask = "\nEnter desired gain of horn in dB: ";
+  const std::string miss = "Gain must be between 10 and 25 dB";
+  std::ostringstream dims;
+  dims.precision(4);
+  dims << "\n CALCULATED HORN DIMENSIONS: \n"
+       << "\n   Axial length of horn is " << h.axial_length << "  mm.  "
+       << "\n   H-plane aperture of horn is " << h.H_aperture << "  mm.  "
+       << "\n   E-plane aperture of horn is " << h.E_aperture << "  mm.  ";
+  // The non-number is the console's to refuse: no gain message for it.
+  EXPECT_EQ(d.out.str(), ask + miss + ask + miss + ask + ask + dims.str());
+  EXPECT_NE(d.out.str().find("is 2.398  mm.  "), std::string::npos);
+  EXPECT_NE(d.err.str().find("abc"), std::string::npos);
+  EXPECT_EQ(d.out.precision(), 4);
+}
+
+TEST(Lookup, InchesShowTheDimensionsInInches) {
+  std::istringstream yes("y\n");
+  std::ostringstream o, e;
+  Console u(yes, o, e);
+  reset_units();
+  english_units(u);
+  Dialogue d("20\n");
+  Horn h;
+  h.wavelength = 299792456.0 / 1e7;
+  h.lookup(d.con);
+  std::ostringstream want;
+  want.precision(4);
+  want << "\n   H-plane aperture of horn is " << h.H_aperture / 25.4f
+       << "  inches ";
+  EXPECT_NE(d.out.str().find(want.str()), std::string::npos) << d.out.str();
+  EXPECT_NE(d.out.str().find("is 5.5"), std::string::npos);  // 140 mm
+  reset_units();
+}
+
+TEST(WriteData, ReportOfTheTwentyDecibelHorn) {
+  Horn h = optimum("20");
+  std::ostringstream os;
+  h.write_data(os, 1);
+  std::ostringstream want;
+  want.precision(3);
+  want << " \nSimple (uncorrected aperture) gain of horn is 20.8 dBi \n"
+       << " \nImproved gain (corrected for flare angle and length) of horn is "
+          "20 dBi \n\n"
+       << "H-Plane phase center is " << h.H_phase_center
+       << " wavelengths inside horn mouth\n"
+       << "E-Plane phase center is " << h.E_phase_center
+       << " wavelengths inside horn mouth\n";
+  EXPECT_EQ(os.str(), want.str());
+  EXPECT_EQ(os.precision(), 3);
+  std::ostringstream file;
+  h.write_data(file, 0);
+  EXPECT_EQ(file.str(), os.str());
+}
+
+TEST(WriteData, PhaseCentreWithoutValueIsSaidInWords) {
+  Horn h = optimum("20");
+  h.E_phase_center = std::numeric_limits<double>::quiet_NaN();
+  std::ostringstream os;
+  h.write_data(os, 1);
+  EXPECT_NE(os.str().find("E-Plane phase center is " + std::string(kNoPhaseCenter) +
+                          "\n"),
+            std::string::npos);
+  EXPECT_EQ(os.str().find("nan"), std::string::npos);
+  EXPECT_EQ(os.precision(), 3);
+}
+
+TEST(Coords, FlatPatternOfTheTwentyDecibelHorn) {
+  Horn h = optimum("20");
+  h.coords();
+  EXPECT_EQ(g3(h.E_side), "167");
+  EXPECT_EQ(g3(h.H_side), "163");
+  EXPECT_EQ(g3((h.E_ang + h.H_ang) * 57.29578), "35.5");
+  EXPECT_NEAR(h.E_ang + h.H_ang, 0.62, 0.005);
+  const char* inner[6][2] = {{"0", "0"},       {"10.2", "0"},
+                             {"28.8", "-13.3"}, {"32.1", "-22.9"},
+                             {"25.6", "-44.8"}, {"26.6", "-51.7"}};
+  const char* outer[6][2] = {{"-46.8", "167"}, {"57", "167"},
+                             {"171", "85.1"},  {"205", "-13"},
+                             {"165", "-147"},  {"158", "-148"}};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(g3(h.inner[k].x()), inner[k][0]) << k;
+    EXPECT_EQ(g3(h.inner[k].y()), inner[k][1]) << k;
+    EXPECT_EQ(g3(h.outer[k].x()), outer[k][0]) << k;
+    EXPECT_EQ(g3(h.outer[k].y()), outer[k][1]) << k;
+  }
+}
+
+TEST(Coords, FoldingEdgesHaveOneLengthOnBothPlates) {
+  Horn h = optimum("17");
+  h.coords();
+  for (int k = 1; k <= 4; ++k) {
+    const double dx = h.outer[k].x() - h.inner[k].x();
+    const double dy = h.outer[k].y() - h.inner[k].y();
+    const double d0x = h.outer[0].x() - h.inner[0].x();
+    const double d0y = h.outer[0].y() - h.inner[0].y();
+    EXPECT_NEAR(std::hypot(dx, dy), std::hypot(d0x, d0y), 1e-9) << k;
+  }
+  // The flap is about 4.95 mm wide.
+  const double fx = h.outer[5].x() - h.inner[5].x();
+  const double fy = h.outer[5].y() - h.inner[5].y();
+  const double ex = h.outer[4].x() - h.inner[4].x();
+  const double ey = h.outer[4].y() - h.inner[4].y();
+  const double width = std::fabs(ex * (h.inner[5].y() - h.inner[4].y()) -
+                                 ey * (h.inner[5].x() - h.inner[4].x())) /
+                       std::hypot(ex, ey);
+  EXPECT_NEAR(width, 4.95, 0.01);
+  EXPECT_LT(std::hypot(fx, fy), std::hypot(ex, ey));
+}
+
+TEST(Coords, FifteenDecibelPatternTurnsPastHalfACircle) {
+  Horn h = optimum("15");
+  h.coords();
+  EXPECT_EQ(g3((h.E_ang + h.H_ang) * 57.29578), "59.4");
+  EXPECT_EQ(g3(h.outer[4].x()), "-32.5");
+  EXPECT_EQ(g3(h.outer[4].y()), "-74.7");
+  EXPECT_EQ(g3(h.outer[0].x()), "-24.1");
+  EXPECT_EQ(g3(h.outer[0].y()), "46.8");
+  EXPECT_LT(h.outer[4].x(), h.outer[0].x());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The metal-plate lens record and the steps of its design: diameter and
+// plate spacing, the design arithmetic, the phase-centre check, the report
+// with its plate table, and a character sketch for the saved file.
+//
+// All lengths in millimetres, angles in radians. The feed horn's fields
+// (waveguide, apertures, gain, phase centres) are those of the `Antenna`
+// base, filled by the shared horn model.
+#pragma once
+
+#include <iosfwd>
+
+#include "antenna/antenna.h"
+
+class Console;
+
+class Lens : public Antenna {
+ public:
+  /// Every field 0, as a new `Antenna`.
+  Lens();
+
+  double Lens_diam;          ///< mm: typed approximately, then adjusted
+  double spacing;            ///< mm between neighbouring plates
+  double width_increase;     ///< mm, last plate width over the centre plate
+  double shift[25];          ///< mm, kept for the record's layout; unused
+  short N;                   ///< plates on each side of the centre plate
+  double BW_E_horn;          ///< radians, E-plane beamwidth of the horn
+  double lens_focal_length;  ///< mm
+  double Gain_lens;          ///< dB over the horn
+  double index;              ///< refractive index of the plates, below 1
+  double lens_to_horn;       ///< mm, horn mouth to centre of the lens curve
+  double step;               ///< mm, zone step of a zoned lens
+  short compensate;          ///< 1 when H-plane compensation is in order
+
+  /// Asks the approximate diameter and the exact plate spacing (in the
+  /// user's unit). The spacing must lie from half a wavelength (included)
+  /// to one wavelength (excluded); the second wrong spacing gives up and
+  /// leaves `bad` at 3. A diameter of 0 or less is refused at its prompt;
+  /// one that would give no plates a side (at most half a spacing) or more
+  /// than 32767 is refused once the spacing is accepted, and only the
+  /// diameter is asked again. Leaves `bad` 0 when accepted.
+  void dimension(Console& con);
+
+  /// Plate count and adjusted diameter, gain over the horn, refractive
+  /// index, E-plane beamwidth and focal length (see lens_design.h). Needs an
+  /// accepted `dimension`, `wavelength`, and an `E_aperture` for which
+  /// `horn_beam_fits_lens` holds.
+  void calculate();
+
+  /// Prints both phase centres (at the console's precision) and sets
+  /// `compensate` when they differ by more than 0.062 wavelengths; a phase
+  /// centre that could not be computed is said so in words and leaves
+  /// `compensate` 0.
+  void phasecheck(Console& con);
+
+  /// The design report, all lengths in mm whatever the unit setting. When
+  /// `interactive`, it pauses on `con` before the plate table; otherwise it
+  /// reads nothing. Sets `lens_to_horn`, `step` and `width_increase` (the
+  /// outermost plate that has a width); `N` is cut to 24 for the table and
+  /// put back.
+  void write_data(Console& con, std::ostream& ostrm, bool interactive);
+
+  /// The character sketch of horn, lens and plate profiles.
+  void crude_graphics(std::ostream& ostrm) const;
+};
+
+/// "<which> is <pc> wavelengths inside horn mouth" at the stream's
+/// precision, or, for a phase centre the horn model could not compute,
+/// "<which> cannot be computed for this horn"; then a line end.
+void write_phase_center(std::ostream& ostrm, const char* which, double pc);

@@ -1,0 +1,80 @@
+#include "lens/mlens.h"
+
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "lens/lens.h"
+#include "lens/lens_design.h"
+#include "lens/lens_units.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+/// The horn's dimensions, asked again until its E-plane beam is narrower
+/// than 180 degrees: a wider beam has no positive focal length. False when
+/// no horn that `horn_dimensions` accepts is wide enough at this frequency.
+bool ask_horn(Console& con, Lens& lens) {
+  for (;;) {
+    lens.horn_dimensions(con);
+    if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return true;
+    const std::string smallest =
+        shown_length(smallest_E_aperture(lens.wavelength));
+    if (!horn_beam_fits_lens(kMaxHornDimension * metric, lens.wavelength)) {
+      con.refuse("No horn can feed a lens at this frequency: horn dimensions "
+                 "go up to " + shown_length(kMaxHornDimension * metric) +
+                 ", and its E-plane aperture would have to be more than " +
+                 smallest);
+      return false;
+    }
+    con.refuse(
+        "The E-plane aperture of the horn must be more than 0.3111 "
+        "wavelength (" + smallest +
+        ") to feed a lens: a smaller one has a beamwidth of 180 degrees or "
+        "more, and no focal length. Enter the horn dimensions again.");
+  }
+}
+
+/// The saved design: banner, report (no pause) and sketch. A file that
+/// cannot be written is reported as the templates report it.
+void save_design(Console& con, Lens& lens) {
+  const std::optional<std::string> name =
+      con.file_name("\nEnter output filename: ");
+  std::ofstream ostrm;
+  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc);
+  if (ostrm.is_open()) {
+    lens.banner(ostrm);
+    lens.write_data(con, ostrm, false);
+    lens.crude_graphics(ostrm);
+    ostrm.close();
+  }
+  if (!name || ostrm.fail()) {
+    con.out.flush();
+    con.err << "Cannot open output file for output";
+    con.err.flush();
+  }
+}
+
+}  // namespace
+
+void mlens(Console& con) {
+  con.out << "\n\nMETAL PLATE LENS ANTENNA DESIGN\n\n";
+  Lens lens;
+  lens.get_freq(con);
+  lens.dimension(con);
+  if (lens.bad_input() >= 3) return;
+  // Should the waveguide questions give up, the design goes on with the
+  // waveguide entered last.
+  lens.get_wg(con);
+  if (!ask_horn(con, lens)) return;
+  lens.horn_angles();
+  lens.horn_calcgain(con);
+  lens.calculate();
+  lens.horn_phasecenters(con);
+  lens.phasecheck(con);
+  lens.write_data(con, con.out, true);
+  const char answer = con.letter(" Save this lens design to file (yes or NO) ");
+  if (answer == 'Y') save_design(con, lens);
+}

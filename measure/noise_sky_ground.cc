@@ -1,0 +1,60 @@
+#include "measure/noise_sky_ground.h"
+
+#include <optional>
+#include <ostream>
+
+#include "antenna/antenna.h"
+#include "measure/sky_ground.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+void noise_sky_ground(Console& con) {
+  con.out << "\nTo calculate Noise Figure by comparing noise received \n"
+          << "from cold sky and warm ground:\n";
+  Antenna antenna;
+  sun_gnd_NF(antenna, con);
+}
+
+void sun_gnd_NF(Antenna& /*antenna*/, Console& con) {
+  const double Tsky = con.number("\nEnter temperature of cold sky in K: ");
+  float Tground;
+  if (!english_in_force()) {
+    Tground = con.number_float("\nEnter temperature of ground in K: ");
+  } else {
+    Tground = fahrenheit_to_kelvin(con.number_float(
+        "\nEnter temperature of ground in degrees Fahrenheit: "));
+  }
+  con.out << "\n\n";
+  double Y_db = 0.0;
+  con.out << "Enter a negative Y-factor to return to Main Menu\n\n\n";
+
+  for (;;) {
+    Y_db = con.number(
+        "\nEnter Y-factor (difference between sky and ground) in dB: ");
+    if (!(Y_db > 0.0)) return;
+    const double Y_factor = power_ratio(Y_db);
+    const std::optional<double> Te =
+        receiver_temperature(Y_factor, Tsky, Tground);
+    if (!Te) {
+      if (Y_factor == 1.0)
+        con.refuse("No noise temperature can be computed for a Y factor of " +
+                   format_g(Y_db) +
+                   " dB: its power ratio rounds to 1. Enter a larger Y "
+                   "factor.");
+      else
+        con.refuse("No noise temperature can be computed for a Y factor of " +
+                   format_g(Y_db) +
+                   " dB: the numbers are too large to compute with.");
+      continue;
+    }
+    const std::optional<double> nf_db = noise_figure_db(*Te);
+    con.out.precision(4);
+    con.out << "\n    Receiver Noise temperature = " << *Te << " K\n\n";
+    con.out.precision(3);
+    if (nf_db)
+      con.out << "\n    Receiver Noise figure = " << *nf_db << " dB\n\n";
+    else
+      con.refuse("Receiver Noise figure: no value; the Y factor is larger "
+                 "than the sky and ground temperatures allow.");
+  }
+}

@@ -1,0 +1,46 @@
+// Arithmetic of an outdoor antenna test range over flat ground: the
+// far-field distance for the largest aperture, the heights of the antenna
+// under test and of the source antenna. Lengths in millimetres.
+#pragma once
+
+/// The long-distance unit in which range lengths and heights are typed and
+/// shown: metres, or feet in the English setting (inches are too small for
+/// a range).
+struct LongUnit {
+  float mm;          ///< millimetres per unit: 1000, or 304.8 as a float
+  const char* name;  ///< "meters", or "feet  " (two blanks keep the column)
+};
+
+/// Metres, or feet when `english` (the inch setting is in force).
+LongUnit long_unit(bool english);
+
+/// Rayleigh distance 2 D^2 / wavelength, mm: the shortest range at which
+/// the phase across an aperture of diameter D, lit by a point source, is
+/// within pi/8 (22.5 degrees) of a plane wave. Evaluated as D * 2 * D /
+/// wavelength in double, exact to double rounding. Infinite when D is too
+/// large for a double.
+double rayleigh_distance(double aperture_mm, double wavelength_mm);
+
+/// Suggested height of the antenna under test: 4 apertures, mm, so that the
+/// ground stays well outside its main beam.
+double suggested_height(double aperture_mm);
+
+/// True when the range is shorter than the Rayleigh distance (a range of
+/// exactly the Rayleigh distance is long enough).
+bool range_too_short(double rayleigh_mm, double range_length_mm);
+
+/// True when the measurement height is below 3.2 apertures (exactly 3.2
+/// apertures is enough): the warning threshold, lower than the 4 apertures
+/// suggested.
+bool height_insufficient(double aperture_mm, double meas_height_mm);
+
+/// Height of the source antenna, mm: wavelength * R / (4 h), for range
+/// length R and measurement height h. The ground-reflected path is longer
+/// than the direct one by about 2 h_s h / R (heights small against R); the
+/// reflection at grazing incidence reverses the phase, so the two waves add
+/// when that difference is half a wavelength. The path difference is a
+/// first-order approximation, good while both heights are small against R
+/// (flat, perfectly reflecting ground). h must be greater than 0. Infinite
+/// when the quotient overflows.
+double source_height(double wavelength_mm, double range_length_mm,
+                     double meas_height_mm);

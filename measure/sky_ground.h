@@ -1,0 +1,29 @@
+// Receiver noise from the noise an antenna receives from cold sky and from
+// warm ground: the ratio of the two noise powers (the Y factor) gives the
+// receiver's own noise temperature and noise figure. Temperatures in kelvin.
+#pragma once
+
+#include <optional>
+
+/// Ground temperature typed in degrees Fahrenheit, in kelvin:
+/// (F - 32) / 1.8 + 273, held as a float. The program has always used 273,
+/// not 273.15, so it is 0.15 K below the exact conversion; 62.6 F gives
+/// 290 K.
+float fahrenheit_to_kelvin(float fahrenheit);
+
+/// Y factor as a power ratio: 10^(0.1 Y_db).
+double power_ratio(double y_db);
+
+/// Receiver noise temperature Te, kelvin, from the power ratio
+/// Y = (T_ground + Te) / (T_sky + Te), so Te = (T_ground - Y T_sky) / (Y - 1).
+/// Negative when Y exceeds what the two temperatures allow; it is still a
+/// value. Empty when Y is exactly 1 (no temperature: a division by zero) or
+/// the result is too large for a double. Exact to double rounding, but a
+/// power ratio near 1 (a small Y factor) magnifies the reading's error.
+std::optional<double> receiver_temperature(double y_factor, double t_sky,
+                                           float t_ground);
+
+/// Noise figure of a receiver of noise temperature Te, dB:
+/// 10 log10(Te / 290 + 1), the reference temperature 290 K. Empty when
+/// Te / 290 + 1 is 0 or below (no logarithm: a Te of -290 K or less).
+std::optional<double> noise_figure_db(double te);

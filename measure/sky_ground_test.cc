@@ -1,0 +1,72 @@
+#include "measure/sky_ground.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/console.h"
+
+namespace {
+
+struct Case {
+  double t_sky;
+  float t_ground;
+  double y_db;
+  double te;       // kelvin, by hand from (Tg - Y Ts) / (Y - 1)
+  const char* te4;  // with 4 significant digits
+  const char* nf3;  // noise figure with 3 significant digits
+};
+
+TEST(SkyGround, WorkedExamples) {
+  const Case cases[] = {
+      {10, 290.0f, 3, 271.3329, "271.3", "2.87"},
+      {10, 290.0f, 10, 21.1111, "21.11", "0.305"},
+      {6, 290.0f, 6, 89.2678, "89.27", "1.17"},
+  };
+  for (const Case& k : cases) {
+    const auto te = receiver_temperature(power_ratio(k.y_db), k.t_sky,
+                                         k.t_ground);
+    ASSERT_TRUE(te) << k.y_db;
+    EXPECT_NEAR(*te, k.te, 0.0001) << k.y_db;
+    EXPECT_EQ(format_g(*te, 4), k.te4);
+    const auto nf = noise_figure_db(*te);
+    ASSERT_TRUE(nf) << k.y_db;
+    EXPECT_EQ(format_g(*nf, 3), k.nf3);
+  }
+}
+
+TEST(SkyGround, TenDecibelsIsJustAboveZeroPointThree) {
+  const auto nf = noise_figure_db(*receiver_temperature(10.0, 10.0, 290.0f));
+  ASSERT_TRUE(nf);
+  EXPECT_GT(*nf, 0.3);
+  EXPECT_LT(*nf, 0.31);
+}
+
+TEST(SkyGround, FahrenheitWithTwoHundredSeventyThree) {
+  EXPECT_EQ(fahrenheit_to_kelvin(62.6f), 290.0f);
+  EXPECT_EQ(fahrenheit_to_kelvin(32.0f), 273.0f);
+  EXPECT_NEAR(fahrenheit_to_kelvin(212.0f), 373.0f, 0.0001f);
+}
+
+TEST(SkyGround, NegativeTemperatureIsAValueButMayHaveNoNoiseFigure) {
+  // Sky as warm as the ground: Te = (290 - 290 Y) / (Y - 1) = -290 K, and
+  // Te / 290 + 1 = 0 has no logarithm.
+  const auto te = receiver_temperature(10.0, 290.0, 290.0f);
+  ASSERT_TRUE(te);
+  EXPECT_EQ(*te, -290.0);
+  EXPECT_FALSE(noise_figure_db(*te));
+  EXPECT_FALSE(noise_figure_db(-1000.0));
+  // A slightly negative Te still has a noise figure, below 0 dB.
+  const auto nf = noise_figure_db(-7.0);
+  ASSERT_TRUE(nf);
+  EXPECT_LT(*nf, 0.0);
+}
+
+TEST(SkyGround, NoTemperatureForARatioOfOneOrAnOverflow) {
+  EXPECT_EQ(power_ratio(1e-20), 1.0);
+  EXPECT_FALSE(receiver_temperature(power_ratio(1e-20), 10.0, 290.0f));
+  EXPECT_FALSE(receiver_temperature(power_ratio(4000.0), 10.0, 290.0f));
+  EXPECT_FALSE(receiver_temperature(2.0, 1e308, 290.0f));
+  // Just above 1 the temperature is large but a value.
+  EXPECT_TRUE(receiver_temperature(power_ratio(1e-15), 10.0, 290.0f));
+}
+
+}  // namespace
