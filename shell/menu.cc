@@ -5,6 +5,9 @@
 
 #include "antenna/antenna.h"
 #include "conical/conical.h"
+#include "dish/curve_fit.h"
+#include "dish/dish.h"
+#include "dish/offset_dish.h"
 #include "horn/entries.h"
 #include "lens/mlens.h"
 #include "measure/nf_corr.h"
@@ -26,20 +29,20 @@ const MenuEntry kMenu[] = {
     // Older entries, in the order of the menu screen.
     {'H', newhorn},           // horn/entries.h
     {'E', oldhorn},           // horn/entries.h
-    // {'D', pdish},          // dish/
+    {'D', pdish},             // dish/dish.h
     {'L', mlens},             // lens/mlens.h
     {'R', range},             // measure/range.h
     {'M', nf_corr},           // measure/nf_corr.h
     {'I', info},              // shell/help.h
     {'P', postinfo},          // shell/help.h
-    // {'O', odish},          // dish/
+    {'O', odish},             // dish/offset_dish.h
     {'F', feedhorn},          // horn/entries.h
     {'N', noise_sky_ground},  // measure/noise_sky_ground.h
     {'U', english_units},     // shell/units.h
     // Newer entries.
     {'C', conhorn},           // conical/conical.h
     {'G', con_opt},           // conical/conical.h
-    // {'T', o_curfit},       // dish/
+    {'T', o_curfit},          // dish/curve_fit.h
     {'W', imu_horn},          // conical/conical.h
 };
 

@@ -1,0 +1,253 @@
+#include "dish/offset_dish.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+#include "dish/aperture_gain.h"
+#include "dish/offset_feed.h"
+#include "dish/three_points.h"
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+/// The largest large axis entry T searches, mm.
+constexpr double kMaxFittedAxisMM = 10000.0;
+
+const char kNoTilt[] =
+    "The small axis is longer than the large axis, so the tilt of the dish "
+    "is undefined (no angle has a sine above 1); no results are given.";
+
+const char kNoParabola[] =
+    "These measurements give no parabola through the bottom edge, the "
+    "deepest point and the top edge; no results are given.";
+
+}  // namespace
+
+OffsetDish::OffsetDish()
+    : freq(0.0),
+      diameter(0.0),
+      small_diameter(0.0),
+      large_diameter(0.0),
+      depth(0.0),
+      odepth(0.0),
+      odepth_position(0.0),
+      tilt_angle(0.0),
+      focal_length(0.0),
+      equiv_f_over_D(0.0),
+      f_over_D(0.0),
+      feedangle(0.0),
+      feedang_deg(0.0),
+      small_feedangle(0.0),
+      small_feedang_deg(0.0),
+      large_feedangle(0.0),
+      large_feedang_deg(0.0),
+      R_edge(0.0),
+      R_aim(0.0),
+      space_attn(0.0),
+      desired_taper(0.0),
+      BW3(0.0),
+      simple_horn_diameter(0.0),
+      dish_gain(0.0),
+      xbot(0.0),
+      ybot(0.0),
+      xtop(0.0),
+      ytop(0.0) {
+  wavelength = 0.0;
+}
+
+void OffsetDish::offset_init2(Console& con, bool for_fitting) {
+  const Range large_range =
+      for_fitting ? Range::above_up_to(0.0, kMaxFittedAxisMM / metric)
+                  : Range::positive();
+  bad = 1;
+  while (bad >= 1) {
+    con.out << "\nPLEASE ENTER:\n";
+    typed_large_ = con.number(
+        std::string("\nDiameter of large axis of dish in") + units + ": ",
+        large_range);
+    large_diameter = typed_large_ * metric;
+    small_diameter = con.number(
+        std::string("\nDiameter of small axis of dish in") + units + ": ",
+        Range::positive());
+    small_diameter *= metric;
+    if (large_diameter < small_diameter) {
+      con.refuse(" WARNING - Large diameter smaller than small diameter\n");
+      // `bad` is a 16-bit field: the answer must fit it.
+      bad = static_cast<short>(con.integer(
+          " Enter 0 to continue, 1 to try again: ",
+          Range::between(-32768, 32767)));
+      if (bad > 3) break;
+    } else {
+      bad = 0;
+    }
+  }
+  // Going on with the axes the wrong way round: harmless to the grid search
+  // of entry T, but entry O's tilt estimate needs small <= large.
+  if (!for_fitting && large_diameter < small_diameter) {
+    con.refuse(kNoTilt);
+    bad = 4;
+    return;
+  }
+  odepth = con.number(
+      std::string("\nDepth of dish at deepest point in") + units + ": ",
+      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive());
+  odepth *= metric;
+  odepth_position = con.number(
+      std::string(
+          "\nDistance of deepest point from bottom edge along large axis  in") +
+          units + ": ",
+      for_fitting ? Range::between(0.0, typed_large_) : Range::any());
+  odepth_position *= metric;
+}
+
+void OffsetDish::three_points(Console& con) {
+  bad = 0;
+  const ThreePointFit fit = three_point_fit(large_diameter, small_diameter,
+                                            odepth, odepth_position);
+  switch (fit.outcome) {
+    case ThreePointOutcome::kNoTilt:
+      con.refuse(kNoTilt);
+      bad = 4;
+      return;
+    case ThreePointOutcome::kNoParabola:
+      con.refuse(kNoParabola);
+      bad = 4;
+      return;
+    case ThreePointOutcome::kFailed:
+      con.refuse(
+          "\n\n\nCurve fitting for offset reflector failed - send input data "
+          "to ZEMLAK");
+      break;
+    case ThreePointOutcome::kConverged:
+      break;
+  }
+  tilt_angle = fit.tilt_angle;
+  focal_length = fit.focal_length;
+  xbot = fit.xbot;
+  ybot = fit.ybot;
+  xtop = fit.xtop;
+  ytop = fit.ytop;
+  f_over_D = fit.f_over_D;
+}
+
+bool OffsetDish::check_results(Console& con) {
+  const OffsetAim aim = offset_aim(focal_length, xbot, ybot, xtop, ytop,
+                                   small_diameter, odepth);
+  const OffsetTaper taper =
+      offset_taper(aim.R_aim, aim.small_feedangle, small_diameter);
+  const double area = circular_aperture(small_diameter);
+  bool finite = aim.defined && taper.defined;
+  for (double v :
+       {focal_length / metric, 2 * (ytop + ybot) / metric, xbot / metric,
+        ybot / metric, f_over_D, tilt_angle * crad,
+        aperture_gain_dBi(0.5, area, wavelength),
+        aperture_gain_dBi(0.6, area, wavelength)})
+    finite = finite && std::isfinite(v);
+  if (finite) return true;
+  con.refuse(
+      "These measurements give a parabola whose figures lie beyond the "
+      "numbers the program can hold; no results are given.");
+  bad = 4;
+  return false;
+}
+
+void OffsetDish::display_results(Console& con) {
+  std::ostream& out = con.out;
+  out << "\nFocal length = " << std::setprecision(4) << focal_length / metric
+      << " " << units << "\n";
+  out << "\nThis offset reflector is a section of a full parabola with a "
+         "diameter \nof "
+      << std::setprecision(5) << 2 * (ytop + ybot) / metric << " " << units;
+  if (ybot < 1.0) {
+    out << "whose vertex is at the bottom edge of the offset reflector.\n"
+        << "The full parabola has an f/D = " << std::setprecision(2)
+        << f_over_D << ", which determines "
+        << "criticality of focal \nlength.";
+  } else {
+    out << "whose vertex is " << std::setprecision(4) << xbot / metric << " "
+        << units << "behind and " << ybot / metric << " " << units << "below"
+        << "\nthe bottom edge of the offset reflector."
+        << "  The full parabola has \nan f/D = " << std::setprecision(2)
+        << f_over_D << ", which determines "
+        << "criticality of focal length.";
+  }
+  const OffsetAim aim = offset_aim(focal_length, xbot, ybot, xtop, ytop,
+                                   small_diameter, odepth);
+  R_aim = aim.R_aim;
+  large_feedangle = aim.large_feedangle;
+  small_feedangle = aim.small_feedangle;
+  out << "\n\nThe focal point of the dish is " << std::setprecision(5)
+      << aim.bottom_string / metric << " " << units
+      << "from the bottom edge of the \nreflector and "
+      << aim.top_string / metric << " " << units
+      << "from the top edge of the reflector.\n";
+  out << " \nFor operation with the main beam on the horizon with the feed at "
+         "the bottom, "
+      << "\nthe dish must be tilted forward"
+      << " so that the large axis is " << std::setprecision(3)
+      << tilt_angle * crad << " degrees"
+      << " \nabove horizontal.";
+}
+
+void OffsetDish::offset_illumination(Console& con) {
+  large_feedang_deg = large_feedangle * crad;
+  small_feedang_deg = small_feedangle * crad;
+  con.out << "\n\nIllumination angle for feed = " << std::setprecision(3)
+          << large_feedang_deg << " degrees on the large axis and "
+          << small_feedang_deg << " degrees \non the small axis.  ";
+  const OffsetTaper taper =
+      offset_taper(R_aim, small_feedangle, small_diameter);
+  equiv_f_over_D = taper.equiv_f_over_D;
+  R_edge = taper.R_edge;
+  BW3 = taper.BW3;
+  if (taper.has_taper) {
+    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
+            << BW3 * crad << " degrees is \nneeded,"
+            << "equivalent to the feed for a conventional dish with f/D = "
+            << std::setprecision(2) << equiv_f_over_D;
+  } else {
+    con.refuse(
+        "\nNo feed beamwidth suits this dish: the space attenuation to the "
+        "rim across the small axis is already 10 dB or more, so the feed's "
+        "own taper would have to be zero or negative and its beamwidth has "
+        "no real value.");
+  }
+  // A feed horn for this f/D from the G3RPE approximation (not printed).
+  fod = equiv_f_over_D;
+  H_aperture = (equiv_f_over_D * 2.864 - 0.575) * wavelength;
+  E_aperture = (equiv_f_over_D * 1.727 - 0.129) * wavelength;
+  axial_length = H_aperture;
+}
+
+void OffsetDish::offset_calc_gain(Console& con) {
+  efficiency = 0.5;
+  aperture = circular_aperture(small_diameter);
+  dish_gain = aperture_gain_dBi(efficiency, aperture, wavelength);
+  con.out << "\n\nGain at 50% efficiency = " << std::setprecision(3)
+          << dish_gain << " dBi ";
+  efficiency = 0.6;
+  dish_gain = aperture_gain_dBi(efficiency, aperture, wavelength);
+  con.out << "\nIf you do really well, you might get 60% efficiency for a "
+             "gain = "
+          << dish_gain << " dBi ";
+  con.out << "\n\nTo design a feedhorn, use f/D = " << std::setprecision(2)
+          << equiv_f_over_D << " in Menu option F";
+}
+
+void odish(Console& con) {
+  con.out << "\n\nOFFSET PARABOLIC DISH ANTENNA CALCULATIONS \n\n";
+  OffsetDish dish;
+  dish.get_freq(con);
+  dish.offset_init2(con);
+  if (dish.bad_input() >= 3) return;
+  dish.three_points(con);
+  if (dish.bad_input() >= 3) return;
+  if (!dish.check_results(con)) return;
+  dish.display_results(con);
+  dish.offset_illumination(con);
+  dish.offset_calc_gain(con);
+}

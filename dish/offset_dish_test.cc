@@ -1,0 +1,146 @@
+#include "dish/offset_dish.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "shell/console.h"
+#include "shell/units.h"
+
+namespace {
+
+struct Dialogue {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console con{in, out, err};
+  explicit Dialogue(const std::string& input) : in(input) {}
+};
+
+bool has(const std::string& hay, const std::string& needle) {
+  return hay.find(needle) != std::string::npos;
+}
+
+int count(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos;
+       p = hay.find(needle, p + 1))
+    ++n;
+  return n;
+}
+
+const char kWarning[] = " WARNING - Large diameter smaller than small diameter\n\n";
+const char kLarge[] = "\nDiameter of large axis of dish in mm.  : ";
+const char kRetry[] = " Enter 0 to continue, 1 to try again: ";
+
+TEST(OffsetInit, AsksTheFourMeasurements) {
+  reset_units();
+  Dialogue d("600 540 55 270\n");
+  OffsetDish dish;
+  dish.offset_init2(d.con);
+  EXPECT_EQ(dish.large_diameter, 600);
+  EXPECT_EQ(dish.small_diameter, 540);
+  EXPECT_EQ(dish.odepth, 55);
+  EXPECT_EQ(dish.odepth_position, 270);
+  EXPECT_EQ(dish.bad, 0);
+  EXPECT_EQ(d.out.str(),
+            "\nPLEASE ENTER:\n"
+            "\nDiameter of large axis of dish in mm.  : "
+            "\nDiameter of small axis of dish in mm.  : "
+            "\nDepth of dish at deepest point in mm.  : "
+            "\nDistance of deepest point from bottom edge along large axis  "
+            "in mm.  : ");
+  EXPECT_EQ(d.err.str(), "");
+}
+
+struct RetryCase {
+  const char* answers;
+  bool fitting;
+  short bad;       // after offset_init2
+  int warnings;
+  int large_asks;
+  bool depth_asked;
+};
+
+TEST(OffsetInit, TheRetryQuestion) {
+  reset_units();
+  const RetryCase cases[] = {
+      // 1 (and 2 or 3) asks both axes again.
+      {"540 600 1 600 540 55 270", false, 0, 1, 2, true},
+      {"540 600 3 540 600 2 600 540 55 270", false, 0, 2, 3, true},
+      // 5 goes on like 0: harmless to the fit of entry T...
+      {"540 600 5 55 270", true, 5, 1, 1, true},
+      {"540 600 0 55 270", true, 0, 1, 1, true},
+      // ...but entry O's tilt is then undefined: it asks no more.
+      {"540 600 5", false, 4, 1, 1, false},
+      {"540 600 -7", false, 4, 1, 1, false},
+      // A non-number asks the retry question again; a number beyond the
+      // 16-bit field is refused; neither counts as an answer.
+      {"540 600 x\n99999 1 600 540 55 270", false, 0, 1, 2, true},
+  };
+  for (const RetryCase& rc : cases) {
+    Dialogue d(std::string(rc.answers) + "\n");
+    OffsetDish dish;
+    dish.offset_init2(d.con, rc.fitting);
+    EXPECT_EQ(dish.bad, rc.bad) << rc.answers;
+    EXPECT_EQ(count(d.err.str(), kWarning), rc.warnings) << rc.answers;
+    EXPECT_EQ(count(d.out.str(), kLarge), rc.large_asks) << rc.answers;
+    EXPECT_EQ(has(d.out.str(), "deepest point in"), rc.depth_asked)
+        << rc.answers;
+    EXPECT_EQ(has(d.err.str(), "tilt of the dish is undefined"),
+              !rc.fitting && rc.bad == 4)
+        << rc.answers;
+  }
+}
+
+TEST(OffsetInit, RetryRefusalsLeaveTheRetryPromptAsked) {
+  reset_units();
+  Dialogue d("540 600 x\n99999 1 600 540 55 270\n");
+  OffsetDish dish;
+  dish.offset_init2(d.con);
+  EXPECT_EQ(count(d.out.str(), kRetry), 3);
+  EXPECT_TRUE(has(d.err.str(), "Expected a number here, but read \"x\""));
+  EXPECT_TRUE(has(d.err.str(), "from -32768 to 32767"));
+}
+
+TEST(OffsetInit, EntryTKeepsTheMeasurementsOnADishItCanSearch) {
+  reset_units();
+  // Large axis above 10000 mm; deepest point deeper than the dish is long
+  // or off the dish.
+  Dialogue d("10001 600 540 601 55 -1 601 270\n");
+  OffsetDish dish;
+  dish.offset_init2(d.con, true);
+  EXPECT_EQ(dish.large_diameter, 600);
+  EXPECT_EQ(dish.odepth, 55);
+  EXPECT_EQ(dish.odepth_position, 270);
+  const std::string err = d.err.str();
+  EXPECT_TRUE(has(err, "The answer 10001 is not accepted here: enter a number "
+                       "greater than 0 and at most 10000."));
+  EXPECT_TRUE(has(err, "The answer 601 is not accepted here: enter a number "
+                       "greater than 0 and at most 600."));
+  EXPECT_TRUE(has(err, "The answer -1 is not accepted here: enter a number "
+                       "from 0 to 600."));
+  // Entry O takes the same numbers as typed.
+  Dialogue o("10001 600 601 -1\n");
+  OffsetDish any;
+  any.offset_init2(o.con);
+  EXPECT_EQ(any.large_diameter, 10001);
+  EXPECT_EQ(o.err.str(), "");
+}
+
+TEST(OffsetResults, NothingUndefinedIsPrinted) {
+  reset_units();
+  // Sizes whose products leave the range of a double.
+  Dialogue d("");
+  OffsetDish dish;
+  dish.wavelength = 30;
+  dish.large_diameter = dish.small_diameter = dish.odepth =
+      dish.odepth_position = 1e200;
+  dish.three_points(d.con);
+  EXPECT_EQ(dish.bad, 0);
+  EXPECT_FALSE(dish.check_results(d.con));
+  EXPECT_EQ(dish.bad, 4);
+  EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"));
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "dish/rotate_point.h"
+
+void Rotate_point(double xa, double ya, double angle, double& xr, double& yr) {
+  Rotation(angle).apply(xa, ya, xr, yr);
+}
