@@ -2,6 +2,7 @@
 // hostile ones, and the prompts each entry must be seen to reach.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct EntryPlan {
 };
 
 std::vector<EntryPlan> fuzz_plans();
+
+/// How GoogleTest names a plan in its messages.
+inline void PrintTo(const EntryPlan& plan, std::ostream* os) {
+  *os << "entry " << plan.key;
+}
 
 /// How the text files the program writes end when they are whole.
 const std::vector<std::string>& complete_text_endings();

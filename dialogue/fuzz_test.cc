@@ -271,7 +271,7 @@ class Fuzz : public ::testing::TestWithParam<EntryPlan> {};
 
 TEST_P(Fuzz, HostileAnswersNeverCrashHangOrPrintNonNumbers) {
   const EntryPlan& plan = GetParam();
-  const int runs = env_int("KOVRIS_FUZZ_RUNS", 120);
+  const int runs = env_int("KOVRIS_FUZZ_RUNS", 300);
   const int first_seed = env_int("KOVRIS_FUZZ_SEED", 1);
   const std::string root = make_temp_dir();
   ASSERT_FALSE(root.empty());
@@ -288,7 +288,7 @@ TEST_P(Fuzz, HostileAnswersNeverCrashHangOrPrintNonNumbers) {
     std::ofstream(run_dir + "/plainfile") << "an ordinary file\n";
     bool complete = false;
     const std::string input = make_input(plan, rng, complete);
-    const RunResult r = run_kovris(input, run_dir, 60);
+    const RunResult r = run_kovris(input, run_dir, 20);
     for (const std::string& p : plan.prompts)
       if (r.out.find(p) != std::string::npos) reached.insert(p);
     const Finding f = check_run(r, run_dir, box);
