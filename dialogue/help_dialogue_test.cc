@@ -260,6 +260,7 @@ TEST(Install, PutsProgramScriptsCalibrationAndManPageInPlace) {
   EXPECT_TRUE(is_executable(prefix + "/bin/kovris"));
   EXPECT_TRUE(is_executable(prefix + "/bin/kovris-view"));
   EXPECT_TRUE(is_executable(prefix + "/bin/kovris-print"));
+  EXPECT_TRUE(is_executable(prefix + "/bin/kovris-pdf"));
   EXPECT_EQ(read_file(prefix + "/share/kovris/calibrate.ps"),
             read_file(share("calibrate.ps")));
   EXPECT_TRUE(file_exists(prefix + "/share/man/man1/kovris.1"));
@@ -279,9 +280,20 @@ TEST(ManPage, FormatsWithoutWarningsAndNamesTheShippedFiles) {
   EXPECT_EQ(c.err, "");
   const std::string rendered = read_file(text);
   for (const char* word :
-       {"kovris-view", "kovris-print", "share/kovris/calibrate.ps",
-        "kovris < answers.txt", "EXIT STATUS", "1.0 1.0 scale"})
+       {"kovris-view", "kovris-print", "kovris-pdf", "share/kovris/calibrate.ps",
+        "kovris < answers.txt", "EXIT STATUS", "1.0 1.0 scale", "Lens report",
+        "Templates", "Help files"})
     EXPECT_NE(rendered.find(word), std::string::npos) << word;
+  // Every menu letter has its line in the MENU section.
+  const std::size_t menu = rendered.find("MENU");
+  const std::size_t files = rendered.find("FILES WRITTEN");
+  ASSERT_NE(menu, std::string::npos);
+  ASSERT_NE(files, std::string::npos);
+  const std::string section = rendered.substr(menu, files - menu);
+  for (char key : std::string("HEDLRMIPOFNUCGTWQ"))
+    EXPECT_NE(section.find(std::string("\n       ") + key + " "),
+              std::string::npos)
+        << "menu letter " << key;
 }
 
 }  // namespace
