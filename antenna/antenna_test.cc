@@ -4,17 +4,11 @@
 
 #include <sstream>
 
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-};
 
 const char kWgError[] = " ERROR - frequency out of waveguide range \n";
 
@@ -115,11 +109,7 @@ TEST(GetWg, PrintsTheSketchOnceAndPromptsInTheUnit) {
 }
 
 TEST(GetWg, InchesAreStoredAsMillimetres) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console u(yes, o, e);
-  reset_units();
-  english_units(u);
+  switch_to_inches();
   Dialogue d("10000 0.9 0.4\n");
   Antenna a;
   a.get_freq(d.con);

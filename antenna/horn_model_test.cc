@@ -7,17 +7,11 @@
 
 #include "antenna/antenna.h"
 #include "antenna/horn_gain.h"
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-};
 
 /// `x` with `digits` significant digits, as the program prints it.
 std::string g(double x, int digits) { return format_g(x, digits); }
@@ -182,11 +176,7 @@ TEST(G3RPE, FeedHornForADishOfGivenFOverD) {
 }
 
 TEST(G3RPE, PrintsInTheConsolesCurrentPrecisionAndInches) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console u(yes, o, e);
-  reset_units();
-  english_units(u);
+  switch_to_inches();
   Dialogue d("");
   d.out.precision(3);
   Antenna a;
@@ -247,11 +237,7 @@ TEST(HornDimensions, RefusesZeroNegativeAndHugeLengthsAtTheirPrompt) {
 }
 
 TEST(HornDimensions, InchesAreStoredAsMillimetres) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console u(yes, o, e);
-  reset_units();
-  english_units(u);
+  switch_to_inches();
   Dialogue d("6 5.5 4\n");
   Antenna a;
   a.horn_dimensions(d.con);

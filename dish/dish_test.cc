@@ -5,17 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-};
 
 bool has(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;
@@ -81,11 +75,7 @@ TEST(DishInit, SizesBeyondADoubleEndTheEntry) {
 }
 
 TEST(DishInit, InchesAreTypedAndShown) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console u(yes, o, e);
-  reset_units();
-  english_units(u);
+  switch_to_inches();
   Dialogue d("24 n 3\n");
   Dish dish;
   dish.d_init(d.con);

@@ -5,17 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-};
 
 bool has(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;

@@ -7,17 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-};
 
 std::string g3(double x) { return format_g(x, 3); }
 
@@ -91,11 +85,7 @@ TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
 }
 
 TEST(Lookup, InchesShowTheDimensionsInInches) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console u(yes, o, e);
-  reset_units();
-  english_units(u);
+  switch_to_inches();
   Dialogue d("20\n");
   Horn h;
   h.wavelength = 299792456.0 / 1e7;

@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "lens/lens_design.h"
+#include "shell/scripted_console.h"
 #include "shell/console.h"
 #include "shell/units.h"
 
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Dialogue(const std::string& input) : in(input) {}
-  bool all_read() { return in.peek() == EOF; }
-};
 
 const char kDiameterPrompt[] = "Enter approximate lens diameter in  mm.  : ";
 const char kSpacingPrompt[] = "Enter EXACT lens plate spacing in  mm.  : ";
