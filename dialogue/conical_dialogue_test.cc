@@ -11,6 +11,7 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ const double kPi = 3.1415927;
 const double kCrad = 57.29578;
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
 
-const char kPause[] = "\n\nEnter C to continue: ";
 const char kTemplateQuestion[] =
     "\nDo you want to make a PostScript template [Yes or No]?  ";
 const char kNaming[] =

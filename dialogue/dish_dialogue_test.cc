@@ -12,10 +12,10 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
-const char kPause[] = "\n\nEnter C to continue: ";
 const char kUnitsToInches[] = "\nu\ny\nc\n";
 
 /// What one entry wrote: from the end of the first menu to the pause.

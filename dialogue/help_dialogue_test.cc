@@ -14,12 +14,12 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
 const char kAskSave[] = " \n\nWrite this information to file (Yes or No) ";
 const char kAskName[] = "\nEnter output filename: ";
-const char kPause[] = "\n\nEnter C to continue: ";
 const char kCannotOpen[] = "Cannot open output file for output";
 
 /// The start of every session up to the first menu, split into the banner

@@ -14,11 +14,10 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
-const char kPause[] = "\n\nEnter C to continue: ";
-const char kMenuEnd[] = "   Quit\n";
 
 const char kWaveguide[] =
     "\nFrequency in MHz: "

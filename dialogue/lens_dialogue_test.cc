@@ -10,25 +10,12 @@
 #include <string>
 
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
 
-const char kBanner[] =
-    "\n\n\n\n"
-    "             ***************** \n"
-    "             *               * \n"
-    "             *    KOVRIS     * \n"
-    "             *  version 3b4  * \n"
-    "             *BETA3 TEST 3/03* \n"
-    "             ***************** \n"
-    "      Version 3 adds conical horn calculations,\n"
-    "                W2IMU dual-mode feedhorn calculations,\n"
-    "                and makes some improvements for offset dishes\n"
-    "      Version 2.1 with option for the metric-impaired\n"
-    "      -> fixes roundoff error problem with Version 2.0.\n\n"
-    "\n\n";
 
 const char kSketch[] =
     "\n\n\n       ****** UNBELIEVABLY CRUDE GRAPHICS ******\n\n"
@@ -58,7 +45,6 @@ const char kSketch[] =
     "                   Radius of curvature            \n\n\n";
 
 const char kTitle[] = "\n\nMETAL PLATE LENS ANTENNA DESIGN\n\n";
-const char kPause[] = "\n\nEnter C to continue: ";
 const char kReportPause[] = "\n\nEnter D to display lens design dimensions: ";
 const char kSave[] = " Save this lens design to file (yes or NO) ";
 const char kFilePrompt[] = "\nEnter output filename: ";

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/screens.h"
 
 namespace {
 
-const char kMenuEnd[] = "   Quit\n";
-const char kPause[] = "\n\nEnter C to continue: ";
 
 /// What each entry of a session wrote: the text between the menu and the
 /// pause that follows it.
