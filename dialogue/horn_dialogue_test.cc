@@ -391,6 +391,18 @@ TEST(EntryH, TwentyDecibelHornWorkedExampleAndTwoPageTemplate) {
               std::atof(v[kCommonCount + 3].c_str()) + 12.0, 0.05);
   EXPECT_NEAR(std::atof(v[kPlateY].c_str()),
               std::atof(v[kCommonCount + 3].c_str()) - 7.0, 0.05);
+  // Page 2 labels its own plate: the same offsets from the H-plane plate's
+  // mouth corner (lines 70 to 72), the same title.
+  const std::size_t h = kCommonCount + 12;  // line 59, the H-plane plate
+  const std::size_t labels = h + 10;        // line 70
+  EXPECT_NEAR(std::atof(v[labels].c_str()), std::atof(v[h + 2].c_str()) + 10.0,
+              0.1);
+  EXPECT_NEAR(std::atof(v[labels + 1].c_str()),
+              std::atof(v[h + 5].c_str()) + 12.0, 0.1);
+  EXPECT_EQ(v[labels + 2], "20");
+  EXPECT_EQ(v[labels + 3], "10000");
+  EXPECT_NEAR(std::atof(v[labels + 4].c_str()),
+              std::atof(v[h + 5].c_str()) - 7.0, 0.1);
   expect_true_size(s.dir + "/t.ps");
 }
 
@@ -621,6 +633,8 @@ TEST(EntryE, InchesInTheCommentsMillimetresInTheDrawing) {
     if (i == kGain4 || i == kWholeMHz) continue;
     EXPECT_EQ((*fi)[i], (*fm)[i]) << i;
   }
+  expect_true_size(inch.dir + "/t.ps");
+  expect_true_size(mm.dir + "/t.ps");
 }
 
 TEST(EntryE, FileThatCannotBeOpenedIsReportedAndTheEntryEnds) {
@@ -638,6 +652,7 @@ TEST(EntryE, FrequencyFractionRoundedInTheCommentCutInTheLabel) {
   EXPECT_MATCH(f, s.ps, common_lines("") + two_page_lines());
   EXPECT_EQ((*f)[kFreq5], "10001");
   EXPECT_EQ((*f)[kWholeMHz], "10000");
+  expect_true_size(s.dir + "/t.ps");
 }
 
 TEST(EntryE, DrawingOffTheSheetIsReportedAfterTheFile) {
@@ -665,6 +680,8 @@ TEST(EntryE, DrawingOffTheSheetIsReportedAfterTheFile) {
   // A horn that fits says nothing.
   const Session fits = run_in_dir(script('e', "10000 22.86 10.16\n150 140 100\ny\n\nt.ps"));
   EXPECT_EQ(fits.r.err, "");
+  expect_true_size(s.dir + "/t.ps");
+  expect_true_size(fits.dir + "/t.ps");
 }
 
 // ---------------------------------------------------------------- entry F
@@ -688,6 +705,17 @@ TEST(EntryF, FeedHornForFOverDPointSix) {
   EXPECT_EQ(g((*n)[2], 3), "13.1");
   EXPECT_EQ((*n)[0].size(), 7u);  // 6 significant digits: 34.xxxx
   EXPECT_MATCH(f, s.ps, common_lines("feed") + one_page_lines());
+  // Here the first plate's left mouth corner is the leftmost of the two
+  // outer mouth corners: it lands 25 mm from the left page edge, the mouth
+  // edge 254 mm above the lower one.
+  const std::vector<std::string>& v = *f;
+  const Pt origin = pt(v, kOffX);
+  const Pt first = pt(v, kCommonCount + 2);  // line 42, outer[0]
+  const Pt last = pt(v, kCommonCount + 10);  // line 46, outer[4]
+  EXPECT_LT(first.x, last.x);
+  // (4 digits: the origin's y is written to 0.1 mm.)
+  EXPECT_NEAR(origin.x + first.x, 25.0, 0.01);
+  EXPECT_NEAR(origin.y + first.y, 254.0, 0.06);
   expect_true_size(s.dir + "/t.ps");
 }
 
