@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -44,6 +45,12 @@ std::string write(Horn& h, std::string* err = nullptr) {
   h.PS_template(con);
   if (err) *err = e.str();
   const std::string text = read(path);
+  // Every template written is also run through Ghostscript: it must draw
+  // without a PostScript error (true size is checked on the same writer by
+  // the dialogue tests).
+  const std::string render = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" +
+                             path + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(render.c_str()), 0) << "Ghostscript failed on " << path;
   std::remove(path.c_str());
   return text;
 }
