@@ -1,4 +1,5 @@
 // The conical horn's template: the cone wall's flat pattern, true to scale.
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -102,6 +103,14 @@ void Conical_horn::PS_template(Console& con) {
     con.refuse(
         "A straight tube (aperture as wide as the waveguide) has no "
         "cone to unroll: no template is written.");
+    return;
+  }
+  // A W2IMU flare from a tiny aperture typed last can turn half a turn or
+  // more: with no positive sine there is no sector to draw.
+  if (std::isfinite(flare_angle) && !(std::sin(flare_angle) > 0.0)) {
+    con.discard_line();
+    con.refuse("A flare half-angle of " + format_g(flare_angle * crad, 3) +
+               " degrees makes no cone: no template is written.");
     return;
   }
   const FlatPattern p =

@@ -36,8 +36,8 @@ class Conical_horn : public Antenna {
 
   /// Writes the cone's flat pattern as a true-scale PostScript template,
   /// after its naming dialogue, and prints the pattern's dimensions. A
-  /// straight tube or a pattern too large to compute writes no file and
-  /// says so in one line.
+  /// straight tube, a flare without a positive sine or a pattern too large
+  /// to compute writes no file and says so in one line.
   void PS_template(Console& con);
 
   /// Prints the uncorrected aperture gain (efficiency 52 %).

@@ -471,6 +471,7 @@ TEST(ConicalHorn, SectorsFrom269DegreesStartAtZero) {
     const std::vector<std::string> lines =
         split_lines(read_file(dir + "/t.ps"));
     ASSERT_EQ(lines.size(), 50u) << c.angle;
+    EXPECT_EQ(lines[19], "%%");  // an empty description line
     EXPECT_EQ(lines[37], c.inner_arc);
     EXPECT_EQ(lines[38], c.outer_arc);
     expect_true_size(dir + "/t.ps",
@@ -755,6 +756,23 @@ TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
   EXPECT_EQ(count_of(gap.out, "Output phasing section length"), 0);
   EXPECT_EQ(count_of(gap.out, "nan"), 0);
   EXPECT_EQ(count_of(gap.err, "does not propagate"), 1);
+}
+
+TEST(W2IMUFeedhorn, FlareOfHalfATurnOrMoreHasNoTemplate) {
+  // Three apertures of 1 mm end the questions: 44.6 degrees x 30 is a flare
+  // of 1338 degrees, whose sine is negative, so there is no cone to unroll.
+  // No naming dialogue follows: "c" answers the pause.
+  RunResult r = run_kovris(script('W', "10000\nn\n20 1\n20 1\n20 1\ny\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.out, "Huh?"), 0);
+  EXPECT_EQ(count_of(r.out, " Conical Horn description line: "), 0);
+  EXPECT_NE(r.out.find("\n     Flare half-angle = 1.34e+03 degrees\n"),
+            std::string::npos);
+  const std::string says =
+      "A flare half-angle of 1.34e+03 degrees makes no cone: no template is "
+      "written.\n";
+  ASSERT_GE(r.err.size(), says.size());
+  EXPECT_EQ(r.err.substr(r.err.size() - says.size()), says);
 }
 
 TEST(W2IMUFeedhorn, NoApertureHasNoFlareAndNoTemplateQuestion) {

@@ -230,6 +230,28 @@ TEST(Lens, TwoWrongSpacingsReturnToTheMenu) {
   }
 }
 
+TEST(Lens, WaveguideQuestionsGivingUpLeaveTheDesignGoingOn) {
+  // Three guides out of range at 10 GHz: the waveguide questions give up,
+  // and the lens is designed on the last guide typed, 31 mm by 10 mm.
+  const RunResult r = run_kovris(script(
+      'l', "10000\n300\n20\n10 10\n10 10\n31 10\n100\n70\n60\nd\nn\n"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = entry_text(r);
+  EXPECT_EQ(count_of(text, " ERROR - frequency out of waveguide range \n"), 3);
+  EXPECT_EQ(count_of(text, "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: "), 1);
+  EXPECT_NE(text.find("  For a lens with a diameter of 320 mm. and a plate "
+                      "spacing of 20 mm. \n\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("   ctr     217 mm.     434.1 mm."), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - sizeof kSave + 1), kSave);
+  // The horn model worked on the 31 mm guide: a narrower flare than on
+  // WR-90 gives the same horn a different H-plane phase centre.
+  const RunResult wr90 =
+      run_kovris(script('l', std::string(kDesign) + "70\n60\nd\nn\n"));
+  const std::string h = "H-Plane phase center is ";
+  EXPECT_NE(number_after(text, h), number_after(entry_text(wr90), h));
+}
+
 TEST(Lens, DiametersWithoutALensAreAskedAgain) {
   // 0 at its prompt; then 10 mm, half the 20 mm spacing, once the spacing
   // stands; then 2e6 mm, too many plates; 300 mm at last. The spacing loop's

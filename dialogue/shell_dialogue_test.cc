@@ -81,6 +81,19 @@ TEST(InputRules, StartUpReadTakesOneCharacterOnly) {
   EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu);
 }
 
+TEST(InputRules, NonNumbersAreReportedAndThePromptAskedAgain) {
+  // "abc 12": the whole line is discarded; "0,6" is a decimal comma, not 0;
+  // then 10000 answers. The frequency prompt, from its "\n", comes again
+  // after each, and each refusal is one line on the error stream.
+  RunResult r = run_kovris("\nr\nabc 12\n0,6\n10000\n600 30 2\nc\nq\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.out, "\nFrequency in MHz: "), 3);
+  EXPECT_EQ(count_of(r.err, "\n"), 2) << r.err;
+  EXPECT_NE(r.err.find("\"abc 12\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\"0,6\""), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("Rayleigh distance"), std::string::npos);
+}
+
 TEST(InputRules, EndOfInputInsideAnEntryEndsWithStatusOne) {
   RunResult r = run_kovris("\nu\n");
   EXPECT_EQ(r.status, 1);
