@@ -134,19 +134,35 @@ TEST(Range, RefusesLengthsOfZeroAndBelowAndAsksAgain) {
 TEST(Range, NumbersTooLargeAreRefusedOrSaidInWords) {
   // A range length of 1e306 m is more millimetres than a double holds; an
   // aperture of 1e200 mm has no Rayleigh distance; a height of 1e-307 m
-  // makes the source height too large to compute.
+  // makes the source height too large to compute. Each value without a
+  // number keeps its line, the words standing for the number and its unit.
   RunResult r = run_kovris(script('r', "10000\n1e200\n1e306\n30\n1e-307"));
   EXPECT_EQ(r.status, 0);
   expect_no_nonnumbers(r);
   const std::string entry = only_entry(r);
   EXPECT_EQ(count_of(entry, "Enter desired range length in meters: "), 2);
-  EXPECT_EQ(entry.find("Rayleigh distance (minimum range"), std::string::npos);
-  EXPECT_NE(entry.find(kRangeLengthWarning), std::string::npos);
-  EXPECT_EQ(entry.find("Height of source antenna"), std::string::npos);
-  EXPECT_NE(r.err.find("too large to use as a length"), std::string::npos);
-  EXPECT_NE(r.err.find("Rayleigh distance is too large"), std::string::npos);
-  EXPECT_NE(r.err.find("height of the source antenna is too large"),
+  EXPECT_NE(entry.find("\n\nRayleigh distance (minimum range length) = too "
+                       "large to compute\n\nSuggested measurement height = "
+                       "4e+197 meters\n\n"),
             std::string::npos);
+  EXPECT_NE(entry.find(kRangeLengthWarning), std::string::npos);
+  EXPECT_NE(entry.find("\n\nHeight of source antenna should be too large to "
+                       "compute \n\n"),
+            std::string::npos);
+  EXPECT_EQ(count_of(r.err, "too large to use as a length"), 1);
+  EXPECT_EQ(count_of(r.err, "\n"), 1);
+}
+
+TEST(Range, SuggestedHeightTooLargeIsSaidInWords) {
+  RunResult r = run_kovris(script('r', "10000\n1e308\n30\n2"));
+  EXPECT_EQ(r.status, 0);
+  expect_no_nonnumbers(r);
+  EXPECT_NE(only_entry(r).find("\n\nRayleigh distance (minimum range length) "
+                               "= too large to compute\n\nSuggested "
+                               "measurement height = too large to compute\n\n"
+                               "Enter desired range length in meters: "),
+            std::string::npos);
+  EXPECT_EQ(r.err, "");
 }
 
 // -------------------------------------------------------- readings (M)
@@ -226,18 +242,36 @@ TEST(Meter, RefusesADiameterOfZeroOrBelow) {
 
 TEST(Meter, ValuesWithoutAValueAreSaidInWords) {
   // 1e38 dB of excess noise: no Y factor holds, so no gain and no
-  // efficiency; the pass still asks the diameter and ends.
+  // efficiency; each keeps its line with words for its number, and the pass
+  // still asks the diameter and ends.
   RunResult r = run_kovris(script('m', "10000 1e38 20 3.5 -1 150"));
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
   expect_no_nonnumbers(r);
-  const std::string entry = only_entry(r);
-  EXPECT_EQ(entry.find("Y factor ="), std::string::npos);
-  EXPECT_EQ(entry.find("Corrected gain ="), std::string::npos);
-  EXPECT_EQ(entry.find("Aperture efficiency ="), std::string::npos);
-  EXPECT_EQ(count_of(entry, "Aperture diameter in  mm.  : "), 1);
-  EXPECT_EQ(count_of(r.err, "Y factor: no value"), 2);
-  EXPECT_EQ(count_of(r.err, "Corrected gain: no value"), 1);
-  EXPECT_EQ(count_of(r.err, "Aperture efficiency: no value"), 1);
+  EXPECT_EQ(only_entry(r),
+            std::string(kMeterHead) +
+                "\nIndicated Noise Figure for Standard gain antenna: "
+                "\n            Y factor = no value (excess noise too far above "
+                "this reading)\n\n"
+                "\nIndicated Noise Figure for antenna under test: "
+                "\n           Y factor = no value (excess noise too far above "
+                "this reading)\n\n"
+                "      Corrected gain = no value without both Y factors\n\n"
+                "Aperture diameter in  mm.  : "
+                "\n\n      Aperture efficiency = no value without a corrected "
+                "gain\n\n\n");
+}
+
+TEST(Meter, EfficiencyTooLargeIsSaidInWords) {
+  // A standard gain of 1e30 dBi makes a corrected gain with no power ratio.
+  RunResult r = run_kovris(script('m', "10000 15.2 1e30 3.5 -1 150"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  expect_no_nonnumbers(r);
+  EXPECT_NE(only_entry(r).find("Aperture diameter in  mm.  : "
+                               "\n\n      Aperture efficiency = no value "
+                               "(corrected gain too large to compute)\n\n\n"),
+            std::string::npos);
 }
 
 TEST(Meter, NonNumbersAskAgainAndEndOfInputFails) {
@@ -315,13 +349,12 @@ TEST(SkyGround, NoNoiseFigureBelowMinusTwoHundredNinetyKelvin) {
     expect_no_nonnumbers(r);
     const std::string entry = only_entry(r);
     EXPECT_NE(entry.find(std::string("\n    Receiver Noise temperature = ") +
-                         k.te + " K\n\n" + kYPrompt),
+                         k.te + " K\n\n" +
+                         "\n    Receiver Noise figure = no value (Y factor too "
+                         "large for these temperatures)\n\n" + kYPrompt),
               std::string::npos)
         << k.answers;
-    EXPECT_EQ(entry.find("Receiver Noise figure ="), std::string::npos);
-    EXPECT_EQ(r.err,
-              "Receiver Noise figure: no value; the Y factor is larger than "
-              "the sky and ground temperatures allow.\n");
+    EXPECT_EQ(r.err, "") << k.answers;
   }
 }
 

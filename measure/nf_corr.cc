@@ -12,9 +12,14 @@
 
 namespace {
 
+// Said where a number would stand when it has no value; the rest of its
+// line stays as it is.
 const char kNoYFactor[] =
-    "Y factor: no value; the excess noise setting is too far above this "
-    "reading to compute with.";
+    "no value (excess noise too far above this reading)";
+const char kNoGain[] = "no value without both Y factors";
+const char kNoEfficiency[] = "no value without a corrected gain";
+const char kEfficiencyTooLarge[] =
+    "no value (corrected gain too large to compute)";
 
 }  // namespace
 
@@ -40,26 +45,32 @@ void PANFI_corr(Antenna& antenna, Console& con) {
         con.number("\nIndicated Noise Figure for Standard gain antenna: ");
     const std::optional<double> Y_std = y_factor_db(Tex_dB, std_nf);
     con.out.precision(3);
+    con.out << "\n            Y factor = ";
     if (Y_std)
-      con.out << "\n            Y factor = " << *Y_std << " dB\n\n";
+      con.out << *Y_std << " dB";
     else
-      con.refuse(kNoYFactor);
+      con.out << kNoYFactor;
+    con.out << "\n\n";
 
     nf = con.number("\nIndicated Noise Figure for antenna under test: ");
     const std::optional<double> Y_db = y_factor_db(Tex_dB, nf);
     con.out.precision(3);
+    con.out << "\n           Y factor = ";
     if (Y_db)
-      con.out << "\n           Y factor = " << *Y_db << " dB\n\n";
+      con.out << *Y_db << " dB";
     else
-      con.refuse(kNoYFactor);
+      con.out << kNoYFactor;
+    con.out << "\n\n";
 
     std::optional<double> G_db;
     if (Y_std && Y_db) G_db = corrected_gain_dbi(*Y_db, *Y_std, std_db);
     con.out.precision(3);
+    con.out << "      Corrected gain = ";
     if (G_db)
-      con.out << "      Corrected gain = " << *G_db << " dBi\n\n";
+      con.out << *G_db << " dBi";
     else
-      con.refuse("Corrected gain: no value without both Y factors.");
+      con.out << kNoGain;
+    con.out << "\n\n";
 
     const float dia = positive_length_mm_float(
         con, std::string("Aperture diameter in ") + units + ": ", metric);
@@ -67,15 +78,13 @@ void PANFI_corr(Antenna& antenna, Console& con) {
     std::optional<double> efficiency;
     if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);
     con.out.precision(2);
+    con.out << "\n\n      Aperture efficiency = ";
     if (efficiency) {
       antenna.efficiency = *efficiency;
-      con.out << "\n\n      Aperture efficiency = "
-              << antenna.efficiency * 100.0 << " %\n\n\n";
-    } else if (G_db) {
-      con.refuse("Aperture efficiency: no value; the corrected gain is too "
-                 "large to compute with.");
+      con.out << antenna.efficiency * 100.0 << " %";
     } else {
-      con.refuse("Aperture efficiency: no value without a corrected gain.");
+      con.out << (G_db ? kEfficiencyTooLarge : kNoEfficiency);
     }
+    con.out << "\n\n\n";
   }
 }

@@ -51,10 +51,11 @@ void sun_gnd_NF(Antenna& /*antenna*/, Console& con) {
     con.out.precision(4);
     con.out << "\n    Receiver Noise temperature = " << *Te << " K\n\n";
     con.out.precision(3);
+    con.out << "\n    Receiver Noise figure = ";
     if (nf_db)
-      con.out << "\n    Receiver Noise figure = " << *nf_db << " dB\n\n";
-    else
-      con.refuse("Receiver Noise figure: no value; the Y factor is larger "
-                 "than the sky and ground temperatures allow.");
+      con.out << *nf_db << " dB";
+    else  // no logarithm: words where the number and its unit would stand
+      con.out << "no value (Y factor too large for these temperatures)";
+    con.out << "\n\n";
   }
 }

@@ -10,6 +10,13 @@
 #include "shell/console.h"
 #include "shell/units.h"
 
+namespace {
+
+/// Said where a length would stand when it is beyond what a double holds.
+const char kTooLarge[] = "too large to compute";
+
+}  // namespace
+
 void range(Console& con) {
   con.out << "\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n";
   Antenna antenna;
@@ -30,21 +37,23 @@ void range_calc(Antenna& antenna, Console& con) {
   const float big_u = big.mm;
   const char* const big_units = big.name;
 
+  // A value too large for a double keeps its line: the words stand where
+  // the number and its unit would.
   con.out.precision(3);
   const double rayleigh_shown = antenna.rayleigh_dist / big_u;
+  con.out << "\n\nRayleigh distance (minimum range length) = ";
   if (std::isfinite(rayleigh_shown))
-    con.out << "\n\nRayleigh distance (minimum range length) = "
-            << rayleigh_shown << " " << big_units << "\n\n";
+    con.out << rayleigh_shown << " " << big_units;
   else
-    con.refuse("The Rayleigh distance is too large to compute for this "
-               "aperture.");
+    con.out << kTooLarge;
+  con.out << "\n\n";
   const double height_shown = suggested_height(antenna.aperture) / big_u;
+  con.out << "Suggested measurement height = ";
   if (std::isfinite(height_shown))
-    con.out << "Suggested measurement height = " << height_shown << " "
-            << big_units << "\n\n";
+    con.out << height_shown << " " << big_units;
   else
-    con.refuse("The suggested measurement height is too large to compute "
-               "for this aperture.");
+    con.out << kTooLarge;
+  con.out << "\n\n";
 
   const double range_length = positive_length_mm(
       con, std::string("Enter desired range length in ") + big_units + ": ",
@@ -65,10 +74,10 @@ void range_calc(Antenna& antenna, Console& con) {
   const double shown =
       source_height(antenna.wavelength, range_length, meas_height) / metric;
   con.out.precision(4);
+  con.out << "\n\nHeight of source antenna should be ";
   if (std::isfinite(shown))
-    con.out << "\n\nHeight of source antenna should be " << shown << " "
-            << units << " \n\n";
+    con.out << shown << " " << units;
   else
-    con.refuse("The height of the source antenna is too large to compute "
-               "for this range length and measurement height.");
+    con.out << kTooLarge;
+  con.out << " \n\n";
 }

@@ -48,7 +48,7 @@ void write_printer_correction(std::ostream& os) {
 void write_description(std::ostream& os, const std::string& descriptor) {
   std::string safe = descriptor;
   for (char& ch : safe)
-    if (ch == '\r') ch = ' ';
+    if (ch == '\r' || ch == '\f') ch = ' ';
   os << "%" << safe << "%\n";
 }
 

@@ -46,8 +46,8 @@ void write_unit_procs(std::ostream& os, bool mm_first);
 void write_printer_correction(std::ostream& os);
 
 /// "%", the description, "%": the user's own line in the comment block. A
-/// carriage return would end the comment early in PostScript and let the
-/// rest of the line run as code, so it is written as a blank.
+/// carriage return or a form feed would end the comment early in PostScript
+/// and let the rest of the line run as code, so each is written as a blank.
 void write_description(std::ostream& os, const std::string& descriptor);
 
 /// "x mm y mm translate": moves the page origin to `offset` (mm).

@@ -17,6 +17,7 @@ TEST(TemplateSkeleton, WritesTheSharedLines) {
   write_printer_correction(os);
   write_description(os, "");
   write_description(os, "my horn\rshowpage");
+  write_description(os, "my dish\fshowpage");
   write_origin(os, Point(50, 260));
   write_label_font(os);
   EXPECT_EQ(os.str(),
@@ -26,6 +27,7 @@ TEST(TemplateSkeleton, WritesTheSharedLines) {
             "1.0 1.0 scale \n%\n"
             "%%\n"
             "%my horn showpage%\n"
+            "%my dish showpage%\n"
             "50 mm 260 mm translate\n"
             "/Helvetica-Bold findfont\n14 scalefont\nsetfont\n");
 }
