@@ -117,15 +117,19 @@ void Conical_horn::gain(Console& con) {
             << std::setprecision(5) << freq << " MHz"
             << "\n";
   } else {
+    // The loss model's 999 dB is no loss at all: the gain line says so in
+    // words where the gain and its unit would stand.
     con.refuse("ERROR: excessive phase error in Lc\n");
-    std::string why =
-        "The corrected gain cannot be estimated for so large a "
-        "phase error";
+    std::string why = "not estimable for so large a phase error";
     if (std::isfinite(s))
       why += " (" + format_g(s, 3) + " wavelengths at the aperture rim";
     else
       why += " (too large to compute";
-    con.refuse(why + "; the loss model holds up to 1 wavelength).");
+    why += "; the loss model holds up to 1 wavelength)";
+    con.out << "Gain for conical horn after phase error correction = "
+            << std::setprecision(3) << why << " at " << std::setprecision(5)
+            << freq << " MHz"
+            << "\n";
   }
   con.out << "\n Phase center is unknown!\n\n";
 }

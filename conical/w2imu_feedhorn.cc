@@ -61,12 +61,15 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   con.out << "\n     Flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
 
+  // A length with no real value is said in words where the number and its
+  // unit would stand.
+  const char kPhasingLine[] = "\n\n    Output phasing section length = ";
   if (!tm11_propagates(con_aperture_dia, wavelength)) {
-    con.refuse("The TM11 mode does not propagate in an aperture of " +
-               cone_length_text(con_aperture_dia) + " (it needs more than " +
-               cone_length_text(wavelength / kTM11CutoffExact) +
-               "), so its guide wavelength has no real value and the output "
-               "phasing section length cannot be computed.");
+    con.out << kPhasingLine << std::setprecision(3)
+            << "no value (the TM11 mode does not propagate in an aperture of "
+            << cone_length_text(con_aperture_dia) << "; it needs more than "
+            << cone_length_text(wavelength / kTM11CutoffExact) << ")"
+            << " \n\n";
     return true;
   }
   const double guide__TE11_wavelength =
@@ -76,12 +79,14 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   const double phasing_section_length_mm =
       phasing_section_length(guide__TE11_wavelength, guide__TM11_wavelength);
   if (!std::isfinite(phasing_section_length_mm)) {
-    con.refuse("An aperture of " + cone_length_text(con_aperture_dia) +
-               " is too wide for the output phasing section length to be "
-               "computed.");
+    con.out << kPhasingLine << std::setprecision(3)
+            << "too large to compute (in an aperture of "
+            << cone_length_text(con_aperture_dia)
+            << " both modes travel at the same speed)"
+            << " \n\n";
     return true;
   }
-  con.out << "\n\n    Output phasing section length = " << std::setprecision(3)
+  con.out << kPhasingLine << std::setprecision(3)
           << phasing_section_length_mm / metric << " " << units << " \n\n";
   return true;
 }

@@ -427,15 +427,16 @@ TEST(ConicalHorn, PhaseErrorBeyondTheLossModelGivesNoCorrectedGain) {
       run_kovris(script('C', "10000\n20 500\nF 60\ny\n\nwide.ps"), dir);
   EXPECT_EQ(r.status, 0);
   const std::string out = entry_output(r.out);
-  EXPECT_EQ(count_of(out, "after phase error correction"), 0);
-  EXPECT_NE(out.find(" dBi at 10000 MHz\n\n\n Phase center is unknown!\n\n"),
-            std::string::npos);
-  const std::string words =
-      "The corrected gain cannot be estimated for so large a phase error (3.61 "
-      "wavelengths at the aperture rim; the loss model holds up to 1 "
-      "wavelength).\n";
-  EXPECT_EQ(r.err.substr(0, std::string(kLcError).size() + words.size()),
-            kLcError + words);
+  // The gain line says in words that there is no corrected gain.
+  EXPECT_NE(out.find(" dBi at 10000 MHz\n\n"
+                     "Gain for conical horn after phase error correction = "
+                     "not estimable for so large a phase error (3.61 "
+                     "wavelengths at the aperture rim; the loss model holds "
+                     "up to 1 wavelength) at 10000 MHz\n"
+                     "\n Phase center is unknown!\n\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(r.err.substr(0, std::string(kLcError).size()), kLcError);
   EXPECT_EQ(count_of(out, "999"), 0);
 
   const std::vector<std::string> lines =
@@ -740,22 +741,19 @@ TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
       entry_output(r.out),
       imu_head() + kImuDimensions + kImuPair + kImuPair + kImuPair +
           "\n     Flare half-angle = " + g(44.6 * kWavelength10GHz / 30, 3) +
-          " degrees\n" + kImuTemplateQuestion);
-  const std::string says =
-      "The TM11 mode does not propagate in an aperture of 30 mm (it needs more "
-      "than " +
-      g(kWavelength10GHz / 0.81983, 6) +
-      " mm), so its guide wavelength has no real value and the output phasing "
-      "section length cannot be computed.\n";
-  EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error + says);
+          " degrees\n" +
+          "\n\n    Output phasing section length = no value (the TM11 mode "
+          "does not propagate in an aperture of 30 mm; it needs more than " +
+          g(kWavelength10GHz / 0.81983, 6) + " mm) \n\n" +
+          kImuTemplateQuestion);
+  EXPECT_EQ(r.err, std::string(kTM11Error) + kTM11Error + kTM11Error);
 
   // 36.565 mm passes the 0.82 check but is under the TM11 cutoff of the
   // guide wavelength: no length rather than a NaN.
   RunResult gap = run_kovris(script('W', "10000\nn\n20 36.565\nn"));
   EXPECT_EQ(gap.status, 0);
-  EXPECT_EQ(count_of(gap.out, "Output phasing section length"), 0);
+  EXPECT_EQ(count_of(gap.out, "Output phasing section length = no value"), 1);
   EXPECT_EQ(count_of(gap.out, "nan"), 0);
-  EXPECT_EQ(count_of(gap.err, "does not propagate"), 1);
 }
 
 TEST(W2IMUFeedhorn, FlareOfHalfATurnOrMoreHasNoTemplate) {
@@ -800,10 +798,11 @@ TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(
       count_of(r.out, " ERROR - frequency below input waveguide cutoff \n"), 3);
-  EXPECT_EQ(count_of(r.out, "Output phasing section length"), 0);
-  EXPECT_EQ(r.err,
-            "An aperture of 1e+10 mm is too wide for the output phasing "
-            "section length to be computed.\n");
+  EXPECT_NE(r.out.find("\n\n    Output phasing section length = too large to "
+                       "compute (in an aperture of 1e+10 mm both modes travel "
+                       "at the same speed) \n\n"),
+            std::string::npos);
+  EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
 }
 
