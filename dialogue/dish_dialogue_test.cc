@@ -421,6 +421,20 @@ TEST(OffsetEntry, SizesOfZeroOrLessAreRefused) {
             "The answer 0 is not accepted here: enter a number greater than 0.\n"
             "The answer -1 is not accepted here: enter a number greater than 0.\n"
             "The answer 0 is not accepted here: enter a number greater than 0.\n");
+  // A refused answer asks its whole prompt again, heading and all.
+  EXPECT_EQ(entry_output(r.out).find(
+                std::string(kOffsetHead) +
+                "\nPLEASE ENTER:\n\nDiameter of large axis of dish in mm.  : "
+                "\nPLEASE ENTER:\n\nDiameter of large axis of dish in mm.  : "
+                "\nDiameter of small axis of dish in mm.  : "
+                "\nDiameter of small axis of dish in mm.  : "
+                "\nDepth of dish at deepest point in mm.  : "
+                "\nDepth of dish at deepest point in mm.  : "
+                "\nDistance of deepest point from bottom edge along large "
+                "axis  in mm.  : "
+                "\nFocal length = "),
+            0u)
+      << entry_output(r.out);
   EXPECT_TRUE(has(r.out, "\nFocal length = 314.7  mm.  \n"));
 }
 

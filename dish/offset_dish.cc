@@ -65,9 +65,9 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
                   : Range::positive();
   bad = 1;
   while (bad >= 1) {
-    con.out << "\nPLEASE ENTER:\n";
     typed_large_ = con.number(
-        std::string("\nDiameter of large axis of dish in") + units + ": ",
+        std::string("\nPLEASE ENTER:\n\nDiameter of large axis of dish in") +
+            units + ": ",
         large_range);
     large_diameter = typed_large_ * metric;
     small_diameter = con.number(
