@@ -133,10 +133,10 @@ TEST(DishEntry, RatiosWithoutARealFeedAreSaidInWords) {
   };
   const Case cases[] = {
       // f/D below about 0.17: 10 dB or more of space attenuation.
-      {"0.15", "No simple feed horn suits this dish",
+      {"0.15", "A simple feed horn would have a diameter of no real value",
        "Space attenuation = 12 dB \n  Desired taper = -1.5 db"},
       // The rim almost straight behind the focus.
-      {"1e-12", "distance from the focus to the rim",
+      {"1e-12", "Space attenuation = too large to compute",
        "Illumination angle for feed = 360 degrees"},
   };
   for (const Case& c : cases) {
@@ -144,10 +144,10 @@ TEST(DishEntry, RatiosWithoutARealFeedAreSaidInWords) {
         run_kovris(script('d', std::string("10000 600 y ") + c.f_over_D + " n"));
     const std::string out = entry_output(r.out);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(has(r.err, c.words)) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+    EXPECT_TRUE(has(out, c.words)) << out;
+    EXPECT_EQ(r.err, "");
     EXPECT_TRUE(has(out, c.shown)) << out;
-    EXPECT_FALSE(has(out, "A simple feed horn")) << out;
+    EXPECT_TRUE(has(out, "\n   for a 3 dB beamwidth of no ")) << out;
     EXPECT_TRUE(has(out, "\nGain at 50% efficiency = 33 dBi \n")) << out;
     expect_no_undefined_numbers(out);
   }
@@ -388,14 +388,14 @@ TEST(OffsetEntry, NoPositiveTaperIsSaidInWords) {
   // degrees.
   const RunResult r = run_kovris(script('o', "10000 100 5 2 10"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err,
-            "\nNo feed beamwidth suits this dish: the space attenuation to the "
-            "rim across the small axis is already 10 dB or more, so the feed's "
-            "own taper would have to be zero or negative and its beamwidth has "
-            "no real value.\n");
+  EXPECT_EQ(r.err, "");
   const std::string out = entry_output(r.out);
-  EXPECT_TRUE(has(out, " degrees \non the small axis.  \n\nGain at 50% "));
-  EXPECT_FALSE(has(out, "A feedhorn with"));
+  EXPECT_TRUE(has(out, " degrees \non the small axis.  A feedhorn with a 3 dB "
+                       "beamwidth of no real value (the space attenuation to "
+                       "the rim across the small axis is already 10 dB or "
+                       "more) is \nneeded,equivalent to the feed for a "
+                       "conventional dish with f/D = 0.022\n\nGain at 50% "))
+      << out;
   expect_no_undefined_numbers(out);
 }
 
@@ -574,7 +574,8 @@ TEST(FitEntry, VertexBelowTheBottomEdgeAndNoTaper) {
   // bottom edge, and the small axis seen over 335 degrees has no taper.
   const RunResult r = run_kovris(script('t', "10000 600 60 500 300 0"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(has(r.err, "No feed beamwidth suits this dish")) << r.err;
+  EXPECT_TRUE(has(r.out, "A feedhorn with a 3 dB beamwidth of no real value"))
+      << r.out;
   const std::string out = entry_output(r.out);
   EXPECT_TRUE(has(out, "  mm.  below\nthe bottom edge of the offset "
                        "reflector.  The full parabola has \nan f/D = "))

@@ -81,11 +81,16 @@ void Dish::illumination(Console& con) {
   std::ostream& out = con.out;
   out << "\n\n  Illumination angle for feed = " << std::setprecision(3)
       << feedang_deg << " degrees";
+  // A value with no real number is said in words where the number and its
+  // unit would stand; the rest of the line stays.
   if (feed.status == DishFeedStatus::kRimUnbounded) {
-    con.refuse(
-        "\nThe distance from the focus to the rim of this dish is beyond the "
-        "numbers the program can hold: its space attenuation, the desired "
-        "taper and a feed horn have no value.");
+    out << "\n  Space attenuation = " << std::setprecision(2)
+        << "too large to compute (the rim is too far from the focus for the "
+           "numbers the program can hold)"
+        << "\n  Desired taper = no value for 10 dB edge illumination"
+        << "\n\nA simple feed horn would have a diameter of no value"
+        << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
+        << "no value\n";
     return;
   }
   R_edge = feed.R_edge;
@@ -95,17 +100,18 @@ void Dish::illumination(Console& con) {
       << "for 10 dB edge illumination";
   switch (feed.status) {
     case DishFeedStatus::kNoTaper:
-      con.refuse(
-          "\nNo simple feed horn suits this dish: the space attenuation to "
-          "the rim is already 10 dB or more, so the feed's own taper would "
-          "have to be zero or negative, and its beamwidth and diameter have "
-          "no real value.");
+      out << "\n\nA simple feed horn would have a diameter of no real value "
+             "(the space attenuation to the rim is already 10 dB or more, so "
+             "the feed's own taper would have to be zero or negative)"
+          << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
+          << "no real value\n";
       return;
     case DishFeedStatus::kHornUnbounded:
       BW3 = feed.BW3;
-      con.refuse(
-          "\nThis dish is so flat that a simple feed horn for it would have "
-          "a beamwidth of zero and a diameter beyond any number.");
+      out << "\n\nA simple feed horn would have a diameter of too large to "
+             "compute (the dish is so flat that its beamwidth is zero)"
+          << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
+          << BW3 * crad << " degrees\n";
       return;
     default:
       break;
@@ -125,9 +131,8 @@ void Dish::calc_gain(Console& con) {
   aperture = circular_aperture(diameter);
   dish_gain = aperture_gain_dBi(efficiency, aperture, wavelength);
   if (!std::isfinite(dish_gain)) {
-    con.refuse(
-        "\nThe gain of a dish of this size is beyond the numbers the program "
-        "can hold.");
+    con.out << "\nGain at 50% efficiency = too large to compute for a dish of "
+               "this size \n";
     return;
   }
   con.out << "\nGain at 50% efficiency = " << dish_gain << " dBi \n";

@@ -90,16 +90,26 @@ TEST(DishInit, InchesAreTypedAndShown) {
 struct WordsCase {
   double f_over_D;
   double focal_length;
-  const char* words;   // on the error stream
-  const char* absent;  // not on the output stream
+  const char* words;  // on the output, where the number would stand
 };
 
 TEST(DishIllumination, ValuesWithoutARealNumberAreSaidInWords) {
   const WordsCase cases[] = {
-      {0.15, 90, "No simple feed horn suits this dish", "wavelengths"},
-      {1e-12, 6e-10, "distance from the focus to the rim", "Space attenuation"},
+      {0.15, 90,
+       "\n\nA simple feed horn would have a diameter of no real value (the "
+       "space attenuation to the rim is already 10 dB or more, so the feed's "
+       "own taper would have to be zero or negative)\n   for a 3 dB beamwidth "
+       "of no real value\n"},
+      {1e-12, 6e-10,
+       "\n  Space attenuation = too large to compute (the rim is too far from "
+       "the focus for the numbers the program can hold)\n  Desired taper = no "
+       "value for 10 dB edge illumination\n\nA simple feed horn would have a "
+       "diameter of no value\n   for a 3 dB beamwidth of no value\n"},
       // f/D 1e308 of a 1e-300 mm dish.
-      {1e308, 1e8, "a beamwidth of zero", "wavelengths"},
+      {1e308, 1e8,
+       "\n\nA simple feed horn would have a diameter of too large to compute "
+       "(the dish is so flat that its beamwidth is zero)\n   for a 3 dB "
+       "beamwidth of 0 degrees\n"},
   };
   for (const WordsCase& wc : cases) {
     Dialogue d("");
@@ -107,11 +117,12 @@ TEST(DishIllumination, ValuesWithoutARealNumberAreSaidInWords) {
     dish.f_over_D = wc.f_over_D;
     dish.focal_length = wc.focal_length;
     dish.illumination(d.con);
-    EXPECT_TRUE(has(d.err.str(), wc.words)) << wc.f_over_D;
-    EXPECT_FALSE(has(d.out.str(), wc.absent)) << wc.f_over_D;
+    EXPECT_TRUE(has(d.out.str(), wc.words)) << d.out.str();
+    EXPECT_EQ(d.err.str(), "") << wc.f_over_D;
     EXPECT_FALSE(has(d.out.str(), "nan")) << wc.f_over_D;
     EXPECT_FALSE(has(d.out.str(), "inf")) << wc.f_over_D;
-    EXPECT_EQ(d.err.str().front(), '\n');
+    // The beamwidth's digit count is still set.
+    EXPECT_EQ(d.out.precision(), 3) << wc.f_over_D;
   }
 }
 

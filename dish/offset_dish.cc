@@ -210,11 +210,13 @@ void OffsetDish::offset_illumination(Console& con) {
             << "equivalent to the feed for a conventional dish with f/D = "
             << std::setprecision(2) << equiv_f_over_D;
   } else {
-    con.refuse(
-        "\nNo feed beamwidth suits this dish: the space attenuation to the "
-        "rim across the small axis is already 10 dB or more, so the feed's "
-        "own taper would have to be zero or negative and its beamwidth has "
-        "no real value.");
+    // No real beamwidth: said in words where it and its unit would stand.
+    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
+            << "no real value (the space attenuation to the rim across the "
+               "small axis is already 10 dB or more)"
+            << " is \nneeded,"
+            << "equivalent to the feed for a conventional dish with f/D = "
+            << std::setprecision(2) << equiv_f_over_D;
   }
   // A feed horn for this f/D from the G3RPE approximation (not printed).
   fod = equiv_f_over_D;
