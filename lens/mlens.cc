@@ -1,6 +1,5 @@
 #include "lens/mlens.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "lens/lens_design.h"
 #include "lens/lens_units.h"
 #include "shell/console.h"
+#include "shell/text_file.h"
 #include "shell/units.h"
 
 namespace {
@@ -42,19 +42,11 @@ bool ask_horn(Console& con, Lens& lens) {
 void save_design(Console& con, Lens& lens) {
   const std::optional<std::string> name =
       con.file_name("\nEnter output filename: ");
-  std::ofstream ostrm;
-  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc);
-  if (ostrm.is_open()) {
+  write_text_file(con, name, [&con, &lens](std::ostream& ostrm) {
     lens.banner(ostrm);
     lens.write_data(con, ostrm, false);
     lens.crude_graphics(ostrm);
-    ostrm.close();
-  }
-  if (!name || ostrm.fail()) {
-    con.out.flush();
-    con.err << "Cannot open output file for output";
-    con.err.flush();
-  }
+  });
 }
 
 }  // namespace

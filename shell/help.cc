@@ -1,34 +1,12 @@
 #include "shell/help.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "antenna/antenna.h"
 #include "shell/console.h"
-
-namespace {
-
-/// Opens `name` and writes `text` to it; a file that cannot be written is
-/// reported with the templates' message rather than lost in silence.
-template <typename Write>
-void save_text(Console& con, const std::optional<std::string>& name,
-               Write write) {
-  std::ofstream ostrm;
-  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc);
-  if (ostrm.is_open()) {
-    write(ostrm);
-    ostrm.close();
-  }
-  if (!name || ostrm.fail()) {
-    con.out.flush();
-    con.err << "Cannot open output file for output";
-    con.err.flush();
-  }
-}
-
-}  // namespace
+#include "shell/text_file.h"
 
 void info(Console& con) {
   Antenna about;
@@ -39,7 +17,7 @@ void info(Console& con) {
   if (mode != 'Y') return;
   const std::optional<std::string> outname =
       con.file_name("\nEnter output filename: ");
-  save_text(con, outname, [&about](std::ostream& ostrm) {
+  write_text_file(con, outname, [&about](std::ostream& ostrm) {
     about.banner(ostrm);
     about.info_listing(ostrm);
   });
@@ -50,6 +28,6 @@ void postinfo(Console& con) {
   about.post_print(con.out);
   const std::optional<std::string> outname =
       con.file_name("\nEnter output filename: ");
-  save_text(con, outname,
+  write_text_file(con, outname,
             [&about](std::ostream& ostrm) { about.post_print(ostrm); });
 }

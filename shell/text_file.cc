@@ -1,0 +1,21 @@
+#include "shell/text_file.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "shell/console.h"
+
+void write_text_file(Console& con, const std::optional<std::string>& name,
+                     const std::function<void(std::ostream&)>& write) {
+  std::ofstream ostrm;
+  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc);
+  if (ostrm.is_open()) {
+    write(ostrm);
+    ostrm.close();
+  }
+  if (!name || ostrm.fail()) {
+    con.out.flush();
+    con.err << "Cannot open output file for output";
+    con.err.flush();
+  }
+}
