@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 Antenna::Antenna()
     : wavelength(0.0),

@@ -109,11 +109,4 @@ class Antenna {
   /// stream. A phase centre that cannot be computed is stored as NaN: test
   /// it with phase_center_known() and say so in words.
   void horn_phasecenters(Console& con);
-
-  /// The title block printed at start-up, by entry I and in the lens report.
-  void banner(std::ostream& ostrm) const;
-  /// The information text of entry I.
-  void info_listing(std::ostream& ostrm) const;
-  /// The printing help of entry P.
-  void post_print(std::ostream& ostrm) const;
 };

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "shell/scripted_console.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/scripted_console.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 
@@ -135,15 +135,6 @@ TEST(CheckAperture, RefusesAWaveguideWiderThanTheAperture) {
             "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
             " *** Probably can't use a rectangular feedhorn for this f/D and "
             "waveguide.\n");
-}
-
-TEST(Banner, IsTheTitleBlock) {
-  std::ostringstream os;
-  Antenna().banner(os);
-  const std::string b = os.str();
-  EXPECT_EQ(b.substr(0, 4), "\n\n\n\n");
-  EXPECT_NE(b.find("             *    KOVRIS     * \n"), std::string::npos);
-  EXPECT_EQ(b.substr(b.size() - 5), ".\n\n\n\n");
 }
 
 }  // namespace

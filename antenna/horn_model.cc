@@ -6,8 +6,8 @@
 
 #include "antenna/antenna.h"
 #include "antenna/horn_gain.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "antenna/antenna.h"
 #include "antenna/fresnel.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 int ph_init = 1;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/units.h"
+#include "console/units.h"
 
 double ask_cone_length(Console& con, const std::string& question,
                        const Range& range) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 /// Asks "\n" + `question` + units + ": " and returns the answer in mm (the
 /// typed value times `metric`). `range` applies to the typed value; an

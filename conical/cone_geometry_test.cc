@@ -6,7 +6,7 @@
 
 #include "antenna/antenna.h"
 #include "conical/phase_loss.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

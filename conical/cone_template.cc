@@ -10,8 +10,8 @@
 #include "conical/flat_pattern.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
-#include "conical/conical.h"
+#include "conical/entries.h"
 #include "conical/phase_loss.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 Conical_horn::Conical_horn()
     : axial_length(0.0),

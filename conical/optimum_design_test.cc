@@ -5,7 +5,7 @@
 #include "antenna/antenna.h"
 #include "conical/cone_geometry.h"
 #include "conical/phase_loss.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

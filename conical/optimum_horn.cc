@@ -7,11 +7,11 @@
 
 #include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
-#include "conical/conical.h"
+#include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/optimum_design.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

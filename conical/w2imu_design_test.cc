@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "antenna/antenna.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "dish/curve_fit.h"
+#include "dish/entries.h"
 
 #include <cmath>
 #include <ostream>
@@ -6,8 +7,8 @@
 
 #include "dish/offset_dish.h"
 #include "dish/rotate_point.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
                            std::ostream& progress) {

@@ -47,6 +47,3 @@ struct FitResult {
 /// and 1 mm in vertex offset.
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
                            std::ostream& progress);
-
-/// Menu entry T.
-void o_curfit(Console& con);

@@ -1,4 +1,5 @@
 #include "dish/dish.h"
+#include "dish/entries.h"
 
 #include <cmath>
 #include <iomanip>
@@ -7,8 +8,8 @@
 
 #include "dish/aperture_gain.h"
 #include "dish/dish_feed.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 Dish::Dish()
     : freq(0.0),

@@ -45,6 +45,3 @@ class Dish : public Antenna {
   /// Asks a description and a file name and writes the profile template.
   void PS_template(Console& con);
 };
-
-/// Menu entry D.
-void pdish(Console& con);

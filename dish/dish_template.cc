@@ -5,8 +5,8 @@
 
 #include "dish/dish.h"
 #include "postscript/primitives.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 int dish_radius_points(double diameter) {
   return static_cast<int>(diameter * kDishPointsPerMM / 2);

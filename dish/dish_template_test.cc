@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dish/dish.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "dish/offset_dish.h"
+#include "dish/entries.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,8 +10,8 @@
 #include "dish/aperture_gain.h"
 #include "dish/offset_feed.h"
 #include "dish/three_points.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -81,6 +81,3 @@ class OffsetDish : public Antenna {
  private:
   double typed_large_ = 0;  ///< the large axis as typed, for the T ranges
 };
-
-/// Menu entry O.
-void odish(Console& con);

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "horn/horn.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

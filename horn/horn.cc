@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 const char kNoPhaseCenter[] =
     "not defined for these dimensions";

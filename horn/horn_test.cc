@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "shell/scripted_console.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/scripted_console.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "horn/horn.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "horn/horn.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

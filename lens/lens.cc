@@ -7,8 +7,8 @@
 #include "antenna/phase_center.h"
 #include "lens/lens_design.h"
 #include "lens/lens_units.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 Lens::Lens()
     : Lens_diam(0.0),

@@ -6,7 +6,7 @@
 #include "lens/lens.h"
 #include "lens/lens_design.h"
 #include "lens/plate_table.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "lens/lens_design.h"
-#include "shell/scripted_console.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/scripted_console.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "lens/lens_units.h"
 
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 std::string shown_length(double mm) {
   std::string word = units;

@@ -1,4 +1,4 @@
-#include "lens/mlens.h"
+#include "lens/entries.h"
 
 #include <optional>
 #include <ostream>
@@ -7,9 +7,10 @@
 #include "lens/lens.h"
 #include "lens/lens_design.h"
 #include "lens/lens_units.h"
-#include "shell/console.h"
-#include "shell/text_file.h"
-#include "shell/units.h"
+#include "console/banner.h"
+#include "console/console.h"
+#include "console/text_file.h"
+#include "console/units.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void save_design(Console& con, Lens& lens) {
   const std::optional<std::string> name =
       con.file_name("\nEnter output filename: ");
   write_text_file(con, name, [&con, &lens](std::ostream& ostrm) {
-    lens.banner(ostrm);
+    banner(ostrm);
     lens.write_data(con, ostrm, false);
     lens.crude_graphics(ostrm);
   });

@@ -6,11 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "measure/entries.h"
 #include "measure/nf_corr.h"
 #include "measure/noise_sky_ground.h"
 #include "measure/range.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "antenna/antenna.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 double positive_length_mm(Console& con, const std::string& prompt,
                           double mm_per_unit) {

@@ -1,4 +1,5 @@
 #include "measure/nf_corr.h"
+#include "measure/entries.h"
 
 #include <optional>
 #include <ostream>
@@ -7,8 +8,8 @@
 #include "antenna/antenna.h"
 #include "measure/gain_from_nf.h"
 #include "measure/length_input.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 class Antenna;
 class Console;
 
-/// Menu entry M: the heading, the frequency, then PANFI_corr.
-void nf_corr(Console& con);
-
 /// The meter dialogue on an antenna whose `wavelength` is set: asks the
 /// meter's excess-noise setting and the standard antenna's gain, then, pass
 /// after pass, a reading on each antenna, their Y factors, the corrected

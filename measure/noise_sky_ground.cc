@@ -1,12 +1,13 @@
 #include "measure/noise_sky_ground.h"
+#include "measure/entries.h"
 
 #include <optional>
 #include <ostream>
 
 #include "antenna/antenna.h"
 #include "measure/sky_ground.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 void noise_sky_ground(Console& con) {
   con.out << "\nTo calculate Noise Figure by comparing noise received \n"

@@ -5,9 +5,6 @@
 class Antenna;
 class Console;
 
-/// Menu entry N: the heading, then sun_gnd_NF. No frequency is asked.
-void noise_sky_ground(Console& con);
-
 /// The sky/ground dialogue: asks the sky temperature (kelvin) and the
 /// ground temperature (kelvin, or degrees Fahrenheit in the English
 /// setting), then Y factors until one of 0 dB or less ends it at once.

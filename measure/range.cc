@@ -1,4 +1,5 @@
 #include "measure/range.h"
+#include "measure/entries.h"
 
 #include <cmath>
 #include <ostream>
@@ -7,8 +8,8 @@
 #include "antenna/antenna.h"
 #include "measure/length_input.h"
 #include "measure/range_design.h"
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 class Antenna;
 class Console;
 
-/// Menu entry R: the heading, the frequency, then range_calc.
-void range(Console& con);
-
 /// The range dialogue on an antenna whose `wavelength` is set: asks the
 /// largest aperture (current unit, stored in `aperture`, mm), shows the
 /// Rayleigh distance (stored in `rayleigh_dist`, mm) and the suggested

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "antenna/antenna.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 const TemplateKind kDishTemplate = {
     " Dish description line: ",

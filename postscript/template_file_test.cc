@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "antenna/antenna.h"
+#include "shell/help_text.h"
 
 namespace {
 
 std::string info_text() {
   std::ostringstream s;
-  Antenna().info_listing(s);
+  info_listing(s);
   return s.str();
 }
 
 std::string printing_text() {
   std::ostringstream s;
-  Antenna().post_print(s);
+  post_print(s);
   return s.str();
 }
 

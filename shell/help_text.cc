@@ -6,7 +6,7 @@
 // and prints on any printer without wrapping.
 #include <ostream>
 
-#include "antenna/antenna.h"
+#include "shell/help_text.h"
 
 // Where `cmake --install` puts the calibration square; the build passes the
 // real data folder so that the printing help names the file as installed.
@@ -14,7 +14,7 @@
 #define KOVRIS_DATADIR "/usr/local/share"
 #endif
 
-void Antenna::info_listing(std::ostream& ostrm) const {
+void info_listing(std::ostream& ostrm) {
   ostrm << R"txt(KOVRIS does the calculations for several kinds of microwave antenna:
 rectangular and conical horns, parabolic dishes (prime-focus and offset-fed)
 and metal-plate lenses. It also helps to set up an antenna range for gain
@@ -225,7 +225,7 @@ A template for the flare section is made as for the conical horn.
 )txt";
 }
 
-void Antenna::post_print(std::ostream& ostrm) const {
+void post_print(std::ostream& ostrm) {
   ostrm << R"txt(
             PRINTING POSTSCRIPT[tm] FILES
 

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "shell/console.h"
+#include "console/console.h"
 #include "shell/menu.h"
 
 int main() {

@@ -3,19 +3,15 @@
 #include <cstdint>
 #include <ostream>
 
-#include "antenna/antenna.h"
-#include "conical/conical.h"
-#include "dish/curve_fit.h"
-#include "dish/dish.h"
-#include "dish/offset_dish.h"
+#include "conical/entries.h"
+#include "console/banner.h"
+#include "console/console.h"
+#include "console/units.h"
+#include "dish/entries.h"
 #include "horn/entries.h"
-#include "lens/mlens.h"
-#include "measure/nf_corr.h"
-#include "measure/noise_sky_ground.h"
-#include "measure/range.h"
-#include "shell/console.h"
+#include "lens/entries.h"
+#include "measure/entries.h"
 #include "shell/help.h"
-#include "shell/units.h"
 
 namespace {
 
@@ -29,21 +25,21 @@ const MenuEntry kMenu[] = {
     // Older entries, in the order of the menu screen.
     {'H', newhorn},           // horn/entries.h
     {'E', oldhorn},           // horn/entries.h
-    {'D', pdish},             // dish/dish.h
-    {'L', mlens},             // lens/mlens.h
-    {'R', range},             // measure/range.h
-    {'M', nf_corr},           // measure/nf_corr.h
+    {'D', pdish},             // dish/entries.h
+    {'L', mlens},             // lens/entries.h
+    {'R', range},             // measure/entries.h
+    {'M', nf_corr},           // measure/entries.h
     {'I', info},              // shell/help.h
     {'P', postinfo},          // shell/help.h
-    {'O', odish},             // dish/offset_dish.h
+    {'O', odish},             // dish/entries.h
     {'F', feedhorn},          // horn/entries.h
-    {'N', noise_sky_ground},  // measure/noise_sky_ground.h
-    {'U', english_units},     // shell/units.h
+    {'N', noise_sky_ground},  // measure/entries.h
+    {'U', english_units},     // console/units.h
     // Newer entries.
-    {'C', conhorn},           // conical/conical.h
-    {'G', con_opt},           // conical/conical.h
-    {'T', o_curfit},          // dish/curve_fit.h
-    {'W', imu_horn},          // conical/conical.h
+    {'C', conhorn},           // conical/entries.h
+    {'G', con_opt},           // conical/entries.h
+    {'T', o_curfit},          // dish/entries.h
+    {'W', imu_horn},          // conical/entries.h
 };
 
 }  // namespace
@@ -81,8 +77,7 @@ void menu(Console& con, bool clear_screen) {
 }
 
 int run_program(Console& con, bool clear_screen) {
-  Antenna start;
-  start.banner(con.out);
+  banner(con.out);
   con.out << "\n KOVRIS v3.0 *BETA* - designs, makes calculations, and draws \n"
           << "            construction templates for microwave \n"
           << "            horn, lens, and parabolic dish antennas. \n\n";

@@ -1,4 +1,4 @@
-#include "shell/terminal.h"
+#include "console/terminal.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/units.h"
+#include "console/units.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell/console.h"
-#include "shell/units.h"
+#include "console/console.h"
+#include "console/units.h"
 
 struct Dialogue {
   std::istringstream in;

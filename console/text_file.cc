@@ -1,9 +1,9 @@
-#include "shell/text_file.h"
+#include "console/text_file.h"
 
 #include <fstream>
 #include <ostream>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write) {

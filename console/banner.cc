@@ -1,8 +1,8 @@
 #include <ostream>
 
-#include "antenna/antenna.h"
+#include "console/banner.h"
 
-void Antenna::banner(std::ostream& ostrm) const {
+void banner(std::ostream& ostrm) {
   ostrm << "\n\n\n\n"
         << "             ***************** \n"
         << "             *               * \n"

@@ -1,8 +1,8 @@
-#include "shell/units.h"
+#include "console/units.h"
 
 #include <ostream>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 const char* units = " mm.  ";
 float metric = 1.0f;

@@ -1,4 +1,4 @@
-#include "shell/console.h"
+#include "console/console.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-#include "shell/terminal.h"
+#include "console/terminal.h"
 
 namespace {
 

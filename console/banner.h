@@ -1,0 +1,8 @@
+// The program's title block.
+#pragma once
+
+#include <iosfwd>
+
+/// The title block printed at start-up, by entry I and at the top of the
+/// lens report.
+void banner(std::ostream& ostrm);
