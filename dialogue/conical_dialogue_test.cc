@@ -11,6 +11,7 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/screens.h"
 
 namespace {
@@ -29,22 +30,6 @@ const char kCutoff[] = " ERROR - frequency below waveguide cutoff \n";
 const char kOverModed[] =
     " WARNING - waveguide can propagate additional modes \n";
 const char kLcError[] = "ERROR: excessive phase error in Lc\n\n";
-
-std::string g(double x, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-  return buf;
-}
-
-/// What the entry wrote: from the end of the first menu to the first pause.
-std::string entry_output(const std::string& out) {
-  const std::string quit = "   Quit\n";
-  const std::size_t from = out.find(quit);
-  if (from == std::string::npos) return "";
-  const std::size_t start = from + quit.size();
-  const std::size_t end = out.find(kPause, start);
-  return out.substr(start, end == std::string::npos ? end : end - start);
-}
 
 /// `text` cut to the length of `head`, so that a failure shows both.
 std::string head_of(const std::string& text, const std::string& head) {
@@ -358,8 +343,7 @@ TEST(ConicalHorn, LengthAndAngleWithoutAConeAreRefusedAtTheirPrompt) {
                        "correction = "),
               1)
         << c.answers;
-    EXPECT_EQ(count_of(entry_output(r.out), "inf"), 0) << c.answers;
-    EXPECT_EQ(count_of(entry_output(r.out), "nan"), 0) << c.answers;
+    EXPECT_FALSE(has_nan_or_inf(entry_output(r.out))) << c.answers;
   }
 }
 
@@ -439,14 +423,13 @@ TEST(ConicalHorn, PhaseErrorBeyondTheLossModelGivesNoCorrectedGain) {
   EXPECT_EQ(r.err.substr(0, std::string(kLcError).size()), kLcError);
   EXPECT_EQ(count_of(out, "999"), 0);
 
-  const std::vector<std::string> lines =
-      split_lines(read_file(dir + "/wide.ps"));
-  ASSERT_EQ(lines.size(), 50u);
-  EXPECT_EQ(lines[7],
+  const std::string ps = read_file(dir + "/wide.ps");
+  ASSERT_EQ(split_lines(ps).size(), 50u);
+  EXPECT_EQ(line_with(ps, "% Template for "),
             "% Template for conical horn for 10000 MHz (gain not estimable)");
-  EXPECT_EQ(lines[37], "0 0 11.55 mm 0 311.8 arc ");
-  EXPECT_EQ(lines[38], "0 0 288.7 mm 311.8 0 arcn ");
-  EXPECT_EQ(lines[46],
+  EXPECT_EQ(line_with(ps, " arc \n"), "0 0 11.55 mm 0 311.8 arc ");
+  EXPECT_EQ(line_with(ps, " arcn "), "0 0 288.7 mm 311.8 0 arcn ");
+  EXPECT_EQ(line_with(ps, "(Template for "),
             "(Template for conical horn for 10000 MHz \\(gain not "
             "estimable\\)) show");
   expect_true_size(dir + "/wide.ps", cone_sector(20, 500, 60 / kCrad));
@@ -469,12 +452,11 @@ TEST(ConicalHorn, SectorsFrom269DegreesStartAtZero) {
         script('C', std::string("10000\n20 100\nF ") + c.angle + "\ny\n\nt.ps"),
         dir);
     EXPECT_EQ(r.status, 0) << c.angle;
-    const std::vector<std::string> lines =
-        split_lines(read_file(dir + "/t.ps"));
-    ASSERT_EQ(lines.size(), 50u) << c.angle;
-    EXPECT_EQ(lines[19], "%%");  // an empty description line
-    EXPECT_EQ(lines[37], c.inner_arc);
-    EXPECT_EQ(lines[38], c.outer_arc);
+    const std::string ps = read_file(dir + "/t.ps");
+    ASSERT_EQ(split_lines(ps).size(), 50u) << c.angle;
+    EXPECT_EQ(description_line(ps), "%%");  // an empty description line
+    EXPECT_EQ(line_with(ps, " arc \n"), c.inner_arc);
+    EXPECT_EQ(line_with(ps, " arcn "), c.outer_arc);
     expect_true_size(dir + "/t.ps",
                      cone_sector(20, 100, std::atof(c.angle) / kCrad));
   }
@@ -493,17 +475,16 @@ TEST(ConicalHorn, EnglishUnitsInCommentsMillimetresInDrawing) {
   EXPECT_NE(r.out.find("Inner radius = " + g(0.5 * d / sine / inch, 3) +
                        "  inches  \n"),
             std::string::npos);
-  const std::vector<std::string> lines =
-      split_lines(read_file(dir + "/inch.ps"));
-  ASSERT_EQ(lines.size(), 50u);
-  EXPECT_EQ(lines[8], "% Circular waveguide diameter = 0.8  inches  ");
-  EXPECT_EQ(lines[9], "% Conical horn aperture diameter = 4  inches  ");
-  EXPECT_EQ(lines[10], "% Axial length = 6  inches  ");
-  EXPECT_EQ(lines[14],
+  const std::string ps = read_file(dir + "/inch.ps");
+  ASSERT_EQ(split_lines(ps).size(), 50u);
+  EXPECT_EQ(line_with(ps, "% Circular waveguide diameter = "), "% Circular waveguide diameter = 0.8  inches  ");
+  EXPECT_EQ(line_with(ps, "% Conical horn aperture diameter = "), "% Conical horn aperture diameter = 4  inches  ");
+  EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 6  inches  ");
+  EXPECT_EQ(line_with(ps, "% Inner radius = "),
             "% Inner radius = " + g(0.5 * d / sine / inch, 3) + "  inches  ");
-  EXPECT_EQ(lines[23], "% Waveguide diameter is 0.8  inches ");
-  EXPECT_EQ(lines[29], g(0.5 * D / sine + 25, 4) + " mm 140 mm translate");
-  EXPECT_EQ(lines[37], "0 0 " + g(0.5 * d / sine, 4) + " mm 90 " +
+  EXPECT_EQ(line_with(ps, "% Waveguide diameter is "), "% Waveguide diameter is 0.8  inches ");
+  EXPECT_EQ(line_with(ps, " mm 140 mm translate"), g(0.5 * D / sine + 25, 4) + " mm 140 mm translate");
+  EXPECT_EQ(line_with(ps, " arc \n"), "0 0 " + g(0.5 * d / sine, 4) + " mm 90 " +
                            g(90 + 360 * sine, 4) + " arc ");
   expect_true_size(dir + "/inch.ps", cone_sector(d, D, theta));
 }
@@ -569,12 +550,12 @@ TEST(OptimumConicalHorn, TwentyDbiOnATwentyMillimetreGuide) {
                 "  mm.   \n"
                 "Rotation angle = " +
                 g(360 * sine, 3) + " degrees \n");
-  const std::vector<std::string> lines = split_lines(read_file(dir + "/g.ps"));
-  ASSERT_EQ(lines.size(), 50u);
-  EXPECT_EQ(lines[7], "% Template for 20 dBi conical horn for 10000 MHz");
-  EXPECT_EQ(lines[9], "% Conical horn aperture diameter = 132  mm.   ");
-  EXPECT_EQ(lines[10], "% Axial length = 155  mm.   ");
-  EXPECT_EQ(lines[19], "%20 dBi%");
+  const std::string ps = read_file(dir + "/g.ps");
+  ASSERT_EQ(split_lines(ps).size(), 50u);
+  EXPECT_EQ(line_with(ps, "% Template for "), "% Template for 20 dBi conical horn for 10000 MHz");
+  EXPECT_EQ(line_with(ps, "% Conical horn aperture diameter = "), "% Conical horn aperture diameter = 132  mm.   ");
+  EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 155  mm.   ");
+  EXPECT_EQ(description_line(ps), "%20 dBi%");
   expect_true_size(dir + "/g.ps", cone_sector(20, D, theta));
   // Its slant length D^2 / (3 lambda) is about 194 mm: off the sheet.
   EXPECT_EQ(count_of(r.err, "Warning: the drawing runs off a sheet"), 1);
@@ -693,13 +674,12 @@ TEST(W2IMUFeedhorn, WorkedExampleWithSuggestionAndTemplate) {
                 "Outer radius = 39.8  mm.   \n"
                 "Rotation angle = 190 degrees \n");
   EXPECT_EQ(r.err, "");  // the flare section fits the sheet
-  const std::vector<std::string> lines =
-      split_lines(read_file(dir + "/w2imu.ps"));
-  ASSERT_EQ(lines.size(), 50u);
-  EXPECT_EQ(lines[7], "% Template for 0 dBi conical horn for 10000 MHz");
-  EXPECT_EQ(lines[10], "% Axial length = 0  mm.   ");
-  EXPECT_EQ(lines[11], "% Flare half-angle = 31.8 degrees  ");
-  EXPECT_EQ(lines[46], "(Template for 0 dBi conical horn for 10000 MHz) show");
+  const std::string ps = read_file(dir + "/w2imu.ps");
+  ASSERT_EQ(split_lines(ps).size(), 50u);
+  EXPECT_EQ(line_with(ps, "% Template for "), "% Template for 0 dBi conical horn for 10000 MHz");
+  EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 0  mm.   ");
+  EXPECT_EQ(line_with(ps, "% Flare half-angle = "), "% Flare half-angle = 31.8 degrees  ");
+  EXPECT_EQ(line_with(ps, "(Template for "), "(Template for 0 dBi conical horn for 10000 MHz) show");
   const double theta = 44.6 / kCrad * kWavelength10GHz / 42;
   expect_true_size(dir + "/w2imu.ps", cone_sector(20, 42, theta));
 }
@@ -753,7 +733,7 @@ TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
   RunResult gap = run_kovris(script('W', "10000\nn\n20 36.565\nn"));
   EXPECT_EQ(gap.status, 0);
   EXPECT_EQ(count_of(gap.out, "Output phasing section length = no value"), 1);
-  EXPECT_EQ(count_of(gap.out, "nan"), 0);
+  EXPECT_FALSE(has_nan_or_inf(gap.out));
 }
 
 TEST(W2IMUFeedhorn, FlareOfHalfATurnOrMoreHasNoTemplate) {

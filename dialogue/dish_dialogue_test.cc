@@ -12,22 +12,12 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/screens.h"
 
 namespace {
 
 const char kUnitsToInches[] = "\nu\ny\nc\n";
-
-/// What one entry wrote: from the end of the first menu to the pause.
-std::string entry_output(const std::string& out) {
-  const std::string menu_end = "   Quit\n";
-  const std::size_t from = out.find(menu_end);
-  if (from == std::string::npos) return "";
-  const std::size_t start = from + menu_end.size();
-  const std::size_t end = out.find(kPause, start);
-  return out.substr(start, end == std::string::npos ? std::string::npos
-                                                     : end - start);
-}
 
 bool has(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;
@@ -35,10 +25,7 @@ bool has(const std::string& hay, const std::string& needle) {
 
 /// No number printed as NaN or infinity.
 void expect_no_undefined_numbers(const std::string& out) {
-  EXPECT_FALSE(has(out, "nan")) << out;
-  EXPECT_FALSE(has(out, "inf ")) << out;
-  EXPECT_FALSE(has(out, "inf\n")) << out;
-  EXPECT_FALSE(has(out, "inf,")) << out;
+  EXPECT_FALSE(has_nan_or_inf(out)) << out;
 }
 
 // ---------------------------------------------------------------- entry D
@@ -196,15 +183,19 @@ TEST(DishTemplate, WorkedExampleFileAndTrueSize) {
                            " Dish description line: "
                            "File name for dish template (should be .PS ): "))
       << out;
-  const std::vector<std::string> l = split_lines(read_file(dir + "/dish.ps"));
+  const std::string ps = read_file(dir + "/dish.ps");
+  const std::vector<std::string> l = split_lines(ps);
   ASSERT_EQ(l.size(), 25u + 851u + 18u);
   EXPECT_EQ(l[0], "%! PostScript");
-  EXPECT_EQ(l[2], "% with f/d = 0.5 and focal length = 300  mm.  ");
-  EXPECT_EQ(l[5], "%Test dish%");
-  EXPECT_EQ(l[25], "0 0 lineto");
-  EXPECT_EQ(l[25 + 850], "212.402 -850 lineto");
-  EXPECT_EQ(l[25 + 851 + 3], "212.402 -850 moveto");
-  EXPECT_EQ(l[l.size() - 5], "(Template for 600mm dish with f/d = 0.5 ) show");
+  EXPECT_EQ(line_with(ps, "% with f/d = "),
+            "% with f/d = 0.5 and focal length = 300  mm.  ");
+  EXPECT_EQ(description_line(ps), "%Test dish%");
+  // The profile: its first and last points, then the frame from the last.
+  EXPECT_EQ(line_with(after(ps, "0 mm 0 mm moveto\n"), "lineto"), "0 0 lineto");
+  EXPECT_EQ(line_with(ps, "lineto\nstroke \n"), "212.402 -850 lineto");
+  EXPECT_EQ(line_with(after(ps, "stroke \n"), "moveto"), "212.402 -850 moveto");
+  EXPECT_EQ(line_with(ps, "(Template for "),
+            "(Template for 600mm dish with f/d = 0.5 ) show");
   EXPECT_EQ(l.back(), "%");
 
   const Rendering whole = render_bbox(dir + "/dish.ps");
@@ -273,10 +264,14 @@ TEST(DishTemplate, InchesInTheCommentsMillimetresInTheDrawing) {
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> l = split_lines(read_file(dir + "/inch.ps"));
   ASSERT_GT(l.size(), 30u);
-  EXPECT_EQ(l[1], "% template for 12  inches  parabolic dish");
-  EXPECT_EQ(l[2], "% with f/d = 0.5 and focal length = 6  inches ");
-  EXPECT_EQ(l[5], "%%");
-  EXPECT_EQ(l[l.size() - 5], "(Template for 304.8mm dish with f/d = 0.5 ) show");
+  const std::string ps = read_file(dir + "/inch.ps");
+  EXPECT_EQ(line_with(ps, "% template for "),
+            "% template for 12  inches  parabolic dish");
+  EXPECT_EQ(line_with(ps, "% with f/d = "),
+            "% with f/d = 0.5 and focal length = 6  inches ");
+  EXPECT_EQ(description_line(ps), "%%");
+  EXPECT_EQ(line_with(ps, "(Template for "),
+            "(Template for 304.8mm dish with f/d = 0.5 ) show");
   const Rendering g = render_bbox(without_label(dir, "inch.ps"));
   ASSERT_TRUE(g.ok) << g.messages;
   const DrawnBox& b = g.pages.at(0);

@@ -27,6 +27,7 @@
 
 #include "dialogue/fuzz_plans.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 
 namespace {
 
@@ -56,46 +57,6 @@ void remove_tree(const std::string& path) {
   } else {
     unlink(path.c_str());
   }
-}
-
-/// Text with the user's own words taken out: quoted echoes in messages,
-/// which hold what was typed.
-std::string without_user_text(const std::string& text) {
-  std::string out;
-  bool quoted = false;
-  for (char ch : text) {
-    if (ch == '\n') quoted = false;
-    if (ch == '"') {
-      quoted = !quoted;
-      out += ch;
-      continue;
-    }
-    if (!quoted) out += ch;
-  }
-  return out;
-}
-
-bool word_char(char ch) {
-  return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-}
-
-/// A token where a number stands, spelled nan or inf (or infinity) in any
-/// case, with an optional sign: "-nan", "inf dBi", "1 mm INF mm lineto".
-bool has_nan_or_inf(const std::string& raw) {
-  const std::string text = without_user_text(raw);
-  std::string lower(text.size(), ' ');
-  for (std::size_t i = 0; i < text.size(); ++i)
-    lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-  for (const char* word : {"nan", "infinity", "inf"}) {
-    const std::size_t n = std::strlen(word);
-    for (std::size_t p = lower.find(word); p != std::string::npos;
-         p = lower.find(word, p + 1)) {
-      const bool starts = p == 0 || !word_char(lower[p - 1]);
-      const bool ends = p + n == lower.size() || !word_char(lower[p + n]);
-      if (starts && ends) return true;
-    }
-  }
-  return false;
 }
 
 /// The description comment of a template ("%...%" on a line of its own)

@@ -14,6 +14,7 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/screens.h"
 
 namespace {
@@ -68,20 +69,6 @@ const char kApertureError[] =
     " *** Probably can't use a rectangular feedhorn for this f/D and "
     "waveguide.\n";
 
-/// What the entry of a one-entry session wrote between the menu and the
-/// pause that follows it.
-std::string entry_output(const std::string& out, int which = 0) {
-  std::size_t from = 0;
-  for (int i = 0; i <= which; ++i) {
-    from = out.find(kMenuEnd, from);
-    if (from == std::string::npos) return "<no menu>";
-    from += std::string(kMenuEnd).size();
-  }
-  const std::size_t to = out.find(kPause, from);
-  if (to == std::string::npos) return "<no pause>";
-  return out.substr(from, to - from);
-}
-
 /// Matches `text` against `pattern`, in which each "{}" stands for one number
 /// as %g writes it. Returns the numbers, or nothing (with `why` set).
 std::optional<std::vector<std::string>> match(const std::string& text,
@@ -116,17 +103,6 @@ std::optional<std::vector<std::string>> match(const std::string& text,
     return std::nullopt;
   }
   return numbers;
-}
-
-/// `x` written with `digits` significant digits.
-std::string g(double x, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-  return buf;
-}
-/// A number as written, read back and written again with `digits` digits.
-std::string g(const std::string& written, int digits) {
-  return g(std::atof(written.c_str()), digits);
 }
 
 #define EXPECT_MATCH(numbers, text, pattern)                \
@@ -182,7 +158,7 @@ std::string common_lines(const std::string& description) {
 /// Numbers of the common lines, in order.
 enum Common {
   kGain3, kFreq5, kAxial, kHAp, kEAp, kHPc, kEPc, kHwg, kEwg, kOffX, kOffY,
-  kTitleX, kTitleY, kGain4, kWholeMHz, kPlateY, kCommonCount
+  kTitleX, kTitleY, kGain4, kWholeMHz, kPlateY
 };
 
 std::string one_page_lines() {
@@ -375,34 +351,42 @@ TEST(EntryH, TwentyDecibelHornWorkedExampleAndTwoPageTemplate) {
   EXPECT_EQ(g(v[kOffY], 3), "87.4");
   EXPECT_EQ(v[kGain4], "20");  // (Template for 20 dBi horn for 10000 MHz)
   EXPECT_EQ(v[kWholeMHz], "10000");
-  // Page 1, lines 42 to 46: the E-plane plate.
-  const char* e_plate[] = {"0", "0", "-46.8", "167", "57", "167", "10.2", "0", "0", "0"};
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(g(v[kCommonCount + i], 3), e_plate[i]) << i;
-  // Page 2 keeps the origin (H aperture below 190 mm), lines 59 to 63.
-  EXPECT_EQ(v[kCommonCount + 10], v[kOffX]);
-  EXPECT_EQ(v[kCommonCount + 11], v[kOffY]);
-  const char* h_plate[] = {"0", "0", "-58.6", "163", "81.5", "163", "22.9", "0", "0", "0"};
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(g(v[kCommonCount + 12 + i], 3), h_plate[i]) << i;
+  // Page 1: the E-plane plate, x and y of its five points.
+  const std::vector<std::string> e_plate =
+      numbers_after(s.ps, "% E-plane side of HORN", 10);
+  const char* e_want[] = {"0", "0", "-46.8", "167", "57", "167", "10.2", "0", "0", "0"};
+  ASSERT_EQ(e_plate.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(g(e_plate[i], 3), e_want[i]) << i;
+  // Page 2 keeps the origin (H aperture below 190 mm): its translate, then
+  // the H-plane plate.
+  const std::vector<std::string> page2 =
+      numbers_after(s.ps, "% H-plane side of HORN", 12);
+  ASSERT_EQ(page2.size(), 12u);
+  EXPECT_EQ(page2[0], v[kOffX]);
+  EXPECT_EQ(page2[1], v[kOffY]);
+  const std::vector<std::string> h_plate(page2.begin() + 2, page2.end());
+  const char* h_want[] = {"0", "0", "-58.6", "163", "81.5", "163", "22.9", "0", "0", "0"};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(g(h_plate[i], 3), h_want[i]) << i;
   // Labels 10 mm right of and 12 mm above the mouth corner, 7 mm below it.
   EXPECT_DOUBLE_EQ(std::atof(v[kTitleX].c_str()),
-                   std::atof(v[kCommonCount + 2].c_str()) + 10.0);
+                   std::atof(e_plate[2].c_str()) + 10.0);
   EXPECT_NEAR(std::atof(v[kTitleY].c_str()),
-              std::atof(v[kCommonCount + 3].c_str()) + 12.0, 0.05);
+              std::atof(e_plate[3].c_str()) + 12.0, 0.05);
   EXPECT_NEAR(std::atof(v[kPlateY].c_str()),
-              std::atof(v[kCommonCount + 3].c_str()) - 7.0, 0.05);
+              std::atof(e_plate[3].c_str()) - 7.0, 0.05);
   // Page 2 labels its own plate: the same offsets from the H-plane plate's
-  // mouth corner (lines 70 to 72), the same title.
-  const std::size_t h = kCommonCount + 12;  // line 59, the H-plane plate
-  const std::size_t labels = h + 10;        // line 70
-  EXPECT_NEAR(std::atof(v[labels].c_str()), std::atof(v[h + 2].c_str()) + 10.0,
+  // mouth corner, the same title.
+  const std::string labels2 = after(s.ps, "% END H-plane side of HORN");
+  const std::vector<std::string> title2 = numbers_after(labels2, "setfont\n", 4);
+  ASSERT_EQ(title2.size(), 4u);
+  EXPECT_NEAR(std::atof(title2[0].c_str()), std::atof(h_plate[2].c_str()) + 10.0,
               0.1);
-  EXPECT_NEAR(std::atof(v[labels + 1].c_str()),
-              std::atof(v[h + 5].c_str()) + 12.0, 0.1);
-  EXPECT_EQ(v[labels + 2], "20");
-  EXPECT_EQ(v[labels + 3], "10000");
-  EXPECT_NEAR(std::atof(v[labels + 4].c_str()),
-              std::atof(v[h + 5].c_str()) - 7.0, 0.1);
+  EXPECT_NEAR(std::atof(title2[1].c_str()),
+              std::atof(h_plate[5].c_str()) + 12.0, 0.1);
+  EXPECT_EQ(title2[2], "20");
+  EXPECT_EQ(title2[3], "10000");
+  EXPECT_NEAR(number_after(labels2, "-10.0 mm "),
+              std::atof(h_plate[5].c_str()) - 7.0, 0.1);
   expect_true_size(s.dir + "/t.ps");
 }
 
@@ -420,20 +404,26 @@ TEST(EntryH, FifteenDecibelHornFitsOnePage) {
   // outer[4] lies left of outer[0]: it sets the left margin.
   EXPECT_EQ(g(v[kOffX], 3), "57.5");
   EXPECT_EQ(g(v[kOffY], 3), "207");
-  const std::size_t move = kCommonCount;  // line 41
-  EXPECT_EQ(v[move], "0");
-  EXPECT_EQ(v[move + 1], "0");
-  EXPECT_EQ(g(v[move + 2], 3), "-24.1");   // line 42, outer[0]
-  EXPECT_EQ(g(v[move + 3], 3), "46.8");
-  EXPECT_EQ(g(v[move + 10], 3), "-32.5");  // line 46, outer[4]
-  EXPECT_EQ(g(v[move + 11], 3), "-74.7");
+  // The outline: eleven points.
+  const std::vector<std::string> path =
+      numbers_after(s.ps, "(E-plane) show\n", 22);
+  ASSERT_EQ(path.size(), 22u);
+  EXPECT_EQ(path[0], "0");
+  EXPECT_EQ(path[1], "0");
+  EXPECT_EQ(g(path[2], 3), "-24.1");   // outer[0]
+  EXPECT_EQ(g(path[3], 3), "46.8");
+  EXPECT_EQ(g(path[10], 3), "-32.5");  // outer[4]
+  EXPECT_EQ(g(path[11], 3), "-74.7");
   // The outline ends on its starting point; fold line k = 0 runs over the
   // free edge of plate 1.
-  EXPECT_EQ(v[move + 20], "0");
-  EXPECT_EQ(v[move + 21], "0");
-  EXPECT_EQ(v[move + 22], "0");
-  EXPECT_EQ(v[move + 24], v[move + 2]);
-  EXPECT_EQ(v[move + 25], v[move + 3]);
+  EXPECT_EQ(path[20], "0");
+  EXPECT_EQ(path[21], "0");
+  const std::vector<std::string> fold =
+      numbers_after(after(s.ps, "% fold lines\n"), "setdash\n", 4);
+  ASSERT_EQ(fold.size(), 4u);
+  EXPECT_EQ(fold[0], "0");
+  EXPECT_EQ(fold[2], path[2]);
+  EXPECT_EQ(fold[3], path[3]);
   // The file ends with the one page's showpage, no "%" after it.
   EXPECT_EQ(s.ps.substr(s.ps.size() - 18), "grestore\nshowpage\n");
   expect_true_size(s.dir + "/t.ps");
@@ -583,14 +573,17 @@ TEST(EntryE, TwoHundredByHundredFiftyHornCentresItsSecondPage) {
   const std::vector<std::string>& v = *f;
   EXPECT_EQ(g(v[kOffX], 3), "94.9");
   EXPECT_EQ(g(v[kOffY], 3), "79.8");
-  const std::size_t second = kCommonCount + 10;
-  EXPECT_EQ(g(v[second], 3), "96.1");
-  EXPECT_EQ(g(v[second + 1], 3), "88.5");
+  // Page 2: its translate, then the H-plane plate.
+  const std::vector<std::string> second =
+      numbers_after(s.ps, "% H-plane side of HORN", 8);
+  ASSERT_EQ(second.size(), 8u);
+  EXPECT_EQ(g(second[0], 3), "96.1");
+  EXPECT_EQ(g(second[1], 3), "88.5");
   // The H-plane mouth edge spans 7.5 mm to 208 mm across the page, centred
   // on 215 mm, at 254 mm.
-  const Pt origin = pt(v, second);
-  const Pt left = pt(v, second + 4);
-  const Pt right = pt(v, second + 6);
+  const Pt origin = pt(second, 0);
+  const Pt left = pt(second, 4);
+  const Pt right = pt(second, 6);
   // (The file's numbers have 4 digits: the sums hold to about 0.05 mm.)
   EXPECT_NEAR(origin.x + left.x, 7.5, 0.05);
   EXPECT_NEAR(origin.x + right.x, 207.5, 0.05);  // 208 to 3 digits
@@ -710,8 +703,11 @@ TEST(EntryF, FeedHornForFOverDPointSix) {
   // edge 254 mm above the lower one.
   const std::vector<std::string>& v = *f;
   const Pt origin = pt(v, kOffX);
-  const Pt first = pt(v, kCommonCount + 2);  // line 42, outer[0]
-  const Pt last = pt(v, kCommonCount + 10);  // line 46, outer[4]
+  const std::vector<std::string> path =
+      numbers_after(s.ps, "(E-plane) show\n", 12);
+  ASSERT_EQ(path.size(), 12u);
+  const Pt first = pt(path, 2);  // outer[0]
+  const Pt last = pt(path, 10);  // outer[4]
   EXPECT_LT(first.x, last.x);
   // (4 digits: the origin's y is written to 0.1 mm.)
   EXPECT_NEAR(origin.x + first.x, 25.0, 0.01);

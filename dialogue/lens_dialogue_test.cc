@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/screens.h"
 
 namespace {
@@ -77,13 +78,6 @@ std::string entry_text(const RunResult& r) {
   const std::size_t to = r.out.find(kPause, from);
   return r.out.substr(from, to == std::string::npos ? std::string::npos
                                                     : to - from);
-}
-
-/// The number after `label` in `text`, or NaN.
-double number_after(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return NAN;
-  return std::stod(text.substr(at + label.size()));
 }
 
 /// A folder for the run's files, removed with what is in it.
@@ -322,8 +316,7 @@ TEST(Lens, ShortFocusNamesPlatesBeyondTheCurve) {
                       "beyond curve\n"),
             std::string::npos)
       << text;
-  EXPECT_EQ(text.find("nan"), std::string::npos);
-  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_FALSE(has_nan_or_inf(text)) << text;
 }
 
 TEST(Lens, InchesAreTypedButTheReportIsInMillimetres) {

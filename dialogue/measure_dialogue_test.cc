@@ -6,25 +6,11 @@
 #include <vector>
 
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/screens.h"
 
 namespace {
 
-
-/// What each entry of a session wrote: the text between the menu and the
-/// pause that follows it.
-std::vector<std::string> entry_outputs(const std::string& out) {
-  std::vector<std::string> entries;
-  std::size_t at = out.find(kMenuEnd);
-  while (at != std::string::npos) {
-    const std::size_t start = at + sizeof kMenuEnd - 1;
-    const std::size_t end = out.find(kPause, start);
-    if (end == std::string::npos) break;
-    entries.push_back(out.substr(start, end - start));
-    at = out.find(kMenuEnd, end);
-  }
-  return entries;
-}
 
 /// The output of the one entry of a finished session.
 std::string only_entry(const RunResult& r) {
@@ -36,10 +22,8 @@ std::string only_entry(const RunResult& r) {
 /// No infinity or NaN printed by an entry, nor in its messages.
 void expect_no_nonnumbers(const RunResult& r) {
   for (const std::string& entry : entry_outputs(r.out))
-    for (const char* word : {"inf", "nan", "NaN", "INF"}) {
-      EXPECT_EQ(entry.find(word), std::string::npos) << word;
-      EXPECT_EQ(r.err.find(word), std::string::npos) << word;
-    }
+    EXPECT_FALSE(has_nan_or_inf(entry)) << entry;
+  EXPECT_FALSE(has_nan_or_inf(r.err)) << r.err;
 }
 
 // ------------------------------------------------------------ range (R)
