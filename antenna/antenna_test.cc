@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 

@@ -7,14 +7,11 @@
 
 #include "antenna/antenna.h"
 #include "antenna/horn_gain.h"
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 
 namespace {
-
-/// `x` with `digits` significant digits, as the program prints it.
-std::string g(double x, int digits) { return format_g(x, digits); }
 
 const double kWl10GHz = 299792456.0 / 1e7;  // mm
 

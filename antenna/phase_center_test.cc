@@ -8,6 +8,7 @@
 
 #include "antenna/antenna.h"
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ TEST(PhaseCenter, ZeroDenominatorOfAPairHasNoValue) {
 }
 
 TEST(PhaseCenter, HornRecordSetsBothPlanesEFirst) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con(in, out, err);
+  Dialogue d;
   Antenna a;
   a.wavelength = 299792456.0 / 1e7;
   a.E_aperture = 40;
@@ -105,21 +104,19 @@ TEST(PhaseCenter, HornRecordSetsBothPlanesEFirst) {
   a.H_aperture = 60;
   a.H_wg = 22.86;
   a.axial_length = 60;
-  a.horn_phasecenters(con);
+  a.horn_phasecenters(d.con);
   std::ostringstream e_err, h_err;
   EXPECT_EQ(a.E_phase_center,
             Phase_center('E', 40, 10.16f, kWl10GHz, 60, e_err));
   EXPECT_EQ(a.H_phase_center,
             Phase_center('H', 60, 22.86f, kWl10GHz, 60, h_err));
-  EXPECT_EQ(err.str(), e_err.str() + h_err.str());
-  EXPECT_EQ(err.str().substr(0, std::string(kExcessiveE).size()), kExcessiveE);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(d.err.str(), e_err.str() + h_err.str());
+  EXPECT_EQ(d.err.str().substr(0, std::string(kExcessiveE).size()), kExcessiveE);
+  EXPECT_EQ(d.out.str(), "");
 }
 
 TEST(PhaseCenter, LengthsBeyondSinglePrecisionCannotBeComputed) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con(in, out, err);
+  Dialogue d;
   Antenna a;
   a.wavelength = 299792456.0 / 1e7;
   a.E_aperture = 60;
@@ -127,10 +124,10 @@ TEST(PhaseCenter, LengthsBeyondSinglePrecisionCannotBeComputed) {
   a.H_aperture = 60;
   a.H_wg = 22.86;
   a.axial_length = 100;
-  a.horn_phasecenters(con);
+  a.horn_phasecenters(d.con);
   EXPECT_FALSE(phase_center_known(a.E_phase_center));
   EXPECT_FALSE(phase_center_known(a.H_phase_center));
-  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(d.err.str(), "");
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 #include "antenna/antenna.h"
 #include "conical/phase_loss.h"
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
-
-std::string g3(double x) { return format_g(x, 3); }
 
 // 10000 MHz, waveguide 20 mm, aperture 100 mm, axial length 150 mm.
 TEST(ConeGeometry, WorkedExampleWithAxialLength) {

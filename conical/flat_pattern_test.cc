@@ -7,10 +7,9 @@
 #include "antenna/antenna.h"
 #include "conical/cone_geometry.h"
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g3(double x) { return format_g(x, 3); }
 
 TEST(FlatPattern, WorkedExampleOfTheAnalysedHorn) {
   const FlatPattern p = flat_pattern(20, 100, flare_from_length(100, 20, 150));

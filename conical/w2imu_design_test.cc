@@ -6,12 +6,11 @@
 
 #include "antenna/antenna.h"
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
-
-std::string g3(double x) { return format_g(x, 3); }
 
 TEST(W2IMU, SuggestionForFOverDPointSix) {
   const double wl = suggested_aperture_wavelengths(0.6);

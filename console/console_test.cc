@@ -1,4 +1,5 @@
 #include "console/console.h"
+#include "console/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@ long line_count(const std::string& s) {
   return std::count(s.begin(), s.end(), '\n');
 }
 
-struct Fixture {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Fixture(const std::string& input) : in(input) {}
-};
-
 // For the death tests, whose messages must reach the real error stream.
 struct ToStderr {
   std::istringstream in;
@@ -28,7 +22,7 @@ struct ToStderr {
 };
 
 TEST(ConsoleNumber, ReadsItemsAsFormattedExtractionDoes) {
-  Fixture f("12 34\n12abc\n");
+  Dialogue f("12 34\n12abc\n");
   EXPECT_EQ(f.con.number("A: "), 12.0);
   EXPECT_EQ(f.con.number("B: "), 34.0);
   EXPECT_EQ(f.con.number("C: "), 12.0);
@@ -39,7 +33,7 @@ TEST(ConsoleNumber, ReadsItemsAsFormattedExtractionDoes) {
 }
 
 TEST(ConsoleNumber, NonNumberIsReportedTheLineDiscardedAndThePromptAskedAgain) {
-  Fixture f("abc 5\n7\n");
+  Dialogue f("abc 5\n7\n");
   EXPECT_EQ(f.con.number("\nFrequency in MHz: "), 7.0);
   EXPECT_EQ(f.out.str(), "\nFrequency in MHz: \nFrequency in MHz: ");
   EXPECT_NE(f.err.str().find("\"abc 5\""), std::string::npos) << f.err.str();
@@ -51,7 +45,7 @@ TEST(ConsoleNumber, RefusesWhatIsNotAFiniteNumber) {
   // "1e" and "-" are not whole numbers.
   for (const char* bad : {"nan", "inf", "-infinity", "1e999", "0,6", "1e", "-",
                           ".", "1e+x"}) {
-    Fixture f(std::string(bad) + "\n2.5\n");
+    Dialogue f(std::string(bad) + "\n2.5\n");
     EXPECT_EQ(f.con.number("P: "), 2.5) << bad;
     EXPECT_EQ(f.out.str(), "P: P: ") << bad;
     EXPECT_EQ(line_count(f.err.str()), 1)
@@ -66,14 +60,14 @@ TEST(ConsoleNumber, AcceptsTheFormsOfADouble) {
   } cases[] = {{"+3", 3}, {"-2.5", -2.5}, {".5", 0.5}, {"5.", 5},
                {"1e3", 1000}, {"1E-2", 0.01}, {"0x10", 0}};
   for (const auto& c : cases) {
-    Fixture f(std::string(c.text) + "\n");
+    Dialogue f(std::string(c.text) + "\n");
     EXPECT_DOUBLE_EQ(f.con.number("P: "), c.value) << c.text;
     EXPECT_EQ(f.err.str(), "") << c.text;
   }
 }
 
 TEST(ConsoleNumber, OutOfRangeIsRefusedWithTheRangeAndAskedAgain) {
-  Fixture f("0 -3 10\n");
+  Dialogue f("0 -3 10\n");
   EXPECT_EQ(f.con.number("L: ", Range::positive()), 10.0);
   EXPECT_EQ(f.out.str(), "L: L: L: ");
   EXPECT_NE(f.err.str().find("greater than 0"), std::string::npos);
@@ -81,14 +75,14 @@ TEST(ConsoleNumber, OutOfRangeIsRefusedWithTheRangeAndAskedAgain) {
 }
 
 TEST(ConsoleNumber, RefusalsLeaveTheOutputPrecisionAlone) {
-  Fixture f("x\n0 1\n");
+  Dialogue f("x\n0 1\n");
   f.out.precision(3);
   f.con.number("L: ", Range::positive());
   EXPECT_EQ(f.out.precision(), 3);
 }
 
 TEST(ConsoleInteger, ReadsAsIntExtractionDoes) {
-  Fixture f("3.5\n99999999999\n4\n");
+  Dialogue f("3.5\n99999999999\n4\n");
   EXPECT_EQ(f.con.integer("N: "), 3);
   EXPECT_DOUBLE_EQ(f.con.number("X: "), 0.5);  // ".5" was left
   EXPECT_EQ(f.con.integer("N: "), 4);         // the huge one is refused
@@ -96,24 +90,24 @@ TEST(ConsoleInteger, ReadsAsIntExtractionDoes) {
 }
 
 TEST(ConsoleFloat, RefusesNumbersBeyondTheFloatRange) {
-  Fixture f("1e300\n2\n");
+  Dialogue f("1e300\n2\n");
   EXPECT_EQ(f.con.number_float("F: "), 2.0f);
   EXPECT_NE(f.err.str().find("too large"), std::string::npos);
 }
 
 TEST(ConsoleLetter, TakesOneNonBlankCharacterUpperCased) {
-  Fixture f("  \n yes\n");
+  Dialogue f("  \n yes\n");
   EXPECT_EQ(f.con.letter("Q? "), 'Y');
   EXPECT_EQ(f.con.letter("Q? "), 'E');
 }
 
 TEST(ConsoleLetterOr, EndOfInputGivesTheDefault) {
-  Fixture f("  \n");
+  Dialogue f("  \n");
   EXPECT_EQ(f.con.letter_or("T? ", 'N'), 'N');
 }
 
 TEST(ConsoleLine, DiscardsTheRestOfTheAnswerThenReadsTheNextLine) {
-  Fixture f("Yes\n\nfile.ps\n");
+  Dialogue f("Yes\n\nfile.ps\n");
   EXPECT_EQ(f.con.letter("T? "), 'Y');
   f.con.discard_line();
   EXPECT_EQ(f.con.line("D: "), "");  // an empty description is empty
@@ -121,13 +115,13 @@ TEST(ConsoleLine, DiscardsTheRestOfTheAnswerThenReadsTheNextLine) {
 }
 
 TEST(ConsoleLine, CutsALongLineAndDiscardsTheRest) {
-  Fixture f(std::string(1500, 'd') + "\nname\n");
+  Dialogue f(std::string(1500, 'd') + "\nname\n");
   EXPECT_EQ(f.con.line("D: ").size(), 1023u);
   EXPECT_EQ(f.con.file_name("F: ").value(), "name");
 }
 
 TEST(ConsoleFileName, TakesOneWordAndRefusesOneTooLong) {
-  Fixture f("a.ps rest\n" + std::string(1024, 'n') + " next\n");
+  Dialogue f("a.ps rest\n" + std::string(1024, 'n') + " next\n");
   EXPECT_EQ(f.con.file_name("F: ").value(), "a.ps");
   EXPECT_EQ(f.con.file_name("F: ").value(), "rest");
   EXPECT_FALSE(f.con.file_name("F: ").has_value());
@@ -136,24 +130,24 @@ TEST(ConsoleFileName, TakesOneWordAndRefusesOneTooLong) {
 }
 
 TEST(ConsoleStartup, TakesOneCharacterWithoutSkippingBlanks) {
-  Fixture f("\nh");
+  Dialogue f("\nh");
   EXPECT_TRUE(f.con.startup_char());
   EXPECT_EQ(f.con.menu_key(), 'h');
   EXPECT_FALSE(f.con.startup_char());
 }
 
 TEST(ConsoleMenuKey, SkipsBlanksAndKnowsCtrlCAndTheEnd) {
-  Fixture f(" \n\tq\x03");
+  Dialogue f(" \n\tq\x03");
   EXPECT_EQ(f.con.menu_key(), 'q');
   EXPECT_EQ(f.con.menu_key(), kKeyCtrlC);
   EXPECT_EQ(f.con.menu_key(), kKeyEndOfInput);
 }
 
 TEST(ConsolePause, SkipsBlankLinesAndReportsTheEnd) {
-  Fixture f("\n\n  c rest");
+  Dialogue f("\n\n  c rest");
   EXPECT_TRUE(f.con.pause("P: "));
   EXPECT_EQ(f.con.menu_key(), 'r');
-  Fixture g("\n \n");
+  Dialogue g("\n \n");
   EXPECT_FALSE(g.con.pause("P: "));
 }
 

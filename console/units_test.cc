@@ -5,15 +5,14 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
 
 std::string run_u(const std::string& answer) {
-  std::istringstream in(answer);
-  std::ostringstream out, err;
-  Console con(in, out, err);
-  english_units(con);
-  return out.str();
+  Dialogue d(answer);
+  english_units(d.con);
+  return d.out.str();
 }
 
 TEST(Units, SwitchesToInchesAndBack) {

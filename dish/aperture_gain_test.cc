@@ -6,15 +6,9 @@
 #include <sstream>
 
 #include "antenna/antenna.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g3(double x) {
-  std::ostringstream os;
-  os.precision(3);
-  os << x;
-  return os.str();
-}
 
 TEST(ApertureGain, DishesOfTheWorkedExamplesAtTenGigahertz) {
   const double wl = c / 1e7;

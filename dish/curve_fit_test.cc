@@ -10,22 +10,9 @@
 
 #include "antenna/antenna.h"
 #include "dish/rotate_point.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g(double x, int digits) {
-  std::ostringstream os;
-  os.precision(digits);
-  os << x;
-  return os.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 /// The bottom edge, the deepest point (depth, position) and the top edge.
 FitPoints three(double depth, double position, double L) {

@@ -5,15 +5,9 @@
 #include <sstream>
 
 #include "antenna/antenna.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g(double x, int digits) {
-  std::ostringstream os;
-  os.precision(digits);
-  os << x;
-  return os.str();
-}
 
 struct FeedCase {
   double f_over_D;

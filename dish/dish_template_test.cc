@@ -9,15 +9,9 @@
 #include "dish/dish.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 Dish dish_of(double diameter, double focal_length) {
   Dish d;
@@ -110,11 +104,7 @@ TEST(DishTemplate, TinyDishHasOnePointAndAZeroBox) {
 }
 
 TEST(DishTemplate, EnglishUnitsOnlyInTheCommentLines) {
-  std::istringstream yes("y\n");
-  std::ostringstream o, e;
-  Console con(yes, o, e);
-  reset_units();
-  english_units(con);
+  switch_to_inches();
   const std::vector<std::string> l =
       lines_of(templ(dish_of(24 * metric, 12 * metric), ""));
   reset_units();

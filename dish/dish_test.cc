@@ -5,15 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 
 namespace {
-
-bool has(const std::string& hay, const std::string& needle) {
-  return hay.find(needle) != std::string::npos;
-}
 
 TEST(DishInit, DepthGivesFocalLengthAndRatio) {
   reset_units();

@@ -5,23 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 
 namespace {
-
-bool has(const std::string& hay, const std::string& needle) {
-  return hay.find(needle) != std::string::npos;
-}
-
-int count(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos;
-       p = hay.find(needle, p + 1))
-    ++n;
-  return n;
-}
 
 const char kWarning[] = " WARNING - Large diameter smaller than small diameter\n\n";
 const char kLarge[] = "\nDiameter of large axis of dish in mm.  : ";

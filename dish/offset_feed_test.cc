@@ -7,15 +7,9 @@
 
 #include "antenna/antenna.h"
 #include "dish/three_points.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g(double x, int digits) {
-  std::ostringstream os;
-  os.precision(digits);
-  os << x;
-  return os.str();
-}
 
 TEST(OffsetFeed, WorkedExample) {
   const ThreePointFit f = three_point_fit(600, 540, 55, 270);

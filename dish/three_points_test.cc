@@ -6,15 +6,9 @@
 #include <sstream>
 
 #include "antenna/antenna.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string g(double x, int digits) {
-  std::ostringstream os;
-  os.precision(digits);
-  os << x;
-  return os.str();
-}
 
 TEST(ThreePoints, WorkedExampleConvergesInTwentyTrials) {
   // Large axis 600 mm, small 540 mm, deepest point 55 mm deep at 270 mm.

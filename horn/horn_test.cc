@@ -7,13 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 
 namespace {
-
-std::string g3(double x) { return format_g(x, 3); }
 
 /// The optimum horn at 10000 MHz on WR-90 for the gain typed, evaluated.
 Horn optimum(const std::string& gain) {

@@ -11,40 +11,17 @@
 #include "horn/horn.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "console/test_support.h"
 
 namespace {
-
-std::string temp_file() {
-  char name[] = "/tmp/kovris-horn-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd >= 0) close(fd);
-  return name;
-}
-
-std::string read(const std::string& path) {
-  std::ifstream f(path);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-int count(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos;
-       p = hay.find(needle, p + 1))
-    ++n;
-  return n;
-}
 
 /// Writes the template of `h` and returns the file and the error stream.
 std::string write(Horn& h, std::string* err = nullptr) {
   const std::string path = temp_file();
-  std::istringstream in("\ndescription\n" + path + "\n");
-  std::ostringstream out, e;
-  Console con(in, out, e);
-  h.PS_template(con);
-  if (err) *err = e.str();
-  const std::string text = read(path);
+  Dialogue d("\ndescription\n" + path + "\n");
+  h.PS_template(d.con);
+  if (err) *err = d.err.str();
+  const std::string text = read_file(path);
   // Every template written is also run through Ghostscript: it must draw
   // without a PostScript error (true size is checked on the same writer by
   // the dialogue tests).
@@ -58,17 +35,15 @@ std::string write(Horn& h, std::string* err = nullptr) {
 /// The 20 dB optimum horn at 10000 MHz on WR-90, laid out flat.
 Horn twenty() {
   reset_units();
-  std::istringstream in("10000 22.86 10.16 20\n");
-  std::ostringstream out, err;
-  Console con(in, out, err);
+  Dialogue d("10000 22.86 10.16 20\n");
   Horn h;
-  h.get_freq(con);
-  h.get_wg(con);
-  h.lookup(con);
+  h.get_freq(d.con);
+  h.get_wg(d.con);
+  h.lookup(d.con);
   h.simple_gain();
   h.horn_angles();
-  h.horn_calcgain(con);
-  h.horn_phasecenters(con);
+  h.horn_calcgain(d.con);
+  h.horn_phasecenters(d.con);
   h.coords();
   return h;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lens/lens_design.h"
-#include "console/scripted_console.h"
+#include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
 

@@ -12,14 +12,12 @@
 #include "measure/range.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "console/test_support.h"
 
 namespace {
 
-struct Session {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console con{in, out, err};
-  explicit Session(const std::string& input) : in(input) {}
+struct Session : Dialogue {
+  using Dialogue::Dialogue;
 
   /// A third, printed with the digit count in force now.
   std::string third() {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "console/test_support.h"
 
 namespace {
 
@@ -41,14 +42,12 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   char dir[] = "/tmp/kovris-ps-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string name = std::string(dir) + "/t.ps";
-  std::istringstream in("es\nA test horn\n" + name + " rest\n");
-  std::ostringstream out, err;
-  Console con(in, out, err);
+  Dialogue d("es\nA test horn\n" + name + " rest\n");
   std::string descriptor;
   std::ofstream file;
-  EXPECT_TRUE(open_template(con, kHornTemplate, descriptor, file));
+  EXPECT_TRUE(open_template(d.con, kHornTemplate, descriptor, file));
   EXPECT_EQ(descriptor, "A test horn");
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(d.out.str(),
             " Horn description line: "
             "File name for horn template (should be .PS ): ");
   EXPECT_TRUE(file.is_open());
@@ -60,14 +59,12 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
 TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
   for (const std::string& name :
        {std::string("/nonexistent-dir-kovris/x.ps"), std::string(1100, 'x')}) {
-    std::istringstream in("\n\n" + name + "\n");
-    std::ostringstream out, err;
-    Console con(in, out, err);
+    Dialogue d("\n\n" + name + "\n");
     std::string descriptor;
     std::ofstream file;
-    EXPECT_FALSE(open_template(con, kDishTemplate, descriptor, file));
+    EXPECT_FALSE(open_template(d.con, kDishTemplate, descriptor, file));
     EXPECT_FALSE(file.is_open());
-    const std::string e = err.str();
+    const std::string e = d.err.str();
     EXPECT_EQ(e.substr(e.size() - 34), "Cannot open output file for output");
   }
 }

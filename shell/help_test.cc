@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/help_text.h"
+#include "console/test_support.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ std::string printing_text() {
   std::ostringstream s;
   post_print(s);
   return s.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream s(text);
-  for (std::string line; std::getline(s, line);) lines.push_back(line);
-  return lines;
 }
 
 bool ends_with(const std::string& s, const std::string& tail) {
