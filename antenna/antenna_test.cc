@@ -54,6 +54,11 @@ TEST(GetWg, AcceptsTheBroadSideFromHalfToOneOverPointNineEightWavelengths) {
       {"30 10\n", 0, 0},          // 0.98 * 30 = 29.4, not above the wavelength
       {"10 5\n22.86 10.16\n", 0, 1},  // 2 * 10 below the wavelength
       {"31 5\n30 5\n", 0, 1},      // 0.98 * 31 = 30.4
+      // The wavelength is 29.9792 mm: the broad side's bounds are 14.9896
+      // and 29.9792 / 0.98 = 30.5911 mm.
+      {"30.58 10\n", 0, 0},        // 0.98 * 30.58 = 29.968
+      {"30.6 10\n30 10\n", 0, 1},  // 0.98 * 30.6 = 29.988
+      {"14.98 5\n22.86 10.16\n", 0, 1},  // 2 * 14.98 = 29.96
       {"10 5 10 5 22.86 10.16\n", 0, 2},  // good at the third attempt
       {"10 5 10 5 10 5\n", 4, 3},          // three rejected pairs give up
   };
