@@ -7,6 +7,7 @@
 #include "antenna/antenna.h"
 #include "antenna/horn_gain.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -20,15 +21,14 @@ void Antenna::horn_dimensions(Console& con) {
   con.out << "\n"
           << "ENTER DESIRED PHYSICAL DIMENSIONS OF HORN: ";
   const std::string u(units);
-  axial_length = con.number("\nEnter axial length of horn in " + u + ": ",
-                            kHornDimensionRange);
-  axial_length *= metric;
-  H_aperture = con.number("\nEnter H-plane aperture of horn in " + u + ": ",
-                          kHornDimensionRange);
-  H_aperture *= metric;
-  E_aperture = con.number("\nEnter E-plane aperture of horn in " + u + ": ",
-                          kHornDimensionRange);
-  E_aperture *= metric;
+  axial_length = ask_length(con, "\nEnter axial length of horn in " + u + ": ",
+                            kHornDimensionRange, Overflow::kLength);
+  H_aperture =
+      ask_length(con, "\nEnter H-plane aperture of horn in " + u + ": ",
+                 kHornDimensionRange, Overflow::kLength);
+  E_aperture =
+      ask_length(con, "\nEnter E-plane aperture of horn in " + u + ": ",
+                 kHornDimensionRange, Overflow::kLength);
 }
 
 void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {

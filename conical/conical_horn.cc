@@ -4,11 +4,11 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/phase_loss.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 Conical_horn::Conical_horn()
@@ -26,10 +26,16 @@ bool Conical_horn::dimensions(Console& con) {
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam = ask_cone_length(
-        con, "Enter input circular waveguide diameter of horn in ");
-    con_aperture_dia =
-        ask_cone_length(con, "Enter aperture diameter of conical horn in ");
+    circ_wg_diam = ask_length(
+        con,
+        std::string("\nEnter input circular waveguide diameter of horn in ") +
+            units + ": ",
+        Range::any(), Overflow::kLength);
+    con_aperture_dia = ask_length(
+        con,
+        std::string("\nEnter aperture diameter of conical horn in ") + units +
+            ": ",
+        Range::any(), Overflow::kLength);
     if (con_aperture_dia < circ_wg_diam) {
       con.refuse(" ERROR - aperture smaller than waveguide ");
       if (++bad > 3) break;
@@ -55,14 +61,16 @@ bool Conical_horn::dimensions(Console& con) {
         "Enter L to choose axial Length or F to choose Flare angle: ");
     if (mode == 'L') {
       for (;;) {
-        axial_length = ask_cone_length(con, "Enter axial length of horn in ",
-                                       Range::positive());
+        axial_length = ask_length(
+            con, std::string("\nEnter axial length of horn in ") + units + ": ",
+            Range::positive(), Overflow::kLength);
         flare_angle =
             flare_from_length(con_aperture_dia, circ_wg_diam, axial_length);
         // A flare too slight for a double is no cone; only the straight
         // tube has none by design.
         if (flare_angle > 0.0 || straight_tube()) break;
-        con.refuse("An axial length of " + cone_length_text(axial_length) +
+        con.refuse("An axial length of " +
+                   length_text(axial_length, UnitWord::kName) +
                    " is too long for these diameters: the flare half-angle "
                    "would be 0. Enter a shorter length.");
       }
@@ -143,7 +151,8 @@ void conhorn(Console& con) {
   if (!std::isfinite(simple_gain_dBi(horn.con_aperture_dia, horn.wavelength)) ||
       !std::isfinite(
           uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
-    con.refuse("An aperture of " + cone_length_text(horn.con_aperture_dia) +
+    con.refuse("An aperture of " +
+               length_text(horn.con_aperture_dia, UnitWord::kName) +
                " is too large for its gain to be computed: no gain is given.");
     return;
   }

@@ -3,12 +3,12 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/w2imu_design.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 bool Conical_horn::W2IMU_feedhorn(Console& con) {
@@ -32,10 +32,16 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   // warning only asks again.
   bad = 1;
   while (bad >= 1) {
-    circ_wg_diam = ask_cone_length(
-        con, "Enter input circular waveguide diameter of horn in ");
-    con_aperture_dia =
-        ask_cone_length(con, "Enter aperture diameter of dual-mode horn in ");
+    circ_wg_diam = ask_length(
+        con,
+        std::string("\nEnter input circular waveguide diameter of horn in ") +
+            units + ": ",
+        Range::any(), Overflow::kLength);
+    con_aperture_dia = ask_length(
+        con,
+        std::string("\nEnter aperture diameter of dual-mode horn in ") + units +
+            ": ",
+        Range::any(), Overflow::kLength);
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below input waveguide cutoff \n";
       if (++bad > 3) break;
@@ -54,7 +60,8 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   if (con_aperture_dia > 0.0)
     flare_angle = w2imu_flare_angle(con_aperture_dia, wavelength);
   if (!(con_aperture_dia > 0.0) || !std::isfinite(flare_angle * crad)) {
-    con.refuse("An aperture of " + cone_length_text(con_aperture_dia) +
+    con.refuse("An aperture of " +
+               length_text(con_aperture_dia, UnitWord::kName) +
                " has no flare half-angle: no feedhorn is designed.");
     return false;
   }
@@ -67,8 +74,10 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   if (!tm11_propagates(con_aperture_dia, wavelength)) {
     con.out << kPhasingLine << std::setprecision(3)
             << "no value (the TM11 mode does not propagate in an aperture of "
-            << cone_length_text(con_aperture_dia) << "; it needs more than "
-            << cone_length_text(wavelength / kTM11CutoffExact) << ")"
+            << length_text(con_aperture_dia, UnitWord::kName)
+            << "; it needs more than "
+            << length_text(wavelength / kTM11CutoffExact, UnitWord::kName)
+            << ")"
             << " \n\n";
     return true;
   }
@@ -81,7 +90,7 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   if (!std::isfinite(phasing_section_length_mm)) {
     con.out << kPhasingLine << std::setprecision(3)
             << "too large to compute (in an aperture of "
-            << cone_length_text(con_aperture_dia)
+            << length_text(con_aperture_dia, UnitWord::kName)
             << " both modes travel at the same speed)"
             << " \n\n";
     return true;

@@ -11,6 +11,7 @@
 #include "dish/offset_feed.h"
 #include "dish/three_points.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -71,10 +72,10 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
             units + ": ",
         large_range);
     large_diameter = typed_large_ * metric;
-    small_diameter = con.number(
-        std::string("\nDiameter of small axis of dish in") + units + ": ",
-        Range::positive());
-    small_diameter *= metric;
+    // Axes too large to hold are refused with the geometry.
+    small_diameter = ask_length(
+        con, std::string("\nDiameter of small axis of dish in") + units + ": ",
+        Range::positive(), Overflow::kPassOn);
     if (large_diameter < small_diameter) {
       con.refuse(" WARNING - Large diameter smaller than small diameter\n");
       // `bad` is a 16-bit field: the answer must fit it.
@@ -93,16 +94,17 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
     bad = 4;
     return;
   }
-  odepth = con.number(
-      std::string("\nDepth of dish at deepest point in") + units + ": ",
-      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive());
-  odepth *= metric;
-  odepth_position = con.number(
+  odepth = ask_length(
+      con, std::string("\nDepth of dish at deepest point in") + units + ": ",
+      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive(),
+      Overflow::kPassOn);
+  odepth_position = ask_length(
+      con,
       std::string(
           "\nDistance of deepest point from bottom edge along large axis  in") +
           units + ": ",
-      for_fitting ? Range::between(0.0, typed_large_) : Range::any());
-  odepth_position *= metric;
+      for_fitting ? Range::between(0.0, typed_large_) : Range::any(),
+      Overflow::kPassOn);
 }
 
 void OffsetDish::three_points(Console& con) {
