@@ -5,6 +5,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
+#include "antenna/feed_aperture.h"
 #include "antenna/horn_gain.h"
 #include "console/console.h"
 #include "console/length.h"
@@ -32,8 +33,9 @@ void Antenna::horn_dimensions(Console& con) {
 }
 
 void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
-  H_aperture = wavelength * (target_f_over_D * 2.864 - 0.575);
-  E_aperture = wavelength * (target_f_over_D * 1.727 - 0.129);
+  const FeedAperture feed = g3rpe_feed_aperture(target_f_over_D, wavelength);
+  H_aperture = feed.H;
+  E_aperture = feed.E;
   const double apex_length = H_aperture * H_aperture / wavelength;
   // (H_aperture - H_wg) / H_aperture * H_aperture^2 / wavelength tends to 0
   // as H_aperture does (f/D 0.575 / 2.864, which the callers' aperture check

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "antenna/feed_aperture.h"
 #include "dish/aperture_gain.h"
 #include "dish/offset_feed.h"
 #include "dish/three_points.h"
@@ -223,8 +224,9 @@ void OffsetDish::offset_illumination(Console& con) {
   }
   // A feed horn for this f/D from the G3RPE approximation (not printed).
   fod = equiv_f_over_D;
-  H_aperture = (equiv_f_over_D * 2.864 - 0.575) * wavelength;
-  E_aperture = (equiv_f_over_D * 1.727 - 0.129) * wavelength;
+  const FeedAperture feed = g3rpe_feed_aperture(equiv_f_over_D, wavelength);
+  H_aperture = feed.H;
+  E_aperture = feed.E;
   axial_length = H_aperture;
 }
 
