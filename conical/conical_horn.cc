@@ -19,36 +19,57 @@ Conical_horn::Conical_horn()
       con_gain(0.0),
       gain_estimable(true) {}
 
+double Conical_horn::ask_waveguide_diameter(Console& con) {
+  return ask_length(
+      con,
+      std::string("\nEnter input circular waveguide diameter of horn in ") +
+          units + ": ",
+      Range::any(), Overflow::kLength);
+}
+
+bool Conical_horn::ask_diameters(Console& con, const char* horn_kind,
+                                 DiameterCheck check) {
+  bad = 1;
+  while (bad >= 1) {
+    circ_wg_diam = ask_waveguide_diameter(con);
+    con_aperture_dia = ask_length(con,
+                                  std::string("\nEnter aperture diameter of ") +
+                                      horn_kind + " in " + units + ": ",
+                                  Range::any(), Overflow::kLength);
+    switch (check(con, *this)) {
+      case DiameterVerdict::kFits:
+        bad = 0;
+        break;
+      case DiameterVerdict::kError:
+        if (++bad > 3) return false;
+        break;
+      case DiameterVerdict::kWarning:
+        break;
+    }
+  }
+  return true;
+}
+
 bool Conical_horn::dimensions(Console& con) {
   con.out << "\n"
           << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
-  // Three errors (the counter passing 3) end the questions; the over-moding
-  // warning only asks again.
-  bad = 1;
-  while (bad >= 1) {
-    circ_wg_diam = ask_length(
-        con,
-        std::string("\nEnter input circular waveguide diameter of horn in ") +
-            units + ": ",
-        Range::any(), Overflow::kLength);
-    con_aperture_dia = ask_length(
-        con,
-        std::string("\nEnter aperture diameter of conical horn in ") + units +
-            ": ",
-        Range::any(), Overflow::kLength);
-    if (con_aperture_dia < circ_wg_diam) {
-      con.refuse(" ERROR - aperture smaller than waveguide ");
-      if (++bad > 3) break;
-    } else if (circ_wg_diam * kTE11Cutoff < wavelength) {
-      con.out << " ERROR - frequency below waveguide cutoff \n";
-      if (++bad > 3) break;
-    } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
-      con.out << " WARNING - waveguide can propagate additional modes \n";
-    } else {
-      bad = 0;
-    }
-  }
-  if (bad != 0) {
+  const bool fits = ask_diameters(
+      con, "conical horn", [](Console& c, const Conical_horn& h) {
+        if (h.con_aperture_dia < h.circ_wg_diam) {
+          c.refuse(" ERROR - aperture smaller than waveguide ");
+          return DiameterVerdict::kError;
+        }
+        if (h.circ_wg_diam * kTE11Cutoff < h.wavelength) {
+          c.out << " ERROR - frequency below waveguide cutoff \n";
+          return DiameterVerdict::kError;
+        }
+        if (h.circ_wg_diam * kTM01Cutoff > h.wavelength) {
+          c.out << " WARNING - waveguide can propagate additional modes \n";
+          return DiameterVerdict::kWarning;
+        }
+        return DiameterVerdict::kFits;
+      });
+  if (!fits) {
     con.refuse(
         "The diameters were refused three times: no horn is calculated.");
     return false;

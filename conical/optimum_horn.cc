@@ -51,11 +51,7 @@ bool Conical_horn::optimum_horn(Console& con) {
     } else {
       bad = 0;
     }
-    circ_wg_diam = ask_length(
-        con,
-        std::string("\nEnter input circular waveguide diameter of horn in ") +
-            units + ": ",
-        Range::any(), Overflow::kLength);
+    circ_wg_diam = ask_waveguide_diameter(con);
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();

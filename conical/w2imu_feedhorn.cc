@@ -28,32 +28,24 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   con.out
       << "\n"
       << "ENTER DESIRED PHYSICAL DIMENSIONS OF W2IMU Dual-Mode FEEDHORN: \n";
-  // Three errors (the counter passing 3) end the questions; the over-moding
-  // warning only asks again.
-  bad = 1;
-  while (bad >= 1) {
-    circ_wg_diam = ask_length(
-        con,
-        std::string("\nEnter input circular waveguide diameter of horn in ") +
-            units + ": ",
-        Range::any(), Overflow::kLength);
-    con_aperture_dia = ask_length(
-        con,
-        std::string("\nEnter aperture diameter of dual-mode horn in ") + units +
-            ": ",
-        Range::any(), Overflow::kLength);
-    if (circ_wg_diam * kTE11Cutoff < wavelength) {
-      con.out << " ERROR - frequency below input waveguide cutoff \n";
-      if (++bad > 3) break;
-    } else if (con_aperture_dia * kTM11CutoffCheck < wavelength) {
-      con.refuse(" ERROR - aperture too small for TM11 mode ");
-      if (++bad > 3) break;
-    } else if (con_aperture_dia * kTE12Cutoff > wavelength) {
-      con.out << " WARNING - output section can propagate additional modes \n";
-    } else {
-      bad = 0;
+  // Three errors end the questions; the over-moding warning only asks
+  // again. Should the questions give up, the design goes on with the last
+  // answers.
+  ask_diameters(con, "dual-mode horn", [](Console& c, const Conical_horn& h) {
+    if (h.circ_wg_diam * kTE11Cutoff < h.wavelength) {
+      c.out << " ERROR - frequency below input waveguide cutoff \n";
+      return DiameterVerdict::kError;
     }
-  }
+    if (h.con_aperture_dia * kTM11CutoffCheck < h.wavelength) {
+      c.refuse(" ERROR - aperture too small for TM11 mode ");
+      return DiameterVerdict::kError;
+    }
+    if (h.con_aperture_dia * kTE12Cutoff > h.wavelength) {
+      c.out << " WARNING - output section can propagate additional modes \n";
+      return DiameterVerdict::kWarning;
+    }
+    return DiameterVerdict::kFits;
+  });
   // Only the last answers of questions that gave up can get here without
   // an aperture that has a flare angle (0 or less, or so small the angle
   // overflows).

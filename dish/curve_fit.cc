@@ -126,8 +126,5 @@ void o_curfit(Console& con) {
   dish.offset_init2(con, true);
   dish.curve_fit(con);
   if (dish.bad_input() >= 3) return;
-  if (!dish.check_results(con)) return;
-  dish.display_results(con);
-  dish.offset_illumination(con);
-  dish.offset_calc_gain(con);
+  dish.report(con);
 }

@@ -208,20 +208,15 @@ void OffsetDish::offset_illumination(Console& con) {
   equiv_f_over_D = taper.equiv_f_over_D;
   R_edge = taper.R_edge;
   BW3 = taper.BW3;
-  if (taper.has_taper) {
-    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
-            << BW3 * crad << " degrees is \nneeded,"
-            << "equivalent to the feed for a conventional dish with f/D = "
-            << std::setprecision(2) << equiv_f_over_D;
-  } else {
-    // No real beamwidth: said in words where it and its unit would stand.
-    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
-            << "no real value (the space attenuation to the rim across the "
-               "small axis is already 10 dB or more)"
-            << " is \nneeded,"
-            << "equivalent to the feed for a conventional dish with f/D = "
-            << std::setprecision(2) << equiv_f_over_D;
-  }
+  con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3);
+  if (taper.has_taper)
+    con.out << BW3 * crad << " degrees";
+  else  // no real beamwidth: said in words where it and its unit would stand
+    con.out << "no real value (the space attenuation to the rim across the "
+               "small axis is already 10 dB or more)";
+  con.out << " is \nneeded,"
+          << "equivalent to the feed for a conventional dish with f/D = "
+          << std::setprecision(2) << equiv_f_over_D;
   // A feed horn for this f/D from the G3RPE approximation (not printed).
   fod = equiv_f_over_D;
   const FeedAperture feed = g3rpe_feed_aperture(equiv_f_over_D, wavelength);
@@ -245,6 +240,13 @@ void OffsetDish::offset_calc_gain(Console& con) {
           << equiv_f_over_D << " in Menu option F";
 }
 
+void OffsetDish::report(Console& con) {
+  if (!check_results(con)) return;
+  display_results(con);
+  offset_illumination(con);
+  offset_calc_gain(con);
+}
+
 void odish(Console& con) {
   con.out << "\n\nOFFSET PARABOLIC DISH ANTENNA CALCULATIONS \n\n";
   OffsetDish dish;
@@ -253,8 +255,5 @@ void odish(Console& con) {
   if (dish.bad_input() >= 3) return;
   dish.three_points(con);
   if (dish.bad_input() >= 3) return;
-  if (!dish.check_results(con)) return;
-  dish.display_results(con);
-  dish.offset_illumination(con);
-  dish.offset_calc_gain(con);
+  dish.report(con);
 }
