@@ -73,12 +73,12 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
             << " \n\n";
     return true;
   }
-  const double guide__TE11_wavelength =
+  const double guide_TE11_wavelength =
       guide_wavelength(con_aperture_dia, kTE11CutoffExact, wavelength);
-  const double guide__TM11_wavelength =
+  const double guide_TM11_wavelength =
       guide_wavelength(con_aperture_dia, kTM11CutoffExact, wavelength);
   const double phasing_section_length_mm =
-      phasing_section_length(guide__TE11_wavelength, guide__TM11_wavelength);
+      phasing_section_length(guide_TE11_wavelength, guide_TM11_wavelength);
   if (!std::isfinite(phasing_section_length_mm)) {
     con.out << kPhasingLine << std::setprecision(3)
             << "too large to compute (in an aperture of "
