@@ -53,8 +53,8 @@ bool Conical_horn::ask_diameters(Console& con, const char* horn_kind,
 bool Conical_horn::dimensions(Console& con) {
   con.out << "\n"
           << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
-  const bool fits = ask_diameters(
-      con, "conical horn", [](Console& c, const Conical_horn& h) {
+  const bool fits =
+      ask_diameters(con, "conical horn", [](Console& c, const Conical_horn& h) {
         if (h.con_aperture_dia < h.circ_wg_diam) {
           c.refuse(" ERROR - aperture smaller than waveguide ");
           return DiameterVerdict::kError;

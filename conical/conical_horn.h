@@ -66,8 +66,7 @@ class Conical_horn : public Antenna {
   /// finds that they fit. A warning only asks again; errors count in `bad`,
   /// and the fourth ends the questions with the answers of the last round.
   /// True (and `bad` 0) when they fit.
-  bool ask_diameters(Console& con, const char* horn_kind,
-                     DiameterCheck check);
+  bool ask_diameters(Console& con, const char* horn_kind, DiameterCheck check);
 
   /// Asks "Enter input circular waveguide diameter of horn in " in the
   /// user's unit; mm.

@@ -61,8 +61,8 @@ TEST_F(Length, AnOverflowIsRefusedInTheWordsAskedFor) {
     EXPECT_EQ(d.out.str(), "L: L: ");
   }
   Dialogue pass("1e308");
-  EXPECT_TRUE(std::isinf(
-      ask_length(pass.con, "L: ", Range::any(), Overflow::kPassOn)));
+  EXPECT_TRUE(
+      std::isinf(ask_length(pass.con, "L: ", Range::any(), Overflow::kPassOn)));
   EXPECT_EQ(pass.err.str(), "");
   EXPECT_TRUE(pass.all_read());
 }
@@ -93,11 +93,12 @@ TEST_F(Length, AFloatLengthRefusesZeroAndOverflowInFloat) {
   // beyond FLT_MAX (3.4e38), although 2^124 itself is a float.
   Dialogue d("1e-46\n2.126764793e37\n3\n");
   EXPECT_EQ(ask_positive_length_float(d.con, "D: "), 25.4f * 3.0f);
-  EXPECT_EQ(d.err.str(),
-            "That number is too small to hold as a length: enter a larger "
-            "number.\n"
-            "The number 2.126764793e+37 is too large to use as a length: enter a "
-            "smaller number.\n");
+  EXPECT_EQ(
+      d.err.str(),
+      "That number is too small to hold as a length: enter a larger "
+      "number.\n"
+      "The number 2.126764793e+37 is too large to use as a length: enter a "
+      "smaller number.\n");
 }
 
 TEST_F(Length, ShownInTheUserUnitWithEitherWord) {
