@@ -5,12 +5,12 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/optimum_design.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -51,8 +51,7 @@ bool Conical_horn::optimum_horn(Console& con) {
     } else {
       bad = 0;
     }
-    circ_wg_diam = ask_cone_length(
-        con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam = ask_waveguide_diameter(con);
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();

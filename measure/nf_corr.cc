@@ -7,7 +7,7 @@
 
 #include "antenna/antenna.h"
 #include "measure/gain_from_nf.h"
-#include "measure/length_input.h"
+#include "console/length.h"
 #include "console/console.h"
 #include "console/units.h"
 
@@ -73,8 +73,8 @@ void PANFI_corr(Antenna& antenna, Console& con) {
       con.out << kNoGain;
     con.out << "\n\n";
 
-    const float dia = positive_length_mm_float(
-        con, std::string("Aperture diameter in ") + units + ": ", metric);
+    const float dia = ask_positive_length_float(
+        con, std::string("Aperture diameter in ") + units + ": ");
     antenna.directivity = uniform_directivity(dia, antenna.wavelength);
     std::optional<double> efficiency;
     if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);

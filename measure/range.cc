@@ -6,7 +6,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
-#include "measure/length_input.h"
+#include "console/length.h"
 #include "measure/range_design.h"
 #include "console/console.h"
 #include "console/units.h"
@@ -26,11 +26,11 @@ void range(Console& con) {
 }
 
 void range_calc(Antenna& antenna, Console& con) {
-  antenna.aperture = positive_length_mm(
+  antenna.aperture = ask_length(
       con,
       std::string("\nLargest aperture diameter to be measured, in ") + units +
           ": ",
-      metric);
+      Range::positive(), Overflow::kNumber);
   antenna.rayleigh_dist =
       rayleigh_distance(antenna.aperture, antenna.wavelength);
 
@@ -56,18 +56,19 @@ void range_calc(Antenna& antenna, Console& con) {
     con.out << kTooLarge;
   con.out << "\n\n";
 
-  const double range_length = positive_length_mm(
+  const LengthUnit long_length{big_u, big_units};
+  const double range_length = ask_length_in(
       con, std::string("Enter desired range length in ") + big_units + ": ",
-      big_u);
+      long_length, Range::positive(), Overflow::kNumber);
   if (range_too_short(antenna.rayleigh_dist, range_length))
     con.out << "\n\nWARNING - range too short for "
             << "accurate gain measurement\n\n";
 
-  const double meas_height = positive_length_mm(
-      con,
-      std::string("\n\nEnter desired measurement height in ") + big_units +
-          ": ",
-      big_u);
+  const double meas_height =
+      ask_length_in(con,
+                    std::string("\n\nEnter desired measurement height in ") +
+                        big_units + ": ",
+                    long_length, Range::positive(), Overflow::kNumber);
   if (height_insufficient(antenna.aperture, meas_height))
     con.out << "\n\nWARNING - measurement height insufficient for "
             << "accurate gain measurement\n\n";
