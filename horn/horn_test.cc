@@ -54,6 +54,38 @@ TEST(Lookup, OptimumHornsAtTenGigahertz) {
   EXPECT_EQ(optimum("15.9").axial_length, optimum("15").axial_length);
 }
 
+TEST(Lookup, EveryRowOfTheOptimumHornTable) {
+  // Axial length G wavelengths (G from the published table of optimum
+  // horns), apertures sqrt(10^(i/10)) x 0.4675 and x 0.3463 wavelengths,
+  // worked in double precision for the 29.9792456 mm wavelength of 10 GHz.
+  // The dimensions are printed with 4 digits: checked to 1 part in 10^4.
+  struct Row {
+    int gain;
+    double axial, h_ap, e_ap;
+  };
+  const Row rows[] = {
+      {10, 2.39834, 44.3203, 32.8302},  {11, 7.19502, 49.7282, 36.8361},
+      {12, 11.9917, 55.7959, 41.3307},  {13, 17.9875, 62.604, 46.3739},
+      {14, 26.3817, 70.2429, 52.0323},  {15, 37.4741, 78.8138, 58.3812},
+      {16, 50.9647, 88.4305, 65.5048},  {17, 67.4533, 99.2207, 73.4976},
+      {18, 89.9377, 111.327, 82.4657},  {19, 119.917, 124.911, 92.528},
+      {20, 155.892, 140.153, 103.818},  {21, 200.861, 157.254, 116.486},
+      {22, 260.819, 176.442, 130.699},  {23, 335.768, 197.971, 146.647},
+      {24, 428.703, 222.127, 164.541},  {25, 548.62, 249.231, 184.618},
+  };
+  for (const Row& r : rows) {
+    reset_units();
+    // A fraction is dropped: 24.5 dB designs the 24 dB horn.
+    Dialogue d(std::to_string(r.gain) + (r.gain < 25 ? ".5\n" : "\n"));
+    Horn h;
+    h.wavelength = 299792456.0 / 1e7;
+    h.lookup(d.con);
+    EXPECT_NEAR(h.axial_length, r.axial, 1e-4 * r.axial) << r.gain;
+    EXPECT_NEAR(h.H_aperture, r.h_ap, 1e-4 * r.h_ap) << r.gain;
+    EXPECT_NEAR(h.E_aperture, r.e_ap, 1e-4 * r.e_ap) << r.gain;
+  }
+}
+
 TEST(Lookup, TableIsSinglePrecision) {
   Horn h = optimum("10");
   EXPECT_EQ(h.axial_length, static_cast<double>(0.08f) * h.wavelength);
