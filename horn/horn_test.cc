@@ -54,6 +54,15 @@ TEST(Lookup, OptimumHornsAtTenGigahertz) {
   EXPECT_EQ(optimum("15.9").axial_length, optimum("15").axial_length);
 }
 
+TEST(SimpleGain, IsTheApertureGainOfTheOptimumHornPlusOffset) {
+  // 10 log10(4.5 x 10^(i/10) x 0.4675 x 0.3463) + 2.14 = i + 0.76447 dB,
+  // by hand; printed with 3 digits, so checked closer than the print shows.
+  for (const char* gain : {"10", "20", "25"}) {
+    EXPECT_NEAR(optimum(gain).simplegain, std::atof(gain) + 0.76447, 2e-5)
+        << gain;
+  }
+}
+
 TEST(Lookup, EveryRowOfTheOptimumHornTable) {
   // Axial length G wavelengths (G from the published table of optimum
   // horns), apertures sqrt(10^(i/10)) x 0.4675 and x 0.3463 wavelengths,
@@ -94,7 +103,7 @@ TEST(Lookup, TableIsSinglePrecision) {
 
 TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
   reset_units();
-  Dialogue d("9.99 25.5 abc 11\n10\n");  // the rest of a refused line goes
+  Dialogue d("9.99 25.01 25.5 abc 11\n10\n");  // the rest of a refused line goes
   Horn h;
   h.wavelength = 299792456.0 / 1e7;
   h.lookup(d.con);
@@ -108,7 +117,8 @@ TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
        << "\n   H-plane aperture of horn is " << h.H_aperture << "  mm.  "
        << "\n   E-plane aperture of horn is " << h.E_aperture << "  mm.  ";
   // The non-number is the console's to refuse: no gain message for it.
-  EXPECT_EQ(d.out.str(), ask + miss + ask + miss + ask + ask + dims.str());
+  EXPECT_EQ(d.out.str(),
+            ask + miss + ask + miss + ask + miss + ask + ask + dims.str());
   EXPECT_NE(d.out.str().find("is 2.398  mm.  "), std::string::npos);
   EXPECT_NE(d.err.str().find("abc"), std::string::npos);
   EXPECT_EQ(d.out.precision(), 4);
@@ -202,6 +212,17 @@ TEST(Coords, FoldingEdgesHaveOneLengthOnBothPlates) {
                        std::hypot(ex, ey);
   EXPECT_NEAR(width, 4.95, 0.01);
   EXPECT_LT(std::hypot(fx, fy), std::hypot(ex, ey));
+  // Both flap edges are 7 mm long at 45 degrees to the last fold: each
+  // flap corner stands 7 sin 45 = 4.9497 mm from the fold line.
+  for (const Point* flap : {&h.inner[5], &h.outer[5]}) {
+    const Point& corner = flap == &h.inner[5] ? h.inner[4] : h.outer[4];
+    EXPECT_NEAR(std::hypot(flap->x() - corner.x(), flap->y() - corner.y()),
+                7.0, 1e-9);
+    const double off = std::fabs(ex * (flap->y() - h.inner[4].y()) -
+                                 ey * (flap->x() - h.inner[4].x())) /
+                       std::hypot(ex, ey);
+    EXPECT_NEAR(off, 4.9497, 1e-4);
+  }
 }
 
 TEST(Coords, FifteenDecibelPatternTurnsPastHalfACircle) {
