@@ -60,6 +60,27 @@ TEST(HornTemplate, HeightOfExactly260MillimetresTakesTwoPages) {
   EXPECT_EQ(count(write(h), "showpage\n"), 1);
 }
 
+TEST(HornTemplate, SecondPageIsCentredForHAperturesAbove190Millimetres) {
+  // Centred, page 2's origin lies at (215 - H) / 2 + (H - 22.86) / 2 =
+  // 96.07 mm whatever H is; at 190 mm it keeps page 1's origin.
+  struct Case {
+    double h_aperture;
+    bool centred;
+  };
+  for (const Case& c : {Case{190.0, false}, Case{190.5, true}}) {
+    Horn h = twenty();
+    h.H_aperture = c.h_aperture;
+    std::vector<std::string> origins;
+    for (const std::string& line : lines_of(write(h)))
+      if (line.find(" mm translate") != std::string::npos) origins.push_back(line);
+    ASSERT_EQ(origins.size(), 2u) << c.h_aperture;
+    if (c.centred)
+      EXPECT_EQ(origins[1].substr(0, 9), "96.07 mm ") << origins[1];
+    else
+      EXPECT_EQ(origins[1], origins[0]);
+  }
+}
+
 TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {
   Horn h = twenty();
   h.H_phase_center = std::numeric_limits<double>::quiet_NaN();
