@@ -37,6 +37,19 @@ TEST(DishFeed, WorkedExamples) {
   }
 }
 
+TEST(DishFeed, HornDiameterIsSixtySixOverTheBeamwidth) {
+  // 66 / BW3 in wavelengths, BW3 = feed angle x sqrt(3 / taper) in degrees,
+  // worked by hand: 64.821 and 31.595 degrees.
+  struct Case {
+    double f_over_D, bw_deg, horn;
+  };
+  for (const Case& c : {Case{0.5, 64.8209, 1.01819}, Case{1.0, 31.5950, 2.08894}}) {
+    const DishFeed f = dish_feed(c.f_over_D, 300);
+    EXPECT_NEAR(f.BW3 * crad, c.bw_deg, 1e-3) << c.f_over_D;
+    EXPECT_NEAR(f.simple_horn_diameter, c.horn, 1e-4) << c.f_over_D;
+  }
+}
+
 TEST(DishFeed, RimDistanceFollowsTheParabola) {
   // f/D 0.5: the rim is seen at 53.13 degrees off axis, r = 2f / (1 + cos).
   const DishFeed f = dish_feed(0.5, 300);
