@@ -125,4 +125,30 @@ TEST(OffsetResults, NothingUndefinedIsPrinted) {
   EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"));
 }
 
+TEST(OffsetResults, VertexBelowTheBottomEdgeFromOneMillimetre) {
+  // A vertex less than 1 mm below the bottom edge is said to lie on it.
+  struct Case {
+    double ybot;
+    const char* words;
+  };
+  for (const Case& c : {Case{0.99, "whose vertex is at the bottom edge"},
+                        Case{1.0, "whose vertex is 0.0008333  mm.  behind "
+                                  "and 1  mm.  below"}}) {
+    reset_units();
+    Dialogue d("");
+    OffsetDish dish;
+    dish.wavelength = 30;
+    dish.large_diameter = 600;
+    dish.small_diameter = 540;
+    dish.odepth = 55;
+    dish.odepth_position = 270;
+    dish.three_points(d.con);
+    dish.focal_length = 300;
+    dish.ybot = c.ybot;
+    dish.xbot = c.ybot * c.ybot / (4 * 300);  // 1 / 1200 mm at 1 mm
+    dish.display_results(d.con);
+    EXPECT_TRUE(has(d.out.str(), c.words)) << d.out.str();
+  }
+}
+
 }  // namespace
