@@ -594,7 +594,7 @@ TEST(OptimumConicalHorn, GainWithoutAFlareAngleIsAskedAgainAtOnce) {
 }
 
 TEST(OptimumConicalHorn, GainOutOfRangeKeepsItsMessageAndItsPass) {
-  for (const char* gain : {"9.99", "25.5"}) {
+  for (const char* gain : {"9.99", "25.01", "25.5"}) {
     RunResult r = run_kovris(
         script('G', std::string("10000\n") + gain + "\n20\n20\n20\nn"));
     EXPECT_EQ(r.status, 0) << gain;
