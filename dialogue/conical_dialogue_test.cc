@@ -712,6 +712,20 @@ TEST(W2IMUFeedhorn, ApertureLimitsAtTenGigahertz) {
   }
 }
 
+TEST(W2IMUFeedhorn, FOverDUpToOneHundred) {
+  // 100.01 is refused and asked again; 100 gives 2.35 x 100 = 235
+  // wavelengths, 235 x 29.979 = 7045 mm.
+  RunResult r = run_kovris(script('W', "10000\ny\n100.01\n100\n20 42\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "The answer 100.01 is not accepted here: enter a number greater "
+            "than 0 and at most 100.\n");
+  EXPECT_NE(entry_output(r.out).find(
+                "Estimated aperture diameter = 235 wavelengths = 7.05e+03  mm."),
+            std::string::npos)
+      << entry_output(r.out);
+}
+
 TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
   // Three apertures too small end the questions; the flare angle is still
   // given, the phasing section is not, and the template is still offered.

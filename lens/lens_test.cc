@@ -39,6 +39,11 @@ TEST(Dimension, SpacingLoopGivesUpAtTheSecondError) {
       {"300 10\n300 30\n", ask + kCutoff + ask + kTooWide, 3, 0},
       {"300 40\n300 -5\n", ask + kTooWide + ask + kCutoff, 3, 0},
       {"300 0\n300 0\n", ask + kCutoff + ask + kCutoff, 3, 0},
+      // Half the wavelength is 14.98962 mm: just above it is a spacing, just
+      // below it is cut off; just under a wavelength is one too.
+      {"300 14.99\n", ask, 0, 0},
+      {"300 14.98\n300 20\n", ask + kCutoff + ask, 0, 0},
+      {"300 29.97\n", ask, 0, 0},
       // A wavelength exactly is refused.
       {"300 29.9792456\n300 29.9792456\n", ask + kTooWide + ask + kTooWide, 3,
        0},
