@@ -72,6 +72,9 @@ TEST(PlateRow, PlatesBeyondACurveHaveNoValue) {
     EXPECT_EQ(row.shift.has_value(), k.single) << k.plate;
   }
   EXPECT_NEAR(*plate_row(50.0, 2, 20.0).width_increase, 20.0, 1e-9);  // 50-30
+  // The H-plane curve of radius 60 mm is sqrt(60^2 - 40^2) = 44.7214 mm
+  // out at plate 2, 15.2786 mm in: the plate moves half the difference.
+  EXPECT_NEAR(*plate_row(50.0, 2, 20.0, 60.0).shift, (20.0 - 15.27864) / 2, 1e-5);
   // The H-plane curve ends first: the shift goes, the other values stay.
   const PlateRow row = plate_row(50.0, 2, 20.0, 30.0);
   EXPECT_TRUE(row.single_radius && row.width_increase);
