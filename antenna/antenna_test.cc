@@ -57,6 +57,8 @@ TEST(GetWg, AcceptsTheBroadSideFromHalfToOneOverPointNineEightWavelengths) {
       // The wavelength is 29.9792 mm: the broad side's bounds are 14.9896
       // and 29.9792 / 0.98 = 30.5911 mm.
       {"30.58 10\n", 0, 0},        // 0.98 * 30.58 = 29.968
+      // 0.98 times this double is the wavelength's double exactly: not above.
+      {"30.59106693877551 10\n", 0, 0},
       {"30.6 10\n30 10\n", 0, 1},  // 0.98 * 30.6 = 29.988
       {"14.98 5\n22.86 10.16\n", 0, 1},  // 2 * 14.98 = 29.96
       {"10 5 10 5 22.86 10.16\n", 0, 2},  // good at the third attempt
