@@ -648,6 +648,30 @@ TEST(EntryE, FrequencyFractionRoundedInTheCommentCutInTheLabel) {
   expect_true_size(s.dir + "/t.ps");
 }
 
+TEST(EntryE, OffTheSheetWarningNamesThePageOfATwoPageTemplate) {
+  // A 249 mm H aperture cannot fit the 210 mm sheet; the 100 mm E-plane
+  // plate, 150 mm long, can. The 25 dB horn's plates are both over 500 mm
+  // long. A one-page template names no page.
+  struct Case {
+    const char* dimensions;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"150 249 100", "mm on the right. It is page 2, the H-plane side.\n"},
+      {"549 249 185", "mm at the bottom. Both pages run off.\n"},
+      {"300 100 60", "mm at the bottom.\n"},
+  };
+  for (const Case& c : cases) {
+    const Session s = run_in_dir(script(
+        'e', std::string("10000 22.86 10.16\n") + c.dimensions + "\ny\n\nt.ps"));
+    const std::string ending = c.ending;
+    ASSERT_GE(s.r.err.size(), ending.size()) << c.dimensions;
+    EXPECT_EQ(s.r.err.substr(s.r.err.size() - ending.size()), ending)
+        << s.r.err;
+    EXPECT_EQ(count_of(s.r.err, "Warning: the drawing runs off"), 1) << s.r.err;
+  }
+}
+
 TEST(EntryE, DrawingOffTheSheetIsReportedAfterTheFile) {
   // The 25 dB optimum horn: plate 1 alone is over 550 mm tall.
   const Session s = run_in_dir(script('e', "10000 22.86 10.16\n549 249 185\ny\n\nt.ps"));
