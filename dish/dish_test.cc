@@ -60,14 +60,20 @@ TEST(DishInit, RefusesSizesOfZeroOrLessAndAsksAgain) {
 
 TEST(DishInit, SizesBeyondADoubleEndTheEntry) {
   reset_units();
-  // 1e200 squared is beyond a double: no focal length.
-  Dialogue d("1e200 n 1e-200\n");
-  Dish dish;
-  dish.d_init(d.con);
-  EXPECT_EQ(dish.bad, 4);
-  EXPECT_FALSE(has(d.out.str(), "inf"));
-  EXPECT_FALSE(has(d.out.str(), "Focal length"));
-  EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"));
+  // 1e200 squared is beyond a double: no focal length. 1e-200 squared over
+  // 1.6e201 is below the smallest double, and so is 1e-300 times an f/D of
+  // 1e-300: a focal length of 0 is no dish either.
+  for (const char* answers :
+       {"1e200 n 1e-200\n", "1e-200 n 1e200\n", "1e-300 y 1e-300\n"}) {
+    Dialogue d(answers);
+    Dish dish;
+    dish.d_init(d.con);
+    EXPECT_EQ(dish.bad, 4) << answers;
+    EXPECT_FALSE(has(d.out.str(), "inf")) << answers;
+    EXPECT_FALSE(has(d.out.str(), "Focal length")) << answers;
+    EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"))
+        << answers;
+  }
 }
 
 TEST(DishInit, InchesAreTypedAndShown) {
