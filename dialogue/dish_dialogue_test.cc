@@ -160,6 +160,36 @@ RunResult make_template(const std::string& dir, const std::string& dims,
       script('d', "10000 " + dims + " " + yes + "\nTest dish\n" + name), dir);
 }
 
+TEST(DishTemplate, DrawnUpTo20000MillimetresAcrossAndDeep) {
+  // The rim is drawn 28346 points (int(20000 x 2.834636 / 2)) = 9999.87 mm
+  // from the axis: an f/D of 0.0624 (focal length 1248 mm) puts it
+  // 9999.87^2 / (4 x 1248) = 20031 mm deep, 0.0626 19967 mm.
+  struct Case {
+    const char* dims;
+    const char* refusal;  ///< "" when the template is written
+  };
+  const Case cases[] = {
+      {"20000 y 0.5", ""},
+      {"20000.1 y 0.5", "drawn for diameters up to 20000 mm"},
+      {"20000 y 0.0626", ""},
+      {"20000 y 0.0624", "drawn for depths up to 20000 mm"},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = make_temp_dir();
+    const bool written = *c.refusal == '\0';
+    // A refusal asks neither the description nor the file name.
+    const RunResult r =
+        written ? make_template(dir, c.dims, "big.ps")
+                : run_kovris(script('d', std::string("10000 ") + c.dims + " y"), dir);
+    EXPECT_EQ(r.status, 0) << c.dims;
+    EXPECT_EQ(file_exists(dir + "/big.ps"), written) << c.dims;
+    if (!written) {
+      EXPECT_TRUE(has(r.err, c.refusal)) << c.dims << r.err;
+    }
+    std::remove((dir + "/big.ps").c_str());
+  }
+}
+
 /// The template without its label, to measure the profile alone.
 std::string without_label(const std::string& dir, const std::string& file) {
   std::string kept;
