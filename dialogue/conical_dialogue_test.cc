@@ -285,6 +285,18 @@ TEST(ConicalHorn, CutoffAndOverModingAtTenGigahertz) {
   }
 }
 
+TEST(ConicalHorn, ExactlyAtEitherCutoffIsNeitherCutOffNorOverModed) {
+  // At these frequencies the wavelength, 299792456 / (f x 1000), is the
+  // double nearest 1.706 and 1.306 mm: a 1 mm guide stands exactly at the
+  // TE11 and the TM01 cutoff, which the checks leave on the good side.
+  for (const char* freq : {"175728.286049238", "229550.1194486983"}) {
+    RunResult r = run_kovris(script('C', std::string(freq) + "\n1 5\nL 10\nn"));
+    EXPECT_EQ(r.status, 0) << freq;
+    const std::string expected = conhorn_head() + diameters() + kLengthOrAngle;
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << freq;
+  }
+}
+
 TEST(ConicalHorn, ApertureSmallerThanWaveguideGoesToTheErrorStream) {
   RunResult r = run_kovris(script('C', "10000\n20 19.9\n20 100\nl 150\nn"));
   EXPECT_EQ(r.status, 0);
@@ -445,6 +457,10 @@ TEST(ConicalHorn, SectorsFrom269DegreesStartAtZero) {
   const Case cases[] = {
       {"48", "0 0 13.46 mm 90 357.5 arc ", "0 0 67.28 mm 357.5 90 arcn "},
       {"50", "0 0 13.05 mm 0 275.8 arc ", "0 0 65.27 mm 275.8 0 arcn "},
+      // The angle whose 360 sin is the double 269 exactly: radii 10 and 50
+      // over 269 / 360 are 13.38 and 66.91 mm.
+      {"48.350328137029585", "0 0 13.38 mm 0 269 arc ",
+       "0 0 66.91 mm 269 0 arcn "},
   };
   const std::string dir = make_temp_dir();
   for (const Case& c : cases) {
