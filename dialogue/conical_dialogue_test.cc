@@ -297,6 +297,32 @@ TEST(ConicalHorn, ExactlyAtEitherCutoffIsNeitherCutOffNorOverModed) {
   }
 }
 
+TEST(ConicalHorn, OptimumAndDualModeGuidesExactlyAtTheirCutoffsStand) {
+  // As above, the wavelength is the double nearest 1.706, 0.82 and 0.589 mm
+  // at these frequencies: a 1 mm guide at the TE11 cutoff (entries G and
+  // W), a 1 mm dual-mode aperture at the 0.82 TM11 check and at the 0.589
+  // TE12 cutoff. None is refused or warned about.
+  struct Case {
+    char key;
+    const char* answers;
+  };
+  const Case cases[] = {
+      {'G', "175728.286049238\n20\n1\nn"},
+      {'W', "175728.286049238\nn\n1 2.5\nn"},
+      {'W', "365600.556097561\nn\n1 1\nn"},
+      {'W', "508985.49405772495\nn\n1 1\nn"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_kovris(script(c.key, c.answers));
+    EXPECT_EQ(r.status, 0) << c.answers;
+    const std::string out = entry_output(r.out);
+    EXPECT_EQ(count_of(out, "ERROR"), 0) << c.answers << out;
+    EXPECT_EQ(count_of(out, "WARNING"), 0) << c.answers << out;
+    EXPECT_EQ(count_of(r.err, "ERROR"), 0) << c.answers << r.err;
+    EXPECT_EQ(count_of(out, "half-angle = "), 1) << c.answers << out;
+  }
+}
+
 TEST(ConicalHorn, ApertureSmallerThanWaveguideGoesToTheErrorStream) {
   RunResult r = run_kovris(script('C', "10000\n20 19.9\n20 100\nl 150\nn"));
   EXPECT_EQ(r.status, 0);
@@ -622,6 +648,20 @@ TEST(OptimumConicalHorn, GainOutOfRangeKeepsItsMessageAndItsPass) {
     EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << gain;
     EXPECT_EQ(r.err, "") << gain;
   }
+}
+
+TEST(OptimumConicalHorn, ThirdCountedErrorAtTheGuideStillAsksAgain) {
+  // Pass 1: gain out of range (2), guide below cutoff (3): the limit is
+  // passed only above 3, so pass 2 designs the 20 dBi horn.
+  RunResult r = run_kovris(script('G', "10000\n9\n10\n20\n20\nn"));
+  EXPECT_EQ(r.status, 0);
+  const std::string expected =
+      con_opt_head() + kGainPrompt + "Gain must be between 10 and 25 dB" +
+      kGuidePrompt + kCutoff + kGainPrompt + kGuidePrompt +
+      "\n\n     The optimum conical horn for has an aperture diameter = 132  "
+      "mm.   \n";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+  EXPECT_EQ(r.err, "");
 }
 
 TEST(OptimumConicalHorn, LimitReachedWithAGainBelowTenDesignsNothing) {
