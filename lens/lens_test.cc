@@ -456,7 +456,11 @@ TEST(WriteData, BigLensShowsTwentyFourPlatesAndKeepsItsCount) {
 }
 
 TEST(WriteData, NoPlatesGivesOnlyTheCentreRow) {
-  for (double left : {0.0, 100.0}) {
+  // 0, 100 mm, and a width equal to the zone step itself, which is not
+  // wider than the step.
+  const Lens worked = worked_lens();
+  const double step = zone_step(worked.wavelength, worked.index);
+  for (double left : {0.0, 100.0, step}) {
     Lens lens = worked_lens();
     lens.N = 0;
     lens.width_increase = left;  // what an earlier report left
@@ -465,7 +469,7 @@ TEST(WriteData, NoPlatesGivesOnlyTheCentreRow) {
     lens.write_data(d.con, file, false);
     std::string want = std::string(kHead) + kTable;
     // The zone step, 88.7 mm, is compared with what the record holds.
-    if (left > 88.7) want += "\nFor a Zoned lens plate, step distance = # mm.\n\n";
+    if (left > step) want += "\nFor a Zoned lens plate, step distance = # mm.\n\n";
     EXPECT_EQ(split_numbers(file.str()).skeleton, want) << left;
     EXPECT_EQ(lens.width_increase, left);
   }
@@ -483,6 +487,8 @@ TEST(WriteData, ZonedLensStepWhenThePlatesGrowWide) {
   lens.write_data(d.con, file, false);
   const Numbers n = split_numbers(file.str());
   EXPECT_GT(lens.width_increase, lens.step);
+  // 24 plates are all tabled: no word of a big lens.
+  EXPECT_EQ(file.str().find("pretty big"), std::string::npos);
   const std::string tail = "\nFor a Zoned lens plate, step distance = # mm.\n\n";
   ASSERT_GE(n.skeleton.size(), tail.size());
   EXPECT_EQ(n.skeleton.substr(n.skeleton.size() - tail.size()), tail);
