@@ -11,7 +11,6 @@
 #include "conical/optimum_design.h"
 #include "console/console.h"
 #include "console/length.h"
-#include "console/units.h"
 
 namespace {
 
@@ -77,12 +76,11 @@ bool Conical_horn::optimum_horn(Console& con) {
   axial_length = design.axial_length;
 
   con.out << "\n\n     The optimum conical horn for has an aperture diameter = "
-          << std::setprecision(4) << con_aperture_dia / metric << " " << units
-          << " \n";
+          << std::setprecision(4) << in_user_unit(con_aperture_dia) << " \n";
   con.out << "with a flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
   con.out << "and an axial length = " << std::setprecision(3)
-          << axial_length / metric << " " << units << " \n\n";
+          << in_user_unit(axial_length) << " \n\n";
   con.out << "The Flare half-angle is measured from the axis to one side.\n";
   return true;
 }
