@@ -202,28 +202,34 @@ void Console::too_large(const std::string& typed, const Range& range,
          wanted + " " + range.describe() + ".");
 }
 
-double Console::number(const std::string& text, const Range& range) {
+template <class T>
+T Console::ask(const std::string& text, const Range& range,
+               Scan (Console::*scan)(std::string&, T&), const char* wanted) {
   for (;;) {
     prompt(text);
     next_nonblank();
     std::string typed;
-    double value = 0.0;
-    switch (scan_real(typed, value)) {
+    T value = 0;
+    switch ((this->*scan)(typed, value)) {
       case Scan::kNotNumber:
         not_a_number(typed);
         continue;
       case Scan::kTooLarge:
-        too_large(typed, range, kNumber);
+        too_large(typed, range, wanted);
         continue;
       case Scan::kOk:
         break;
     }
-    if (!range.accepts(value)) {
-      out_of_range(typed, range, kNumber);
+    if (!range.accepts(static_cast<double>(value))) {
+      out_of_range(typed, range, wanted);
       continue;
     }
     return value;
   }
+}
+
+double Console::number(const std::string& text, const Range& range) {
+  return ask<double>(text, range, &Console::scan_real, kNumber);
 }
 
 float Console::number_float(const std::string& text, const Range& range) {
@@ -236,27 +242,8 @@ float Console::number_float(const std::string& text, const Range& range) {
 }
 
 int Console::integer(const std::string& text, const Range& range) {
-  for (;;) {
-    prompt(text);
-    next_nonblank();
-    std::string typed;
-    long long value = 0;
-    switch (scan_whole(typed, value)) {
-      case Scan::kNotNumber:
-        not_a_number(typed);
-        continue;
-      case Scan::kTooLarge:
-        too_large(typed, range, kWholeNumber);
-        continue;
-      case Scan::kOk:
-        break;
-    }
-    if (!range.accepts(static_cast<double>(value))) {
-      out_of_range(typed, range, kWholeNumber);
-      continue;
-    }
-    return static_cast<int>(value);
-  }
+  return static_cast<int>(
+      ask<long long>(text, range, &Console::scan_whole, kWholeNumber));
 }
 
 char Console::letter(const std::string& text) {

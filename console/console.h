@@ -156,6 +156,12 @@ class Console {
   Scan scan_real(std::string& typed, double& value);
   Scan scan_whole(std::string& typed, long long& value);
   void not_a_number(std::string typed);
+  /// The numeric question of `number` and `integer`: writes `text`, reads
+  /// with `scan` and refuses what is not a number, too large, or outside
+  /// `range` ("enter " + `wanted` + ...), until an answer is accepted.
+  template <class T>
+  T ask(const std::string& text, const Range& range,
+        Scan (Console::*scan)(std::string&, T&), const char* wanted);
   /// Refusals of an answer outside `range` or too large to hold; `wanted`
   /// is "a number" or "a whole number".
   void out_of_range(const std::string& typed, const Range& range,
