@@ -2,15 +2,6 @@
 
 #include <ostream>
 
-void Point::printOn(std::ostream& os) const {
-  os << "(" << xc << "," << yc << ")";
-}
-
-std::ostream& operator<<(std::ostream& os, const Point& p) {
-  p.printOn(os);
-  return os;
-}
-
 namespace {
 const char kDash[] = " mm [8 4 8 4 3 3 3 3 3 15] lp";
 }

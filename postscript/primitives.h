@@ -10,7 +10,7 @@
 
 #include <iosfwd>
 
-#include "postscript/point.h"
+#include "drawing/point.h"
 
 /// Prints "x mm y mm ".
 class PS_point : public Point {
