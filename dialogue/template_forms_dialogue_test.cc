@@ -172,6 +172,29 @@ TEST(PdfPaper, ThePageIsTheSystemPaper) {
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
+  // The 20 dB cone at 10 GHz runs off the top and right of a 210 by
+  // 279.4 mm sheet but lies inside A3's 297 by 420 mm.
+  setenv("PAPERSIZE", "a3", 1);
+  const std::string dir = make_temp_dir();
+  const std::string answers = "10000\n20 100\nL\n150\ny\n\n";
+  const RunResult ps = run_kovris(script('C', answers + "c.ps"), dir);
+  const RunResult pdf = run_kovris(script('C', answers + "c.pdf"), dir);
+  unsetenv("PAPERSIZE");
+  EXPECT_NE(ps.err.find("54.9 mm at the top"), std::string::npos) << ps.err;
+  EXPECT_EQ(pdf.err, ps.err);
+  const Rendering from_ps = render_bbox(dir + "/c.ps");
+  const std::vector<DrawnBox> from_pdf = pdf_boxes(dir + "/c.pdf");
+  ASSERT_EQ(from_ps.pages.size(), 1u);
+  ASSERT_EQ(from_pdf.size(), 1u);
+  EXPECT_NEAR(from_pdf[0].xmin, from_ps.pages[0].xmin, 0.2);
+  EXPECT_NEAR(from_pdf[0].xmax, from_ps.pages[0].xmax, 0.2);
+  EXPECT_NEAR(from_pdf[0].ymin, from_ps.pages[0].ymin, 0.2);
+  EXPECT_NEAR(from_pdf[0].ymax, from_ps.pages[0].ymax, 0.2);
+  EXPECT_GT(from_pdf[0].ymax, 279.4 + 50);
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 TEST(PrinterCorrection, ActsOnBothPagesOfATwoPageTemplate) {
   const std::string dir = make_temp_dir();
   const RunResult r =
