@@ -104,7 +104,16 @@ void Console::input_ended() {
   out.flush();
   err << "\nThe input ended before the entry was complete.\n";
   err.flush();
-  std::exit(1);
+  std::exit(finish(1));
+}
+
+int Console::finish(int status) {
+  out.flush();
+  if (!out.fail() || out_is_pipe_) return status;
+  err << "The standard output could not be written in full (is the disk "
+         "full?): results are missing.\n";
+  err.flush();
+  return status == 0 ? 1 : status;
 }
 
 int Console::next_nonblank() {

@@ -144,8 +144,17 @@ class Console {
   void refuse(const std::string& reason);
 
   /// The input ended inside a dialogue: says so on the error stream and ends
-  /// the program with status 1.
+  /// the program with status 1 (see `finish`).
   [[noreturn]] void input_ended();
+
+  /// The output stream is a pipe or socket: a failed write there means the
+  /// reader has gone (`kovris < script | head -3`), which ends quietly.
+  void output_is_pipe() { out_is_pipe_ = true; }
+
+  /// The program's last word: flushes the output stream and, when it could
+  /// not be written in full (a full disk), says so in one line on the error
+  /// stream and turns a status of 0 into 1. Returns the status to end with.
+  int finish(int status);
 
  private:
   enum class Scan { kOk, kNotNumber, kTooLarge };
@@ -158,6 +167,7 @@ class Console {
 
   std::istream& in_;
   int key_fd_ = -1;
+  bool out_is_pipe_ = false;
 };
 
 /// How many continuation bytes follow `lead`, the first byte of a UTF-8
