@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "conical/ask_length.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "postscript/primitives.h"
@@ -111,6 +112,17 @@ void Conical_horn::PS_template(Console& con) {
     con.discard_line();
     con.refuse("A flare half-angle of " + format_g(flare_angle * crad, 3) +
                " degrees makes no cone: no template is written.");
+    return;
+  }
+  // Questions that gave up can leave a waveguide wider than the aperture:
+  // the sector would have its inner edge outside its outer one.
+  if (circ_wg_diam > con_aperture_dia) {
+    con.discard_line();
+    con.refuse("A waveguide of " + cone_length_text(circ_wg_diam) +
+               " is wider than the aperture of " +
+               cone_length_text(con_aperture_dia) +
+               ": the cone narrows instead of flaring; no template is "
+               "written.");
     return;
   }
   const FlatPattern p =

@@ -655,6 +655,37 @@ TEST(OptimumConicalHorn, LimitReachedWithAGainAboveTwentyFiveStillDesigns) {
       "designed.\n");
 }
 
+TEST(OptimumConicalHorn, WaveguideWiderThanTheApertureIsAnErrorAskedAgain) {
+  // 20 dBi at 10 GHz has a 132 mm aperture: a 200 mm guide is refused and
+  // both questions come again, as after a guide below cutoff.
+  RunResult r = run_kovris(script('G', "10000\n20\n200\n20\n20\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, " ERROR - waveguide wider than the aperture of 132.029 mm \n");
+  const std::string expected = con_opt_head() + kGainPrompt + kGuidePrompt +
+                               kGainPrompt + kGuidePrompt +
+                               "\n\n     The optimum conical horn for has an "
+                               "aperture diameter = 132  mm.   \n";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+  EXPECT_NE(r.out.find("and an axial length = 155  mm.   \n"),
+            std::string::npos);
+
+  // With gains out of range the errors reach the limit (2, 3; 4, 5): the
+  // questions end, and nothing is designed from a guide wider than the horn.
+  RunResult limit =
+      run_kovris(script('G', "10000\n30\n1000000\n30\n1000000\n"));
+  EXPECT_EQ(limit.status, 0);
+  EXPECT_EQ(limit.err,
+            " ERROR - waveguide wider than the aperture of 417.514 mm \n"
+            " ERROR - waveguide wider than the aperture of 417.514 mm \n"
+            "The questions ended with a waveguide of 1e+06 mm, wider than the "
+            "aperture of 417.514 mm: no horn is designed.\n");
+  EXPECT_EQ(count_of(limit.out, "axial length"), 0);
+  EXPECT_EQ(count_of(limit.out, kTemplateQuestion), 0);
+  // D = lambda 10^(32.82 / 20) / pi for the 30 dBi of the last pass.
+  EXPECT_NEAR(kWavelength10GHz * std::pow(10.0, 32.82 / 20) / kPi, 417.514,
+              0.001);
+}
+
 // ------------------------------------------------------------ entry W
 
 std::string imu_head() {
@@ -804,6 +835,31 @@ TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
             std::string::npos);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
+}
+
+TEST(W2IMUFeedhorn, InputWaveguideWiderThanTheApertureIsAnError) {
+  // A 45 mm guide into a 42 mm aperture: refused, counted, asked again.
+  RunResult r = run_kovris(script('W', "10000\nn\n45 42\n20 42\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, " ERROR - aperture smaller than input waveguide \n");
+  const std::string expected = imu_head() + kImuDimensions + kImuPair +
+                               kImuPair + "\n     Flare half-angle = 31.8";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+
+  // Three such errors end the questions; the design of the aperture goes
+  // on, but no template is drawn of a cone that narrows.
+  RunResult limit =
+      run_kovris(script('W', "10000\nn\n45 42\n45 42\n45 42\ny\n"));
+  EXPECT_EQ(limit.status, 0);
+  EXPECT_EQ(limit.err,
+            " ERROR - aperture smaller than input waveguide \n"
+            " ERROR - aperture smaller than input waveguide \n"
+            " ERROR - aperture smaller than input waveguide \n"
+            "A waveguide of 45 mm is wider than the aperture of 42 mm: the "
+            "cone narrows instead of flaring; no template is written.\n");
+  EXPECT_EQ(count_of(limit.out, " Conical Horn description line: "), 0);
+  EXPECT_EQ(count_of(limit.out, "Huh?"), 0);
+  EXPECT_EQ(count_of(limit.out, "radius = -"), 0);
 }
 
 TEST(W2IMUFeedhorn, AnyOtherAnswerSkipsTheSuggestion) {
