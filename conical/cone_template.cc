@@ -135,6 +135,16 @@ void Conical_horn::PS_template(Console& con) {
     return;
   }
 
+  if (p.outer_radius > kMaxOuterRadiusMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern's outer radius of " +
+               cone_length_text(p.outer_radius) +
+               " is more than PostScript interpreters can draw (at most " +
+               cone_length_text(kMaxOuterRadiusMM) +
+               "); no file is written.");
+    return;
+  }
+
   std::string descriptor;
   std::ofstream outfil;
   const bool opened = open_template(con, kConicalTemplate, descriptor, outfil);
