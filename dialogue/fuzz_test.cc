@@ -385,7 +385,21 @@ std::string make_combination(const EntryPlan& plan, std::mt19937_64& rng,
   return input + "c\nq\n";
 }
 
-TEST_P(Fuzz, CombinedExtremesAreRefusedOrDrawn) {
+/// The plans whose sessions hold numbers to make extreme.
+std::vector<EntryPlan> plans_with_numbers() {
+  std::vector<EntryPlan> plans;
+  for (const EntryPlan& plan : fuzz_plans()) {
+    bool numbers = false;
+    for (const auto& session : plan.sessions)
+      for (const std::string& t : session) numbers = numbers || is_number(t);
+    if (numbers) plans.push_back(plan);
+  }
+  return plans;
+}
+
+class Combined : public ::testing::TestWithParam<EntryPlan> {};
+
+TEST_P(Combined, ExtremesAreRefusedOrDrawn) {
   const EntryPlan& plan = GetParam();
   const int runs = env_int("KOVRIS_FUZZ_COMBO_RUNS", 200);
   const int first_seed = env_int("KOVRIS_FUZZ_SEED", 1);
@@ -405,7 +419,7 @@ TEST_P(Fuzz, CombinedExtremesAreRefusedOrDrawn) {
     std::string changed;
     const std::string input =
         make_combination(plan, rng, english, answer_again, changed);
-    if (input.empty()) GTEST_SKIP() << "entry " << plan.key << " asks no number";
+    ASSERT_FALSE(input.empty());
     const std::string box = root + "/combo" + std::to_string(seed);
     const std::string run_dir = box + "/run";
     mkdir(box.c_str(), 0700);
@@ -448,6 +462,12 @@ TEST_P(Fuzz, CombinedExtremesAreRefusedOrDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryEntry, Fuzz, ::testing::ValuesIn(fuzz_plans()),
+    [](const ::testing::TestParamInfo<EntryPlan>& info) {
+      return std::string("Entry") + info.param.key;
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntryWithNumbers, Combined, ::testing::ValuesIn(plans_with_numbers()),
     [](const ::testing::TestParamInfo<EntryPlan>& info) {
       return std::string("Entry") + info.param.key;
     });
