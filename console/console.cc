@@ -67,7 +67,7 @@ bool Range::accepts(double x) const {
   return true;
 }
 
-double as_written(double x) {
+double as_typed(double x) {
   if (!std::isfinite(x)) return x;
   return std::strtod(format_g(x, 6).c_str(), nullptr);
 }
@@ -81,12 +81,12 @@ namespace {
 /// limit), so that the number named is itself accepted: an upper limit of
 /// 393.7007874 is shown as 393.7.
 std::string shown_limit(double x, bool up) {
-  const double nearest = as_written(x);
+  const double nearest = as_typed(x);
   if (nearest == x || x == 0.0) return format_g(x);
   const double unit =
       std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0);
   const double steps = up ? std::ceil(x / unit) : std::floor(x / unit);
-  return format_g(as_written(steps * unit));
+  return format_g(as_typed(steps * unit));
 }
 
 }  // namespace

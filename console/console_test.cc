@@ -236,7 +236,7 @@ TEST(RangeDescribe, NamesTheAcceptedRange) {
 TEST(RangeDescribe, LimitsAreShownAsAUserWouldWriteThem) {
   // 10000 mm in inches is 393.700787...: given as written it is 393.701,
   // shown so and accepted so.
-  const Range inches = Range::above_up_to(0.0, as_written(10000.0 / 25.4));
+  const Range inches = Range::above_up_to(0.0, as_typed(10000.0 / 25.4));
   EXPECT_EQ(inches.describe(), "greater than 0 and at most 393.701");
   EXPECT_TRUE(inches.accepts(393.701));
   EXPECT_FALSE(inches.accepts(393.7011));
@@ -252,7 +252,7 @@ TEST(RangeDescribe, LimitsAreShownAsAUserWouldWriteThem) {
   EXPECT_EQ(Range::between(-32768, 32767).describe(), "from -32768 to 32767");
   EXPECT_EQ(Range::above_up_to(0, 100).describe(),
             "greater than 0 and at most 100");
-  EXPECT_EQ(as_written(0.0254), 0.0254);
+  EXPECT_EQ(as_typed(0.0254), 0.0254);
   EXPECT_FALSE(Range::strictly_between(1, 2).accepts(2));
 }
 

@@ -63,7 +63,7 @@ OffsetDish::OffsetDish()
 void OffsetDish::offset_init2(Console& con, bool for_fitting) {
   const Range large_range =
       for_fitting
-          ? Range::above_up_to(0.0, as_written(kMaxFittedAxisMM / metric))
+          ? Range::above_up_to(0.0, as_typed(kMaxFittedAxisMM / metric))
                   : Range::positive();
   bad = 1;
   while (bad >= 1) {

@@ -3,11 +3,13 @@
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
 #   scripts/setup-deps.sh build   g++ and cmake
-#   scripts/setup-deps.sh test    also GoogleTest and Ghostscript
+#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark, Ghostscript
+#                                 and poppler-utils (pdfinfo, pdftotext) for
+#                                 the PDF checks
 set -eu
 want="g++ cmake make"
 if [ "${1:-build}" = test ]; then
-  want="$want libgtest-dev ghostscript"
+  want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils"
 fi
 missing=""
 for p in $want; do
