@@ -13,6 +13,7 @@
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -153,6 +154,25 @@ void Conical_horn::PS_template(Console& con) {
                " degrees makes no cone: no template is written.");
     return;
   }
+  // Questions that gave up can leave a negative waveguide, or one wider
+  // than the aperture: the sector would have a negative inner radius, or
+  // its inner edge outside its outer one.
+  if (circ_wg_diam < 0.0) {
+    con.discard_line();
+    con.refuse("A waveguide diameter of " +
+               length_text(circ_wg_diam, UnitWord::kName) +
+               " makes no cone: no template is written.");
+    return;
+  }
+  if (circ_wg_diam > con_aperture_dia) {
+    con.discard_line();
+    con.refuse("A waveguide of " + length_text(circ_wg_diam, UnitWord::kName) +
+               " is wider than the aperture of " +
+               length_text(con_aperture_dia, UnitWord::kName) +
+               ": the cone narrows instead of flaring; no template is "
+               "written.");
+    return;
+  }
   const FlatPattern p =
       flat_pattern(circ_wg_diam, con_aperture_dia, flare_angle);
   if (!drawable(p)) {
@@ -160,6 +180,16 @@ void Conical_horn::PS_template(Console& con) {
     con.refuse(
         "The flat pattern of this cone is too large to compute: no "
         "template is written.");
+    return;
+  }
+
+  if (p.outer_radius > kMaxOuterRadiusMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern's outer radius of " +
+               length_text(p.outer_radius, UnitWord::kName) +
+               " is more than PostScript interpreters can draw (at most " +
+               length_text(kMaxOuterRadiusMM, UnitWord::kName) +
+               "); no file is written.");
     return;
   }
 

@@ -38,6 +38,11 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
       c.refuse(" ERROR - aperture too small for TM11 mode ");
       return DiameterVerdict::kError;
     }
+    if (h.circ_wg_diam > h.con_aperture_dia) {
+      // The flare widens from the waveguide to the aperture, never back.
+      c.refuse(" ERROR - aperture smaller than input waveguide ");
+      return DiameterVerdict::kError;
+    }
     if (h.con_aperture_dia * kTE12Cutoff > h.wavelength) {
       c.out << " WARNING - output section can propagate additional modes \n";
       return DiameterVerdict::kWarning;
