@@ -1,4 +1,4 @@
-#include "postscript/tiling.h"
+#include "drawing/tiling.h"
 
 #include <algorithm>
 #include <cmath>
