@@ -10,7 +10,7 @@
 #include <iosfwd>
 
 #include "antenna/antenna.h"
-#include "postscript/point.h"
+#include "drawing/point.h"
 
 class Console;
 

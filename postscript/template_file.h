@@ -10,7 +10,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "postscript/point.h"
+#include "drawing/point.h"
 
 class Console;
 

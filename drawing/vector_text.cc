@@ -1,0 +1,98 @@
+#include "drawing/vector_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::string vector_number(double mm) {
+  double v = std::round(mm * 10000.0) / 10000.0;
+  if (v == 0.0 || !std::isfinite(v)) v = 0.0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+namespace {
+
+/// The length of the UTF-8 sequence starting at s[i], or 0 when it is not
+/// one (overlong forms and surrogates included).
+std::size_t utf8_length(const std::string& s, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  std::size_t n;
+  unsigned int cp;
+  if (c < 0x80) return 1;
+  if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; }
+  else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
+  else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; }
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char t = static_cast<unsigned char>(s[i + k]);
+    if ((t & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (t & 0x3F);
+  }
+  const unsigned int least[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+void take(Box& b, double x, double y) {
+  b.xmin = std::min(b.xmin, x);
+  b.xmax = std::max(b.xmax, x);
+  b.ymin = std::min(b.ymin, y);
+  b.ymax = std::max(b.ymax, y);
+}
+
+}  // namespace
+
+std::string xml_text(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const char ch = text[i];
+    const std::size_t n = utf8_length(text, i);
+    if (n == 0 || (n == 1 && static_cast<unsigned char>(ch) < 0x20) ||
+        ch == 0x7F) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out.append(text, i, n);
+    }
+    i += n;
+  }
+  return out;
+}
+
+double label_width_mm(const Label& label) {
+  return 0.6 * label.size_pt * 25.4 / 72.0 *
+         static_cast<double>(label.text.size());
+}
+
+Box drawing_box(const Drawing& d, bool with_labels) {
+  Box all = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  for (std::size_t i = 0; i < d.pages.size(); ++i) {
+    const double dx = kPageSpacingMM * static_cast<double>(i);
+    const Box b = drawn_box(d.pages[i]);
+    if (!b.empty()) {
+      take(all, b.xmin + dx, b.ymin);
+      take(all, b.xmax + dx, b.ymax);
+    }
+    if (!with_labels) continue;
+    for (const Label& l : d.pages[i].labels) {
+      const double size = l.size_pt * 25.4 / 72.0;
+      take(all, l.at.x() + dx, l.at.y() - 0.25 * size);
+      take(all, l.at.x() + dx + label_width_mm(l), l.at.y() + size);
+    }
+  }
+  return all;
+}
