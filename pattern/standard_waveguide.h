@@ -1,6 +1,6 @@
 // The standard rectangular waveguides by their EIA names, WR-10 to WR-2300:
 // inside dimensions, broad (H-plane) by narrow (E-plane) side. The number of
-// the name is the broad side in hundredths of an inch; the sides are the
+// the name is the broad side in hundredths of an inch, rounded; the sides are the
 // standard's inch values, exactly, times 25.4 mm.
 #pragma once
 

@@ -20,7 +20,19 @@
 
 RunResult run_kovris(const std::string& input, const std::string& dir,
                      int timeout_s) {
+  return run_kovris_with({}, input, dir, timeout_s);
+}
+
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input, const std::string& dir,
+                          int timeout_s) {
   RunResult result;
+  // The argument vector is built before the fork: the child only execs.
+  std::vector<std::string> words = {"kovris"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) return result;
   pid_t pid = fork();
@@ -32,7 +44,7 @@ RunResult run_kovris(const std::string& input, const std::string& dir,
                    err_pipe[0], err_pipe[1]})
       close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
-    execl(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr));
+    execv(KOVRIS_BINARY, argv.data());
     _exit(127);
   }
   close(in_pipe[0]);

@@ -18,6 +18,12 @@ struct RunResult {
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      int timeout_s = 30);
 
+/// The same with the command-line arguments `args` (after the program's
+/// name).
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input = "",
+                          const std::string& dir = "", int timeout_s = 30);
+
 /// The usual script around one entry: ENTER for the banner, the menu key,
 /// the entry's answers, and "c" and "q" after the pause.
 std::string script(char key, const std::string& answers);
