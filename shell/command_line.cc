@@ -261,8 +261,12 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
                 std::ostream& err) {
   const std::string me = "kovris pattern";
   PatternRequest r;
-  if (auto bad = parse_request(argc, argv, r))
-    return usage_error(err, me, bad->message);
+  // --help among the options wins over whatever else they hold.
+  for (int i = 2; i < argc && std::string(argv[i]) != "--"; ++i)
+    if (std::string(argv[i]) == "--help") r.help = true;
+  std::optional<Usage> bad_request;
+  if (!r.help) bad_request = parse_request(argc, argv, r);
+  if (bad_request) return usage_error(err, me, bad_request->message);
   if (r.help) {
     out << kPatternUsage;
     out.flush();
