@@ -243,6 +243,8 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
   const std::string dir = make_temp_dir();
   write_horn15(dir, "h15.ps");
   { std::ofstream(dir + "/notes.txt") << "not a template\n"; }
+  ASSERT_EQ(run_kovris(script('W', "10000\ny\n0.6\n20 42\ny\n\nw.ps"), dir).status, 0);
+  ASSERT_TRUE(file_exists(dir + "/w.ps"));
   const std::vector<std::string> horn = {"--freq", "10000", "--guide", "WR90", "--horn",
                                          "78.81,58.38,37.47"};
   auto with = [&](std::vector<std::string> extra) {
@@ -303,6 +305,7 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {{"pattern", "h15.ps", "--freq", "10000"}, "a TEMPLATE holds the design"},
       {{"pattern", "h15.ps", "--inches"}, "a TEMPLATE holds the design"},
       {{"pattern", "h15.ps", "h15.ps"}, "one TEMPLATE only"},
+      {{"pattern", "w.ps"}, "'w.ps': its axial length is 0, as in the flare template of the dual-mode"},
   };
   for (const Case& c : cases) {
     const RunResult r = run_kovris_with(c.args, "", dir);

@@ -134,6 +134,13 @@ std::optional<HornDesign> read_template_design(std::istream& in,
     return pyr;
   }
   if (conical_title && have_cg && have_cd && have_cl) {
+    // Entry W writes its flare with the cone's lines and a length of 0.
+    if (con.axial_length == 0) {
+      why = "its axial length is 0, as in the flare template of the dual-mode "
+            "feedhorn of entry W, whose pattern is not the single-mode cone's "
+            "this command computes";
+      return std::nullopt;
+    }
     con.freq_mhz = con_freq;
     return con;
   }

@@ -18,7 +18,9 @@
 // block before the drawing (the first "gsave") is read, every line must
 // match whole, and the user's description line, which the program closes
 // with "%", can never pass for one of these. The numbers have the 4 (3 for
-// the cone) significant digits the template was written with.
+// the cone) significant digits the template was written with. The flare of
+// entry W's dual-mode feedhorn, written with the cone's lines and an axial
+// length of 0, is refused: its pattern is not the TE11 cone's.
 #pragma once
 
 #include <iosfwd>
