@@ -134,7 +134,7 @@ std::string page_postscript(const Page& page) {
     if (p.kind != current) {
       current = p.kind;
       if (current == LineKind::Fold)
-        ps << "[" << kFoldDashMM / 2 << " mm " << kFoldDashMM / 2
+        ps << "[" << kFoldDashMM << " mm " << kFoldDashMM
            << " mm] 0 setdash\n";
       else
         ps << "[] 0 setdash\n";
