@@ -80,9 +80,11 @@ TEST(HornTemplate, HeightOfExactly260MillimetresTakesTwoPages) {
   h.outer[4].y(h.outer[0].y() - 260.0);
   ASSERT_EQ(h.outer[0].y() - h.outer[4].y(), 260.0);
   Horn tall = h;
-  EXPECT_EQ(count(write(tall), "showpage\n"), 2);
+  const std::string two = write(tall);
+  EXPECT_EQ(count(two, "showpage"), 2);
+  EXPECT_EQ(count(two, "\ngsave showpage grestore\n"), 1);
   h.outer[4].y(h.outer[0].y() - 259.99);
-  EXPECT_EQ(count(write(h), "showpage\n"), 1);
+  EXPECT_EQ(count(write(h), "showpage"), 1);
 }
 
 TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {

@@ -1,0 +1,158 @@
+#include "drawing/pdf_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "drawing/forms.h"
+
+namespace {
+
+constexpr double kPointsPerMM = 72.0 / 25.4;
+constexpr double kMaxArcStepDeg = 22.5;
+
+/// A length in points, to 0.001 pt, without trailing zeros.
+std::string num(double pt) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", pt);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+struct Place {
+  double scale, dx, dy;
+  std::string x(double mm) const { return num((scale * mm + dx) * kPointsPerMM); }
+  std::string y(double mm) const { return num((scale * mm + dy) * kPointsPerMM); }
+  std::string at(const Point& p) const { return x(p.x()) + " " + y(p.y()); }
+};
+
+const char* dash_of(LineKind kind) {
+  return kind == LineKind::Fold ? "[10 10] 0 d\n" : "[] 0 d\n";
+}
+
+void add_polyline(std::string& out, const Place& pl, const Polyline& line) {
+  if (line.points.size() < 2) return;
+  out += dash_of(line.kind);
+  out += pl.at(line.points[0]) + " m\n";
+  for (std::size_t i = 1; i < line.points.size(); ++i)
+    out += pl.at(line.points[i]) + " l\n";
+  out += line.closed ? "s\n" : "S\n";
+}
+
+void add_arc(std::string& out, const Place& pl, const Arc& a) {
+  const double pi = std::acos(-1.0);
+  const double sweep = a.end_deg - a.start_deg;
+  if (!(sweep > 0.0) || !(a.radius > 0.0)) return;
+  const int steps = static_cast<int>(std::ceil(sweep / kMaxArcStepDeg));
+  const double step = sweep / steps * pi / 180.0;
+  // Control points of a Bezier arc of angle `step`: 4/3 tan(step/4) of the
+  // radius along the tangents.
+  const double k = 4.0 / 3.0 * std::tan(step / 4.0) * a.radius;
+  auto on = [&](double t) {
+    return Point(a.centre.x() + a.radius * std::cos(t),
+                 a.centre.y() + a.radius * std::sin(t));
+  };
+  out += dash_of(a.kind);
+  double t = a.start_deg * pi / 180.0;
+  out += pl.at(on(t)) + " m\n";
+  for (int i = 0; i < steps; ++i) {
+    const double u = t + step;
+    const Point p0 = on(t), p3 = on(u);
+    const Point c1(p0.x() - k * std::sin(t), p0.y() + k * std::cos(t));
+    const Point c2(p3.x() + k * std::sin(u), p3.y() - k * std::cos(u));
+    out += pl.at(c1) + " " + pl.at(c2) + " " + pl.at(p3) + " c\n";
+    t = u;
+  }
+  out += "S\n";
+}
+
+}  // namespace
+
+std::string pdf_string(const std::string& text) {
+  std::string out;
+  for (unsigned char ch : text) {
+    if (ch == '(' || ch == ')' || ch == '\\') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch < 32 || ch > 126) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%03o", ch);
+      out += buf;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+std::string pdf_polyline(const std::vector<Point>& points, bool dashed) {
+  std::string out;
+  add_polyline(out, {1.0, 0.0, 0.0},
+               {dashed ? LineKind::Fold : LineKind::Cut, points, false});
+  return out;
+}
+
+std::string pdf_content(const Page& page, double scale, double dx, double dy) {
+  const Place pl{scale, dx, dy};
+  std::string out = num(kLineWidthMM * kPointsPerMM) + " w\n";
+  for (const Polyline& line : page.lines) add_polyline(out, pl, line);
+  for (const Arc& arc : page.arcs) add_arc(out, pl, arc);
+  out += "[] 0 d\n";
+  for (const Label& label : page.labels) {
+    out += "BT /F1 " + num(label.size_pt * scale) + " Tf " + pl.at(label.at) +
+           " Td (" + pdf_string(label.text) + ") Tj ET\n";
+  }
+  return out;
+}
+
+void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages) {
+  std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+  std::vector<std::size_t> offsets;
+  auto object = [&](const std::string& body) {
+    offsets.push_back(out.size());
+    out += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+  };
+  // Objects 1 to 3, then a page and its content for each page.
+  const std::size_t first_page = 4;
+  std::string kids;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    kids += (i ? " " : "") + std::to_string(first_page + 2 * i) + " 0 R";
+  object("<< /Type /Catalog /Pages 2 0 R >>");
+  object("<< /Type /Pages /Kids [" + kids + "] /Count " +
+         std::to_string(pages.size()) + " >>");
+  object("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
+         "/Encoding /WinAnsiEncoding >>");
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const PdfPage& p = pages[i];
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
+           num(p.width_mm * kPointsPerMM) + " " +
+           num(p.height_mm * kPointsPerMM) +
+           "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+           std::to_string(first_page + 2 * i + 1) + " 0 R >>");
+    object("<< /Length " + std::to_string(p.content.size()) + " >>\nstream\n" +
+           p.content + "endstream");
+  }
+  const std::size_t xref = out.size();
+  out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n";
+  out += "0000000000 65535 f \n";
+  for (std::size_t off : offsets) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%010zu 00000 n \n", off);
+    out += buf;
+  }
+  out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  os.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper) {
+  std::vector<PdfPage> pages;
+  for (const Page& page : d.pages)
+    pages.push_back({paper.width_mm, paper.height_mm, pdf_content(page)});
+  write_pdf_pages(os, pages);
+}
