@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,59 @@ std::vector<std::pair<double, double>> pdf_page_sizes(const std::string& file) {
       sizes.push_back({w, h});
   }
   return sizes;
+}
+
+/// Where each label of a PostScript template starts, page by page, in mm
+/// on the page: the "x mm y mm moveto" before "(text) show", moved by the
+/// page's "x mm y mm translate".
+struct PsLabel {
+  double x, y;
+  std::string first_word;
+};
+std::vector<std::vector<PsLabel>> ps_labels(const std::string& ps) {
+  std::vector<std::vector<PsLabel>> pages(1);
+  double ox = 0, oy = 0, mx = 0, my = 0;
+  for (const std::string& line : split_lines(ps)) {
+    double x, y;
+    char word[16];
+    if (std::sscanf(line.c_str(), "%lf mm %lf mm %15s", &x, &y, word) == 3) {
+      if (std::string(word) == "translate") ox = x, oy = y;
+      if (std::string(word) == "moveto") mx = x, my = y;
+    } else if (line.size() > 7 && line[0] == '(' &&
+               line.compare(line.size() - 6, 6, ") show") == 0) {
+      const std::string text = line.substr(1, line.find_first_of(" )") - 1);
+      pages.back().push_back({ox + mx, oy + my, text});
+    } else if (line.find("showpage") != std::string::npos) {
+      pages.emplace_back();
+    }
+  }
+  pages.pop_back();
+  return pages;
+}
+
+/// The words pdftotext finds on each page, with their boxes in points
+/// (y down from the top of the page).
+struct PdfWord {
+  double xmin, ymin, xmax, ymax;
+  std::string text;
+};
+std::vector<std::vector<PdfWord>> pdf_words(const std::string& file) {
+  std::vector<std::vector<PdfWord>> pages;
+  for (const std::string& line :
+       split_lines(output_of("pdftotext -bbox '" + file + "' - 2>&1"))) {
+    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    PdfWord w;
+    char text[256];
+    if (!pages.empty() &&
+        std::sscanf(line.c_str(),
+                    " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" "
+                    "yMax=\"%lf\">%255[^<]",
+                    &w.xmin, &w.ymin, &w.xmax, &w.ymax, text) == 5) {
+      w.text = text;
+      pages.back().push_back(w);
+    }
+  }
+  return pages;
 }
 
 struct Template {
@@ -123,9 +177,39 @@ TEST_P(Forms, ThePdfDrawsWhatThePostScriptDrawsAtTrueSize) {
     EXPECT_NEAR(s.first, 595.28, 0.01);
     EXPECT_NEAR(s.second, 792.0, 0.01);
   }
-  // The labels are text a reader finds, in Helvetica-Bold.
-  const std::string text = output_of("pdftotext '" + pdf_file + "' - 2>&1");
-  EXPECT_NE(text.find("Template for"), std::string::npos) << text;
+  // The labels are text a reader finds, each where the PostScript page
+  // starts it (within 0.2 mm across; its baseline inside the word's box).
+  const auto want = ps_labels(read_file(dir + "/t.ps"));
+  const auto words = pdf_words(pdf_file);
+  ASSERT_EQ(want.size(), static_cast<std::size_t>(t.pages));
+  ASSERT_EQ(words.size(), want.size());
+  for (std::size_t p = 0; p < want.size(); ++p) {
+    ASSERT_FALSE(want[p].empty()) << t.what;
+    for (const PsLabel& label : want[p]) {
+      bool found = false;
+      for (const PdfWord& w : words[p]) {
+        if (w.text != label.first_word) continue;
+        if (std::fabs(w.xmin / kPointsPerMM - label.x) > 0.2) continue;
+        const double baseline_from_top = 279.4 - label.y;  // mm
+        found = w.ymin / kPointsPerMM < baseline_from_top &&
+                baseline_from_top < w.ymax / kPointsPerMM;
+        if (found) break;
+      }
+      EXPECT_TRUE(found) << t.what << ": " << label.first_word << " at "
+                         << label.x << ", " << label.y << " mm";
+    }
+  }
+  // "Template" in Helvetica-Bold at 14 points is 61.46 points wide (the
+  // font's widths T 611, e 556, m 889, p 611, l 278, a 556, t 333, e 556
+  // thousandths of the size).
+  ASSERT_FALSE(words[0].empty());
+  bool measured = false;
+  for (const PdfWord& w : words[0])
+    if (w.text == "Template") {
+      EXPECT_NEAR(w.xmax - w.xmin, 61.46, 0.01);
+      measured = true;
+    }
+  EXPECT_TRUE(measured);
   const std::string fonts = output_of("pdffonts '" + pdf_file + "' 2>&1");
   EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
   std::system(("rm -rf '" + dir + "'").c_str());
@@ -169,6 +253,29 @@ TEST(PdfPaper, ThePageIsTheSystemPaper) {
   }
   unsetenv("PAPERSIZE");
   unsetenv("PAPERCONF");
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
+  // The 20 dB cone at 10 GHz runs off the top and right of a 210 by
+  // 279.4 mm sheet but lies inside A3's 297 by 420 mm.
+  setenv("PAPERSIZE", "a3", 1);
+  const std::string dir = make_temp_dir();
+  const std::string answers = "10000\n20 100\nL\n150\ny\n\n";
+  const RunResult ps = run_kovris(script('C', answers + "c.ps"), dir);
+  const RunResult pdf = run_kovris(script('C', answers + "c.pdf"), dir);
+  unsetenv("PAPERSIZE");
+  EXPECT_NE(ps.err.find("54.9 mm at the top"), std::string::npos) << ps.err;
+  EXPECT_EQ(pdf.err, ps.err);
+  const Rendering from_ps = render_bbox(dir + "/c.ps");
+  const std::vector<DrawnBox> from_pdf = pdf_boxes(dir + "/c.pdf");
+  ASSERT_EQ(from_ps.pages.size(), 1u);
+  ASSERT_EQ(from_pdf.size(), 1u);
+  EXPECT_NEAR(from_pdf[0].xmin, from_ps.pages[0].xmin, 0.2);
+  EXPECT_NEAR(from_pdf[0].xmax, from_ps.pages[0].xmax, 0.2);
+  EXPECT_NEAR(from_pdf[0].ymin, from_ps.pages[0].ymin, 0.2);
+  EXPECT_NEAR(from_pdf[0].ymax, from_ps.pages[0].ymax, 0.2);
+  EXPECT_GT(from_pdf[0].ymax, 279.4 + 50);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

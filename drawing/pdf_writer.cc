@@ -1,5 +1,6 @@
 #include "drawing/pdf_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -11,24 +12,45 @@ namespace {
 constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kMaxArcStepDeg = 22.5;
 
-/// A length in points, to 0.001 pt, without trailing zeros.
-std::string num(double pt) {
+/// Appends a length in points, to 0.001 pt, without trailing zeros.
+void append_num(std::string& out, double pt) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", pt);
-  std::string s = buf;
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+  const auto r = std::to_chars(buf, buf + sizeof buf, pt,
+                               std::chars_format::fixed, 3);
+  char* end = r.ptr;
+  if (r.ec != std::errc()) {  // beyond any page: never drawn
+    out += '0';
+    return;
   }
-  if (s == "-0") s = "0";
+  while (end > buf && end[-1] == '0') --end;
+  if (end > buf && end[-1] == '.') --end;
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+    out += '0';
+    return;
+  }
+  out.append(buf, end);
+}
+
+std::string num(double pt) {
+  std::string s;
+  append_num(s, pt);
   return s;
 }
 
 struct Place {
   double scale, dx, dy;
-  std::string x(double mm) const { return num((scale * mm + dx) * kPointsPerMM); }
-  std::string y(double mm) const { return num((scale * mm + dy) * kPointsPerMM); }
-  std::string at(const Point& p) const { return x(p.x()) + " " + y(p.y()); }
+  /// Appends "x y " (points) of page point `p`, then `op` and a line end.
+  void put(std::string& out, const Point& p, const char* op) const {
+    append_num(out, (scale * p.x() + dx) * kPointsPerMM);
+    out += ' ';
+    append_num(out, (scale * p.y() + dy) * kPointsPerMM);
+    out += op;
+  }
+  std::string at(const Point& p) const {
+    std::string s;
+    put(s, p, "");
+    return s;
+  }
 };
 
 const char* dash_of(LineKind kind) {
@@ -38,9 +60,10 @@ const char* dash_of(LineKind kind) {
 void add_polyline(std::string& out, const Place& pl, const Polyline& line) {
   if (line.points.size() < 2) return;
   out += dash_of(line.kind);
-  out += pl.at(line.points[0]) + " m\n";
+  out.reserve(out.size() + 24 * line.points.size());
+  pl.put(out, line.points[0], " m\n");
   for (std::size_t i = 1; i < line.points.size(); ++i)
-    out += pl.at(line.points[i]) + " l\n";
+    pl.put(out, line.points[i], " l\n");
   out += line.closed ? "s\n" : "S\n";
 }
 
@@ -59,13 +82,15 @@ void add_arc(std::string& out, const Place& pl, const Arc& a) {
   };
   out += dash_of(a.kind);
   double t = a.start_deg * pi / 180.0;
-  out += pl.at(on(t)) + " m\n";
+  pl.put(out, on(t), " m\n");
   for (int i = 0; i < steps; ++i) {
     const double u = t + step;
     const Point p0 = on(t), p3 = on(u);
     const Point c1(p0.x() - k * std::sin(t), p0.y() + k * std::cos(t));
     const Point c2(p3.x() + k * std::sin(u), p3.y() - k * std::cos(u));
-    out += pl.at(c1) + " " + pl.at(c2) + " " + pl.at(p3) + " c\n";
+    pl.put(out, c1, " ");
+    pl.put(out, c2, " ");
+    pl.put(out, p3, " c\n");
     t = u;
   }
   out += "S\n";
