@@ -416,12 +416,8 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
 void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
                  const Sheet& s, int page) {
   out.begin_page(sheet_comment(g, s, page));
-  out.save();
   const double m = kSheetMarginMM;
-  out.clip({m, m + g.window_width, m, m + g.window_height});
-  out.place(sheet_placement(s));
-  paint_page(out, d.pages[page - 1], kLineWidthMM);
-  out.restore();
+  // The marks first, so that the template's lines stay whole over them.
   out.colour(kMarkRGB);
   out.width(kMarkWidthMM);
   for (const Mark& k : sheet_marks(g, s))
@@ -432,6 +428,11 @@ void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
            pt_to_mm(kSheetLabelPt), label);
   out.text(kRulerStartMM + kRulerMM + 2.0, kRulerOffsetMM,
            pt_to_mm(kRulerCaptionPt), "100 mm");
+  out.save();
+  out.clip({m, m + g.window_width, m, m + g.window_height});
+  out.place(sheet_placement(s));
+  paint_page(out, d.pages[page - 1], kLineWidthMM);
+  out.restore();
   out.end_page();
 }
 

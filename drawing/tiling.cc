@@ -10,10 +10,11 @@ namespace {
 /// far below anything a printer draws, mm.
 constexpr double kSlackMM = 1e-9;
 
-/// How many windows of `size` stepping by `step` cover `span`.
-int windows_over(double span, double size, double step) {
+/// How many windows of `size` stepping by `step` cover `span`, as a double
+/// so that a span of any size can be compared with the limit first.
+double windows_over(double span, double size, double step) {
   if (!(span > size)) return 1;
-  return 1 + static_cast<int>(std::ceil((span - size) / step - kSlackMM));
+  return 1 + std::ceil((span - size) / step - kSlackMM);
 }
 
 bool inside(const Window& w, double x, double y) {
@@ -41,18 +42,25 @@ SheetGrid sheet_grid(const Window& extent, double paper_width,
                      double paper_height,
                      const std::function<bool(const Window&)>& holds_ink) {
   SheetGrid g;
+  if (!(paper_width > 0) || !(paper_height > 0)) return g;
   g.paper_width = paper_width;
   g.paper_height = paper_height;
   g.window_width = paper_width - 2 * kSheetMarginMM;
   g.window_height = paper_height - 2 * kSheetMarginMM;
   if (!(g.window_width > kSheetOverlapMM) ||
       !(g.window_height > kSheetOverlapMM) || !(extent.x1 >= extent.x0) ||
-      !(extent.y1 >= extent.y0))
+      !(extent.y1 >= extent.y0) || !std::isfinite(extent.x1 - extent.x0) ||
+      !std::isfinite(extent.y1 - extent.y0))
     return g;
   const double step_x = g.window_width - kSheetOverlapMM;
   const double step_y = g.window_height - kSheetOverlapMM;
-  g.columns = windows_over(extent.x1 - extent.x0, g.window_width, step_x);
-  g.rows = windows_over(extent.y1 - extent.y0, g.window_height, step_y);
+  const double columns =
+      windows_over(extent.x1 - extent.x0, g.window_width, step_x);
+  const double rows =
+      windows_over(extent.y1 - extent.y0, g.window_height, step_y);
+  if (!(columns * rows <= kMostWindows)) return g;
+  g.columns = static_cast<int>(columns);
+  g.rows = static_cast<int>(rows);
   auto window = [&](int r, int c) {
     const double x0 = extent.x0 + (c - 1) * step_x;
     const double y1 = extent.y1 - (r - 1) * step_y;

@@ -45,12 +45,18 @@ struct SheetGrid {
   std::vector<Sheet> sheets;  ///< the printed ones, row by row, left to right
 };
 
+/// The most windows a grid may have: 400 sheets of A4 cover some 3.6 by
+/// 2.7 m, more than anyone tapes together; a larger drawing gets no sheets.
+constexpr double kMostWindows = 400;
+
 /// Lays a grid of windows over `extent` (template page mm): the top-left
 /// window's upper left corner at the extent's upper left corner, each window
 /// the paper less a 10 mm margin on every side, neighbours 10 mm over each
 /// other, as few rows and columns as cover the extent. A window for which
 /// `holds_ink` says false is left out. Paper smaller than twice the margin
-/// plus the overlap in either direction gives an empty grid.
+/// plus the overlap in either direction, an extent that is not finite, or
+/// one that needs more than kMostWindows windows gives an empty grid (no
+/// rows, no columns, no sheets).
 SheetGrid sheet_grid(const Window& extent, double paper_width,
                      double paper_height,
                      const std::function<bool(const Window&)>& holds_ink);

@@ -80,9 +80,19 @@ TEST(SheetGrid, EmptyWindowsAreLeftOutAndAreNoNeighbours) {
   EXPECT_TRUE(s11.below);
 }
 
-TEST(SheetGrid, PaperTooSmallForMarginsAndOverlapGivesNoSheets) {
+TEST(SheetGrid, NoSheetsForTooSmallPaperOrTooLargeOrBrokenDrawings) {
   EXPECT_TRUE(sheet_grid({0, 10, 0, 10}, 30, 297, kAll).sheets.empty());
   EXPECT_TRUE(sheet_grid({0, 10, 0, 10}, 210, 25, kAll).sheets.empty());
+  EXPECT_TRUE(sheet_grid({0, 10, 0, 10}, -210, 297, kAll).sheets.empty());
+  // 20 columns (190 + 19 * 180 = 3610 mm) by 20 rows (277 + 19 * 267 =
+  // 5350 mm) is the most; one more row or column is too many.
+  EXPECT_EQ(sheet_grid({0, 3610, 0, 5350}, kA4W, kA4H, kAll).sheets.size(),
+            400u);
+  EXPECT_TRUE(sheet_grid({0, 3611, 0, 5350}, kA4W, kA4H, kAll).sheets.empty());
+  EXPECT_TRUE(sheet_grid({0, 1e300, 0, 10}, kA4W, kA4H, kAll).sheets.empty());
+  EXPECT_TRUE(
+      sheet_grid({0, HUGE_VAL, 0, 10}, kA4W, kA4H, kAll).sheets.empty());
+  EXPECT_TRUE(sheet_grid({0, NAN, 0, 10}, kA4W, kA4H, kAll).sheets.empty());
 }
 
 bool has(const std::vector<Mark>& marks, const Mark& m) {

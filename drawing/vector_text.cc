@@ -7,7 +7,7 @@
 std::string vector_number(double mm) {
   double v = std::round(mm * 10000.0) / 10000.0;
   if (v == 0.0 || !std::isfinite(v)) v = 0.0;
-  char buf[64];
+  char buf[400];  // room for the largest double in full
   std::snprintf(buf, sizeof buf, "%.4f", v);
   std::string s = buf;
   while (s.back() == '0') s.pop_back();

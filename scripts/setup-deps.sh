@@ -5,12 +5,13 @@
 #   scripts/setup-deps.sh build   g++ and cmake
 #   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark and the
 #                                 readers the tests measure files with:
-#                                 Ghostscript, librsvg, Chromium, netpbm,
-#                                 ezdxf
+#                                 Ghostscript, poppler-utils (pdfinfo,
+#                                 pdftotext, pdftoppm), librsvg, Chromium,
+#                                 netpbm, ezdxf
 set -eu
 want="g++ cmake make"
 if [ "${1:-build}" = test ]; then
-  want="$want libgtest-dev libbenchmark-dev ghostscript librsvg2-bin chromium netpbm python3 python3-ezdxf"
+  want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf"
 fi
 missing=""
 for p in $want; do

@@ -153,3 +153,27 @@ DxfReading read_dxf(const std::string& dxf_file) {
   }
   return d;
 }
+
+std::vector<std::string> render_pages(const std::string& file,
+                                      const std::string& dir, int dpi,
+                                      bool poppler) {
+  const std::string d = std::to_string(dpi);
+  int status = 0;
+  if (poppler)
+    run("pdftoppm -png -r " + d + " " + quoted(file) + " " +
+            quoted(dir + "/page") + " 2>&1",
+        status);
+  else
+    run("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r" + d +
+            " -sOutputFile=" + quoted(dir + "/page-%03d.png") + " " +
+            quoted(file) + " 2>&1",
+        status);
+  std::vector<std::string> pages;
+  if (status != 0) return pages;
+  const std::string list =
+      run("ls " + quoted(dir) + " | grep '^page-.*\\.png$' | sort", status);
+  std::istringstream in(list);
+  std::string name;
+  while (std::getline(in, name)) pages.push_back(dir + "/" + name);
+  return pages;
+}

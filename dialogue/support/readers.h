@@ -51,3 +51,11 @@ struct DxfReading {
 };
 
 DxfReading read_dxf(const std::string& dxf_file);
+
+/// Renders every page of a PostScript or PDF file to PNGs in `dir`, at
+/// `dpi`, each page at the size the file sets: through Ghostscript, or
+/// through poppler's pdftoppm when `poppler`. Returns the PNG files in page
+/// order (none when the reader failed).
+std::vector<std::string> render_pages(const std::string& file,
+                                      const std::string& dir, int dpi,
+                                      bool poppler = false);
