@@ -23,25 +23,40 @@ namespace {
 /// well under a degree a point; a template's corners by 20 degrees or more.
 constexpr double kSmoothTurnDeg = 10.0;
 
+/// Gathers the file in memory and writes it in one piece at the end.
 class Dxf {
  public:
   explicit Dxf(std::ostream& os) : os_(os) {}
+  ~Dxf() { os_.write(out_.data(), static_cast<std::streamsize>(out_.size())); }
   /// One group: the code right-aligned in three columns, the value below.
-  void group(int code, const std::string& value) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%3d", code);
-    os_ << buf << '\n' << value << '\n';
+  void code(int c) {
+    const char digits[3] = {c >= 100 ? static_cast<char>('0' + c / 100) : ' ',
+                            c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ',
+                            static_cast<char>('0' + c % 10)};
+    out_.append(digits, 3);
+    out_ += '\n';
   }
-  void group(int code, double value) { group(code, vector_number(value)); }
-  void group(int code, int value) { group(code, std::to_string(value)); }
-  void point(int code, double x, double y) {
-    group(code, x);
-    group(code + 10, y);
-    group(code + 20, 0.0);
+  void group(int c, const char* value) {
+    code(c);
+    out_ += value;
+    out_ += '\n';
+  }
+  void group(int c, const std::string& value) { group(c, value.c_str()); }
+  void group(int c, double value) {
+    code(c);
+    append_vector_number(out_, value);
+    out_ += '\n';
+  }
+  void group(int c, int value) { group(c, std::to_string(value)); }
+  void point(int c, double x, double y) {
+    group(c, x);
+    group(c + 10, y);
+    group(c + 20, 0.0);
   }
 
  private:
   std::ostream& os_;
+  std::string out_;
 };
 
 const char* layer_of(LineKind k) { return k == LineKind::Cut ? "CUT" : "FOLD"; }

@@ -326,15 +326,40 @@ std::vector<SheetGrid> grids(const Drawing& d, const Paper& paper) {
   return all;
 }
 
-/// The template lines and labels of a page, black, in page mm.
-void paint_page(Painter& out, const Page& p, double width) {
+/// The runs of `l`'s segments that meet window `w`, each as a polyline of
+/// its own: a sheet of a long dish curve carries only its own part of it.
+void paint_within(Painter& out, const Polyline& l, const Window& w) {
+  const std::size_t n = l.points.size();
+  const std::size_t segments = n < 2 ? 0 : (l.closed ? n : n - 1);
+  std::vector<Point> run;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const Point& a = l.points[i];
+    const Point& b = l.points[(i + 1) % n];
+    if (segment_meets(w, a.x(), a.y(), b.x(), b.y())) {
+      if (run.empty()) run.push_back(a);
+      run.push_back(b);
+    } else if (!run.empty()) {
+      out.polyline(run, false);
+      run.clear();
+    }
+  }
+  if (!run.empty()) out.polyline(run, false);
+}
+
+/// The template lines and labels of a page, black, in page mm. With a
+/// `window`, cut lines are drawn only where they meet it (fold lines stay
+/// whole, so that their dashes fall where the template has them).
+void paint_page(Painter& out, const Page& p, double width,
+                const Window* window = nullptr) {
   static const double kBlack[3] = {0, 0, 0};
   out.colour(kBlack);
   out.width(width);
   for (LineKind kind : {LineKind::Cut, LineKind::Fold}) {
     out.dash(kind == LineKind::Fold ? kFoldDashMM : 0.0);
     for (const Polyline& l : p.lines)
-      if (l.kind == kind) out.polyline(l.points, l.closed);
+      if (l.kind != kind) continue;
+      else if (window && kind == LineKind::Cut) paint_within(out, l, *window);
+      else out.polyline(l.points, l.closed);
     for (const Arc& a : p.arcs)
       if (a.kind == kind && a.radius > 0) out.arc(a);
   }
@@ -431,7 +456,12 @@ void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
   out.save();
   out.clip({m, m + g.window_width, m, m + g.window_height});
   out.place(sheet_placement(s));
-  paint_page(out, d.pages[page - 1], kLineWidthMM);
+  // A line reaching into the window by less than its half width still
+  // shows there.
+  const double reach = kLineWidthMM;
+  const Window near{s.window.x0 - reach, s.window.x1 + reach,
+                    s.window.y0 - reach, s.window.y1 + reach};
+  paint_page(out, d.pages[page - 1], kLineWidthMM, &near);
   out.restore();
   out.end_page();
 }

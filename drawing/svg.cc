@@ -25,9 +25,9 @@ constexpr double kCanvasHeightMM = 279.4;
 void point(std::string& d, char op, double dx, double x, double y) {
   d += op;
   d += ' ';
-  d += vector_number(x + dx);
+  append_vector_number(d, x + dx);
   d += ' ';
-  d += vector_number(kCanvasHeightMM - y);
+  append_vector_number(d, kCanvasHeightMM - y);
   d += ' ';
 }
 

@@ -4,14 +4,47 @@
 #include <cmath>
 #include <cstdio>
 
+void append_vector_number(std::string& out, double mm) {
+  const double units = std::round(mm * 10000.0);
+  if (!std::isfinite(units) || units == 0.0) {
+    out += '0';
+    return;
+  }
+  if (std::fabs(units) >= 1e18) {
+    // Beyond what 64 bits hold: far off any sheet, written in full.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", units / 10000.0);
+    out += buf;
+    return;
+  }
+  // Digits by hand: the dish curve writes tens of thousands of numbers.
+  const long long n = static_cast<long long>(units);
+  unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n)
+                                : static_cast<unsigned long long>(n);
+  unsigned long long whole = u / 10000, tenths = u % 10000;
+  char buf[32];
+  int i = sizeof buf;
+  int frac_digits = 4;
+  while (frac_digits > 0 && tenths % 10 == 0) {
+    tenths /= 10;
+    --frac_digits;
+  }
+  for (int k = 0; k < frac_digits; ++k) {
+    buf[--i] = static_cast<char>('0' + tenths % 10);
+    tenths /= 10;
+  }
+  if (frac_digits > 0) buf[--i] = '.';
+  do {
+    buf[--i] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (n < 0) buf[--i] = '-';
+  out.append(buf + i, sizeof buf - i);
+}
+
 std::string vector_number(double mm) {
-  double v = std::round(mm * 10000.0) / 10000.0;
-  if (v == 0.0 || !std::isfinite(v)) v = 0.0;
-  char buf[400];  // room for the largest double in full
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
+  std::string s;
+  append_vector_number(s, mm);
   return s;
 }
 

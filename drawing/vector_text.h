@@ -13,6 +13,8 @@ constexpr double kPageSpacingMM = 230.0;
 /// A length to 0.0001 mm, trailing zeros and point left off, "-0" as "0":
 /// far finer than any cutter, and short.
 std::string vector_number(double mm);
+/// The same, appended to `out`.
+void append_vector_number(std::string& out, double mm);
 
 /// `text` safe inside an XML element or attribute: &, <, >, " and '
 /// escaped, control characters (which XML 1.0 forbids) and bytes that are
