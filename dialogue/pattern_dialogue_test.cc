@@ -1,7 +1,7 @@
 // The `kovris pattern` command of the built program: from templates the
 // design entries write and from dimensions on the command line, its table
 // and summary, its refusals, and the plots it draws, read back by
-// Ghostscript and librsvg and measured.
+// Ghostscript, librsvg and Poppler and measured.
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -383,10 +383,10 @@ constexpr double kFrameWidth = 2 + 155 + kLineMM / 2;
 constexpr double kFrameLeft = 35 - 2;
 constexpr double kFrameSide = 150 + 2 + kLineMM / 2;
 
-TEST(PatternCommand, PlotsInPostScriptAndSvgAreTrueToSize) {
+TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   const std::string dir = make_temp_dir();
   write_horn15(dir, "h15.ps");
-  for (const char* name : {"p.ps", "P.SVG"}) {
+  for (const char* name : {"p.ps", "P.SVG", "p.pdf"}) {
     const RunResult r =
         run_kovris_with({"pattern", "h15.ps", "--fd", "0.5", "--plot", name}, "", dir);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -396,7 +396,12 @@ TEST(PatternCommand, PlotsInPostScriptAndSvgAreTrueToSize) {
   ASSERT_EQ(gs.pages.size(), 1u);
   ASSERT_TRUE(render_png(dir + "/p.ps", dir + "/p.png", 254, 210, 279.4));
   ASSERT_TRUE(rsvg_render(dir + "/P.SVG", dir + "/s.png", 254));
-  for (const char* png : {"p.png", "s.png"}) {
+  // The PDF through Poppler's renderer, at 10 pixels a millimetre.
+  ASSERT_EQ(std::system(("pdftoppm -png -r 254 -singlefile '" + dir + "/p.pdf' '" + dir +
+                         "/f' 2>/dev/null")
+                            .c_str()),
+            0);
+  for (const char* png : {"p.png", "s.png", "f.png"}) {
     const Raster ras = read_png(dir + "/" + png);
     ASSERT_TRUE(ras.ok()) << png;
     const Runs runs = longest_runs(ras, 10);
@@ -409,6 +414,12 @@ TEST(PatternCommand, PlotsInPostScriptAndSvgAreTrueToSize) {
   EXPECT_NE(svg.find("H-plane"), std::string::npos);
   EXPECT_NE(svg.find("rim 53.1 deg"), std::string::npos);
   EXPECT_NE(svg.find("-10 dB"), std::string::npos);
+  // The PDF's words as Poppler reads them.
+  ASSERT_EQ(std::system(("pdftotext '" + dir + "/p.pdf' '" + dir + "/p.txt'").c_str()), 0);
+  const std::string words = read_file(dir + "/p.txt");
+  for (const char* w : {"E-plane", "H-plane", "rim 53.1 deg (f/D 0.50)", "-3 dB beamwidth: E",
+                        "aperture efficiency 0.70", "angle off boresight, degrees"})
+    EXPECT_NE(words.find(w), std::string::npos) << w << "\n" << words;
 }
 
 TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {

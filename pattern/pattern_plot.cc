@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/text_file.h"
 #include "drawing/forms.h"
+#include "drawing/paper.h"
 #include "pattern/beamwidth.h"
 #include "postscript/template_file.h"
 
@@ -276,7 +277,7 @@ std::string write_plot_file(const std::string& name, PlotForm form,
     switch (form) {
       case PlotForm::postscript: write_postscript(os, drawing); break;
       case PlotForm::svg: written = write_svg(os, drawing); break;
-      case PlotForm::pdf: written = false; break;
+      case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
     }
   });
   if (!written) return "this build has no writer for " + name;

@@ -2,7 +2,8 @@
 // against the angle off boresight, on a 0 to -40 dB scale, with the -3 and
 // -10 dB levels and, for a dish, its rim angle marked; laid out as a drawing
 // (drawing/drawing.h) on one portrait page of 210 by 279.4 mm and written
-// in the form FILE's ending names, as templates are.
+// in the form FILE's ending names, as templates are (a PDF page is the
+// system's paper size, as a template's is).
 //
 // The E-plane is drawn solid, the H-plane dashed, the levels and the rim
 // angle dotted; levels beyond the scale are clipped at its edges.
