@@ -236,9 +236,12 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
         std::string("Far-field patterns of a ") +
             (d.kind == HornKind::pyramidal ? "pyramidal" : "conical") +
             " horn, " + freq, 14);
-  page.lines.push_back(line(LineKind::Cut, Point(kLeft, kTop + 27), Point(kLeft + 20, kTop + 27)));
+  const double legend = kTop + 27;
+  page.lines.push_back(
+      line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
   label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
-  page.lines.push_back(line(LineKind::Fold, Point(kLeft + 60, kTop + 27), Point(kLeft + 85, kTop + 27)));
+  page.lines.push_back(line(LineKind::Fold, Point(kLeft + 60, legend),
+                            Point(kLeft + 85, legend)));
   label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
   label(page, kLeft, kTop + 14,
         "-3 dB beamwidth: E " + beam_words(s.e3) + ", H " + beam_words(s.h3) +

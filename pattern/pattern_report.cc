@@ -30,7 +30,8 @@ std::string length(double mm) {
 
 std::string beam(const std::optional<double>& bw, double drop) {
   if (bw) return fixed(*bw, 1) + " deg";
-  return "wider than 180 deg (never " + fixed(-drop, 0) + " dB within 90 deg of the axis)";
+  return "wider than 180 deg (never " + fixed(-drop, 0) +
+         " dB within 90 deg of the axis)";
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ constexpr Entry kGuides[] = {
 
 std::optional<WaveguideSize> standard_waveguide(const std::string& name) {
   std::string upper;
-  for (char ch : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (char ch : name)
+    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   if (upper.compare(0, 2, "WR") != 0) return std::nullopt;
   std::string number = upper.substr(2);
   if (!number.empty() && number[0] == '-') number.erase(0, 1);
   for (const Entry& g : kGuides)
-    if (number == g.number) return WaveguideSize{g.broad_in * 25.4, g.narrow_in * 25.4};
+    if (number == g.number)
+      return WaveguideSize{g.broad_in * 25.4, g.narrow_in * 25.4};
   return std::nullopt;
 }

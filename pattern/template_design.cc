@@ -1,9 +1,9 @@
 #include "pattern/template_design.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
-#include <vector>
 
 namespace {
 
@@ -17,11 +17,15 @@ bool read_number(const std::string& s, std::size_t& pos, double& value) {
   std::size_t end = pos;
   if (end < s.size() && (s[end] == '-' || s[end] == '+')) ++end;
   const std::size_t digits = end;
-  while (end < s.size() &&
-         (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
-          s[end] == 'e' || s[end] == 'E' ||
-          ((s[end] == '-' || s[end] == '+') && (s[end - 1] == 'e' || s[end - 1] == 'E'))))
-    ++end;
+  // Digits, a point and an exponent, as the %g format writes them.
+  auto part_of_number = [&](std::size_t i) {
+    const char ch = s[i];
+    if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' ||
+        ch == 'E')
+      return true;
+    return (ch == '-' || ch == '+') && (s[i - 1] == 'e' || s[i - 1] == 'E');
+  };
+  while (end < s.size() && part_of_number(end)) ++end;
   if (end == digits) return false;
   const std::string text = s.substr(pos, end - pos);
   char* stop = nullptr;

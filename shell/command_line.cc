@@ -1,12 +1,12 @@
 #include "shell/command_line.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,7 +214,8 @@ std::optional<Usage> design_from_options(const PatternRequest& r,
     if (standard_waveguide(*r.guide))
       return Usage{"a conical horn's --guide is the circular guide's diameter, "
                    "not '" + *r.guide + "'"};
-    if (auto bad = parse_list("--guide", *r.guide, 1, v, "the circular waveguide's diameter"))
+    if (auto bad = parse_list("--guide", *r.guide, 1, v,
+                              "the circular waveguide's diameter"))
       return bad;
     d.guide_h = v[0] * unit;
     if (auto bad = parse_list("--cone", *r.cone, 2, v,
@@ -229,12 +230,13 @@ std::optional<Usage> design_from_options(const PatternRequest& r,
     d.guide_h = wg->broad_mm;
     d.guide_e = wg->narrow_mm;
   } else {
-    const bool looks_named = r.guide->size() >= 2 &&
-                             (r.guide->compare(0, 2, "WR") == 0 ||
-                              r.guide->compare(0, 2, "wr") == 0 ||
-                              r.guide->compare(0, 2, "Wr") == 0 ||
-                              r.guide->compare(0, 2, "wR") == 0);
-    if (looks_named) return Usage{"unknown waveguide '" + *r.guide + "'"};
+    // A name that begins as a guide's does ("WR", any case) but is none.
+    const std::string& g = *r.guide;
+    const bool looks_named =
+        g.size() >= 2 &&
+        std::toupper(static_cast<unsigned char>(g[0])) == 'W' &&
+        std::toupper(static_cast<unsigned char>(g[1])) == 'R';
+    if (looks_named) return Usage{"unknown waveguide '" + g + "'"};
     if (auto bad = parse_list("--guide", *r.guide, 2, v,
                               "H_WG,E_WG or a standard guide such as WR90"))
       return bad;
@@ -272,7 +274,8 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
     out.flush();
     return out ? 0 : 1;
   }
-  if (!(r.step >= 0.01)) return usage_error(err, me, "--step must be at least 0.01 degree");
+  if (!(r.step >= 0.01))
+    return usage_error(err, me, "--step must be at least 0.01 degree");
   if (!(r.to >= 0 && r.to <= 180))
     return usage_error(err, me, "--to must be from 0 to 180 degrees");
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100))
@@ -281,7 +284,9 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   if (r.plot) {
     form = plot_form_of(*r.plot);
     if (!form)
-      return usage_error(err, me, "--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
+      return usage_error(err, me,
+                         "--plot needs a file ending in .ps, .pdf or .svg, "
+                         "not '" + *r.plot + "'");
   }
   HornDesign d;
   if (r.template_name) {
