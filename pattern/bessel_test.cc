@@ -8,8 +8,10 @@ namespace {
 
 TEST(Bessel, AgreesWithTheStandardLibraryOverTheRangeThePatternsUse) {
   // std::cyl_bessel_j (libstdc++) computes them by its own series and
-  // asymptotic forms; it is the independent check here.
-  for (double x = 0; x <= 400; x += x < 20 ? 0.0625 : 0.731) {
+  // asymptotic forms; it is the independent check here. (Its series divides
+  // by the partial sum, which is exactly 0 for J0 at x = 2, so the grid
+  // steps around that point; x = 0 is left to the known values below.)
+  for (double x = 0.05; x <= 400; x += x < 20 ? 0.0625 : 0.731) {
     EXPECT_NEAR(bessel_j0(x), std::cyl_bessel_j(0.0, x), 2e-11) << x;
     EXPECT_NEAR(bessel_j1(x), std::cyl_bessel_j(1.0, x), 2e-11) << x;
   }
