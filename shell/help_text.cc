@@ -149,6 +149,16 @@ laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
 CNC machine; every other name gives the PostScript file. All are drawn at
 true size, and the questions are the same for every form.
 
+A PostScript or PDF template too large for the sheet also comes tiled
+over sheets of the system's paper (entry P says how it is set), in a
+second file named with -sheets before the ending: cone.ps gives
+cone-sheets.ps. Its first page is a map of the sheets; each sheet shows
+its part at true size with a 10 mm margin, overlaps its neighbours by
+10 mm and carries crosses to align them, its row and column, and 100 mm
+rulers to check the scale. Trim the margin where a sheet has a neighbour
+on its right or below, lay the trimmed edge along the neighbour's thin
+line and tape.
+
   U
 
 Chooses millimetres or inches for the dimensions you type and read.
