@@ -2,6 +2,8 @@
 // design entries write and from dimensions on the command line, its table
 // and summary, its refusals, and the plots it draws, read back by
 // Ghostscript, librsvg and Poppler and measured.
+#include <sys/wait.h>
+
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -301,6 +303,7 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {with({"--plot"}), "--plot needs a value"},
       {with({"--inches=yes"}), "--inches takes no value"},
       {{"pattern", "missing.ps"}, "cannot read 'missing.ps'"},
+      {{"pattern", "."}, "'.': it could not be read"},
       {{"pattern", "notes.txt"}, "'notes.txt': it is not a template this program wrote"},
       {{"pattern", "h15.ps", "--freq", "10000"}, "a TEMPLATE holds the design"},
       {{"pattern", "h15.ps", "--inches"}, "a TEMPLATE holds the design"},
@@ -420,6 +423,19 @@ TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   for (const char* w : {"E-plane", "H-plane", "rim 53.1 deg (f/D 0.50)", "-3 dB beamwidth: E",
                         "aperture efficiency 0.70", "angle off boresight, degrees"})
     EXPECT_NE(words.find(w), std::string::npos) << w << "\n" << words;
+}
+
+TEST(PatternCommand, ATableThatCannotBeWrittenIsAFailure) {
+  // Standard output on a full device: status 1 and one line saying so.
+  const std::string dir = make_temp_dir();
+  const std::string cmd = std::string("'") + KOVRIS_BINARY +
+                          "' pattern --freq 10000 --guide WR90 --horn 78.81,58.38,37.47 "
+                          ">/dev/full 2>'" + dir + "/err'";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(read_file(dir + "/err"),
+            "kovris pattern: the table could not be written to the standard output\n");
 }
 
 TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
