@@ -341,6 +341,9 @@ TEST(PatternCommand, HelpAndVersion) {
   }
   EXPECT_EQ(run_kovris_with({"--version"}).out, "kovris 3b4\n");
   const RunResult help = run_kovris_with({"pattern", "--help"});
+  // Both usages fit an 80-column terminal.
+  for (const std::string& text : {help.out, run_kovris_with({"--help"}).out})
+    for (const std::string& line : split_lines(text)) EXPECT_LE(line.size(), 79u) << line;
   for (const char* opt : {"--freq", "--guide", "--horn", "--cone", "--inches", "--fd",
                           "--step", "--to", "--plot", "WR90"})
     EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
