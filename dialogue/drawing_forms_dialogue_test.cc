@@ -212,12 +212,13 @@ struct OffSheet {
 
 // The sheet counts are worked from the off-sheet warnings' extents with A4
 // windows of 190 by 277 mm stepping 180 by 267 mm (n windows cover
-// 190 + 180 (n - 1) mm across, 277 + 267 (n - 1) mm up): the big cone's
-// 196 mm across by 334 mm up (with its title) takes 2 by 2 windows, the one
-// right of the sector's point empty; the dish's 75 by 300 mm 1 by 2; the
-// horn's E-plane plate (some 185 by 560 mm) 1 by 3 and its H-plane plate
-// (some 350 by 560 mm) 2 by 3, one empty beside the throat; the wide cone's
-// 579 by 603 mm 4 by 3, the corner below the sector empty.
+// 190 + 180 (n - 1) mm across, 277 + 267 (n - 1) mm up):
+// - the big cone, some 195 by 325 mm with its title: 2 by 2 windows, the
+//   lower right one empty;
+// - the dish, 75 by 300 mm: 1 by 2;
+// - the horn's E-plane plate, some 185 by 575 mm: 1 by 3; its H-plane
+//   plate, some 350 by 575 mm: 2 by 3, the one beside the throat empty;
+// - the wide cone, 579 by 603 mm: 4 by 3, the lower right corner empty.
 const OffSheet kOffSheet[] = {
     {"big cone", 'G', std::string(kBigCone), 1, 3},
     {"deep dish", 'd', "10000 600 n 75 y\n\n", 1, 2},
