@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "conical/ask_length.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "drawing/drawing.h"
@@ -153,6 +154,24 @@ void Conical_horn::PS_template(Console& con) {
                " degrees makes no cone: no template is written.");
     return;
   }
+  // Questions that gave up can leave a negative waveguide, or one wider
+  // than the aperture: the sector would have a negative inner radius, or
+  // its inner edge outside its outer one.
+  if (circ_wg_diam < 0.0) {
+    con.discard_line();
+    con.refuse("A waveguide diameter of " + cone_length_text(circ_wg_diam) +
+               " makes no cone: no template is written.");
+    return;
+  }
+  if (circ_wg_diam > con_aperture_dia) {
+    con.discard_line();
+    con.refuse("A waveguide of " + cone_length_text(circ_wg_diam) +
+               " is wider than the aperture of " +
+               cone_length_text(con_aperture_dia) +
+               ": the cone narrows instead of flaring; no template is "
+               "written.");
+    return;
+  }
   const FlatPattern p =
       flat_pattern(circ_wg_diam, con_aperture_dia, flare_angle);
   if (!drawable(p)) {
@@ -160,6 +179,16 @@ void Conical_horn::PS_template(Console& con) {
     con.refuse(
         "The flat pattern of this cone is too large to compute: no "
         "template is written.");
+    return;
+  }
+
+  if (p.outer_radius > kMaxOuterRadiusMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern's outer radius of " +
+               cone_length_text(p.outer_radius) +
+               " is more than PostScript interpreters can draw (at most " +
+               cone_length_text(kMaxOuterRadiusMM) +
+               "); no file is written.");
     return;
   }
 

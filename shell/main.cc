@@ -1,5 +1,6 @@
 // KOVRIS: design and analysis of microwave antennas, with true-scale
 // PostScript construction templates.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -18,7 +19,9 @@ int main() {
 
   Console con(std::cin, std::cout, std::cerr);
   if (isatty(STDIN_FILENO) == 1) con.use_terminal_keys(STDIN_FILENO);
-  const int status = run_program(con, out_is_terminal);
-  std::cout.flush();
-  return status;
+  struct stat out_file;
+  if (fstat(STDOUT_FILENO, &out_file) == 0 &&
+      (S_ISFIFO(out_file.st_mode) || S_ISSOCK(out_file.st_mode)))
+    con.output_is_pipe();
+  return con.finish(run_program(con, out_is_terminal));
 }
