@@ -185,43 +185,73 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
 const char kBigCone[] = "10000\n20\n20\ny\nBig cone\n";
 
 struct Window {
+  int page;
   double x0, x1, y0, y1;
 };
 
 std::vector<Window> sheet_windows(const std::string& text) {
   static const std::regex re(
-      "\n% sheet \\d+,\\d+ of \\d+,\\d+: page 1, x (-?[0-9.]+) to (-?[0-9.]+) "
-      "mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
+      "\n% sheet \\d+,\\d+ of \\d+,\\d+: page (\\d+), x (-?[0-9.]+) to "
+      "(-?[0-9.]+) mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
   std::vector<Window> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
        it != std::sregex_iterator(); ++it)
-    found.push_back({std::stod((*it)[1]), std::stod((*it)[2]),
-                     std::stod((*it)[3]), std::stod((*it)[4])});
+    found.push_back({std::stoi((*it)[1]), std::stod((*it)[2]),
+                     std::stod((*it)[3]), std::stod((*it)[4]),
+                     std::stod((*it)[5])});
   return found;
 }
 
-void check_cone_sheets(const std::string& dir, const std::string& typed,
-                       const std::string& sheets, bool pdf) {
-  const RunResult ps = run_kovris(script('G', std::string(kBigCone) + "t.ps"), dir);
-  const RunResult r = run_kovris(script('G', std::string(kBigCone) + typed), dir);
+/// A template that runs off the sheet, and how many A4 sheets it takes.
+struct OffSheet {
+  const char* what;
+  char key;
+  std::string answers;  ///< up to the description line; the name follows
+  int pages, sheets;
+};
+
+// The sheet counts are worked from the off-sheet warnings' extents with A4
+// windows of 190 by 277 mm stepping 180 by 267 mm (n windows cover
+// 190 + 180 (n - 1) mm across, 277 + 267 (n - 1) mm up):
+// - the big cone, some 195 by 325 mm with its title: 2 by 2 windows, the
+//   lower right one empty;
+// - the dish, 75 by 300 mm: 1 by 2;
+// - the horn's E-plane plate, some 185 by 575 mm: 1 by 3; its H-plane
+//   plate, some 350 by 575 mm: 2 by 3, the one beside the throat empty;
+// - the wide cone, 579 by 603 mm: 4 by 3, the lower right corner empty.
+const OffSheet kOffSheet[] = {
+    {"big cone", 'G', std::string(kBigCone), 1, 3},
+    {"deep dish", 'd', "10000 600 n 75 y\n\n", 1, 2},
+    {"two-page horn", 'e', "10000 22.86 10.16\n549 249 185\ny\n\n", 2, 8},
+    {"wide cone", 'C', "10000\n20 500\nF 60\ny\n\n", 1, 11},
+};
+
+void check_sheets(const std::string& dir, const OffSheet& t,
+                  const std::string& typed, const std::string& sheets,
+                  bool pdf) {
+  const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
+  const RunResult r = run_kovris(script(t.key, t.answers + typed), dir);
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.out, ps.out);
   // The warning, as before, then where the sheets are.
   const std::string warning = ps.err.substr(0, ps.err.find(" The whole"));
   EXPECT_EQ(r.err, warning + " The whole drawing is also in " + sheets +
-                       ", tiled over 3 sheets to trim and tape together.\n");
+                       ", tiled over " + std::to_string(t.sheets) +
+                       " sheets to trim and tape together.\n");
   EXPECT_TRUE(file_exists(dir + "/" + typed));
   const std::string text = read_file(dir + "/" + sheets);
   const std::vector<Window> windows = sheet_windows(text);
-  ASSERT_EQ(windows.size(), 3u);
+  ASSERT_EQ(windows.size(), static_cast<std::size_t>(t.sheets));
   // The sheets, placed by their comment lines, draw what the template
-  // draws: the union of their black ink is the template's extent.
+  // draws: the union of their black ink on each template page is that
+  // page's extent.
   const Rendering whole = render_bbox(dir + "/t.ps");
   ASSERT_TRUE(whole.ok);
+  ASSERT_EQ(whole.pages.size(), static_cast<std::size_t>(t.pages));
   const std::vector<std::string> pages =
       render_pages(dir + "/" + sheets, make_temp_dir(), 254, pdf);
-  ASSERT_EQ(pages.size(), 4u);
-  InkBox all;
+  ASSERT_EQ(pages.size(), windows.size() + 1);  // and the map
+  std::vector<InkBox> all(t.pages);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const Raster sheet = read_png(pages[i + 1]);
     // An A4 sheet, everything on it 10 mm in from its edges.
@@ -229,7 +259,7 @@ void check_cone_sheets(const std::string& dir, const std::string& typed,
     EXPECT_NEAR(sheet.height / 10.0, 297, kTol);
     for (Ink ink : {Ink::kDark, Ink::kColour}) {
       const InkBox b = ink_box(sheet, 10.0, ink);
-      ASSERT_TRUE(b.any);
+      ASSERT_TRUE(b.any) << i;
       EXPECT_GE(b.xmin, 10 - kTol);
       EXPECT_GE(b.ymin, 10 - kTol);
       EXPECT_LE(b.xmax, 200 + kTol);
@@ -237,32 +267,55 @@ void check_cone_sheets(const std::string& dir, const std::string& typed,
     }
     const InkBox b = ink_box(sheet, 10.0);
     const Window& w = windows[i];
+    ASSERT_GE(w.page, 1);
+    ASSERT_LE(w.page, t.pages);
+    InkBox& u = all[w.page - 1];
     const double x0 = w.x0 + b.xmin - 10, x1 = w.x0 + b.xmax - 10;
     const double y0 = w.y0 + b.ymin - 10, y1 = w.y0 + b.ymax - 10;
-    if (!all.any) all = {true, x0, y0, x1, y1};
-    all.xmin = std::min(all.xmin, x0);
-    all.xmax = std::max(all.xmax, x1);
-    all.ymin = std::min(all.ymin, y0);
-    all.ymax = std::max(all.ymax, y1);
+    if (!u.any) u = {true, x0, y0, x1, y1};
+    u.xmin = std::min(u.xmin, x0);
+    u.xmax = std::max(u.xmax, x1);
+    u.ymin = std::min(u.ymin, y0);
+    u.ymax = std::max(u.ymax, y1);
   }
-  const DrawnBox& want = whole.pages.at(0);
-  EXPECT_NEAR(all.xmin, want.xmin, kTol);
-  EXPECT_NEAR(all.xmax, want.xmax, kTol);
-  EXPECT_NEAR(all.ymin, want.ymin, kTol);
-  EXPECT_NEAR(all.ymax, want.ymax, kTol);
+  for (int p = 0; p < t.pages; ++p) {
+    const DrawnBox& want = whole.pages[p];
+    EXPECT_NEAR(all[p].xmin, want.xmin, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].xmax, want.xmax, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].ymin, want.ymin, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].ymax, want.ymax, kTol) << "page " << p + 1;
+  }
 }
 
-TEST(TiledSheets, ABigConeComesAsPostScriptSheetsOnA4) {
+void PrintTo(const OffSheet& t, std::ostream* os) { *os << t.what; }
+
+class Sheets : public ::testing::TestWithParam<OffSheet> {};
+
+TEST_P(Sheets, PostScriptSheetsPutTogetherGiveTheTemplate) {
+  check_sheets(make_temp_dir(), GetParam(), "t2.ps", "t2-sheets.ps", false);
+}
+
+TEST_P(Sheets, PdfSheetsPutTogetherGiveTheTemplate) {
+  check_sheets(make_temp_dir(), GetParam(), "Big.PDF", "Big-sheets.PDF", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffTheSheet, Sheets, ::testing::ValuesIn(kOffSheet),
+                         [](const ::testing::TestParamInfo<OffSheet>& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch)))
+                               ch = '_';
+                           return n;
+                         });
+
+TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
   const std::string dir = make_temp_dir();
-  check_cone_sheets(dir, "cone.ps", "cone-sheets.ps", false);
-  // A name without an ending gets "-sheets" at its end.
   const RunResult r = run_kovris(script('G', std::string(kBigCone) + "cone"), dir);
+  EXPECT_TRUE(file_exists(dir + "/cone"));
   EXPECT_TRUE(file_exists(dir + "/cone-sheets"));
-  EXPECT_NE(r.err.find("in cone-sheets, tiled over 3 sheets"), std::string::npos);
-}
-
-TEST(TiledSheets, ABigConeComesAsPdfSheetsOnA4) {
-  check_cone_sheets(make_temp_dir(), "Big.PDF", "Big-sheets.PDF", true);
+  EXPECT_NE(r.err.find("in cone-sheets, tiled over 3 sheets"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(read_file(dir + "/cone-sheets").rfind("%! PostScript", 0), 0u);
 }
 
 TEST(TiledSheets, SvgAndDxfAreNotTiled) {

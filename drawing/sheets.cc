@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/forms.h"
+#include "drawing/pdf_writer.h"
 #include "drawing/tiling.h"
 #include "drawing/vector_text.h"
 
@@ -59,24 +60,10 @@ class Painter {
                     const std::string& s) = 0;
 };
 
-/// A string in parentheses for PostScript and PDF alike: the parentheses
-/// and backslashes escaped, anything but printable ASCII in octal.
+/// A string in parentheses: PostScript escapes strings as PDF does
+/// (parentheses and backslashes, octal for anything but printable ASCII).
 std::string paren_string(const std::string& text) {
-  std::string out = "(";
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (ch == '(' || ch == ')' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c >= 0x7F) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
-    } else {
-      out += ch;
-    }
-  }
-  return out + ")";
+  return "(" + pdf_string(text) + ")";
 }
 
 std::string num(double v) { return vector_number(v); }
@@ -154,8 +141,8 @@ class PsPainter : public Painter {
   std::string page_size_;
 };
 
-/// PDF 1.4: each page's content is gathered, then written as an object with
-/// its length; the cross-reference table follows at the end.
+/// PDF 1.4: each page's content is gathered, then the file is written by the
+/// PDF writer of the templates.
 class PdfPainter : public Painter {
  public:
   PdfPainter(std::ostream& os, const Paper& paper) : os_(os), paper_(paper) {}
@@ -165,7 +152,9 @@ class PdfPainter : public Painter {
              << num(kPointsPerMM) << " 0 0 " << num(kPointsPerMM)
              << " 0 0 cm 1 j\n";
   }
-  void end_page() override { pages_.push_back(content_.str()); }
+  void end_page() override {
+    pages_.push_back({paper_.width_mm, paper_.height_mm, content_.str()});
+  }
   void save() override { content_ << "q\n"; }
   void restore() override { content_ << "Q\n"; }
   void place(const Placement& p) override {
@@ -225,50 +214,13 @@ class PdfPainter : public Painter {
   }
 
   /// Writes the whole file.
-  void finish() {
-    std::vector<std::streamoff> at;
-    std::ostringstream body;
-    body << "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    auto object = [&](const std::string& text) {
-      at.push_back(static_cast<std::streamoff>(body.tellp()));
-      body << at.size() << " 0 obj\n" << text << "\nendobj\n";
-    };
-    const std::size_t n = pages_.size();
-    object("<< /Type /Catalog /Pages 2 0 R >>");
-    std::string kids;
-    for (std::size_t i = 0; i < n; ++i)
-      kids += std::to_string(4 + 2 * i) + " 0 R ";
-    object("<< /Type /Pages /Kids [ " + kids + "] /Count " +
-           std::to_string(n) + " >>");
-    object("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
-           "/Encoding /WinAnsiEncoding >>");
-    const std::string media = "[0 0 " + num(paper_.width_mm * kPointsPerMM) +
-                              " " + num(paper_.height_mm * kPointsPerMM) + "]";
-    for (std::size_t i = 0; i < n; ++i) {
-      object("<< /Type /Page /Parent 2 0 R /MediaBox " + media +
-             " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
-             std::to_string(5 + 2 * i) + " 0 R >>");
-      object("<< /Length " + std::to_string(pages_[i].size()) +
-             " >>\nstream\n" + pages_[i] + "endstream");
-    }
-    const std::streamoff xref = body.tellp();
-    body << "xref\n0 " << at.size() + 1 << "\n0000000000 65535 f \n";
-    for (std::streamoff o : at) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%010lld 00000 n \n",
-                    static_cast<long long>(o));
-      body << buf;
-    }
-    body << "trailer\n<< /Size " << at.size() + 1
-         << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
-    os_ << body.str();
-  }
+  void finish() { write_pdf_pages(os_, pages_); }
 
  private:
   std::ostream& os_;
   Paper paper_;
   std::ostringstream content_;
-  std::vector<std::string> pages_;
+  std::vector<PdfPage> pages_;
 };
 
 double pt_to_mm(double pt) { return pt / kPointsPerMM; }
