@@ -3,6 +3,7 @@
 // and summary, its refusals, and the plots it draws, read back by
 // Ghostscript, librsvg and Poppler and measured.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <complex>
@@ -447,8 +448,18 @@ TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
                                        "--horn", "78.81,58.38,37.47", "--plot",
                                        dir + "/no/such/folder/p.svg"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(count_of(r.err, "\n"), 1) << r.err;
-  EXPECT_NE(r.err.find("cannot write the plot file"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "kovris pattern: cannot open the plot file '" + dir +
+                       "/no/such/folder/p.svg' for writing\n");
+  // A plot on a full device: the same status, and why.
+  ASSERT_EQ(symlink("/dev/full", (dir + "/full.svg").c_str()), 0);
+  const RunResult full = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78.81,58.38,37.47",
+       "--plot", "full.svg"},
+      "", dir);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err,
+            "kovris pattern: the plot file 'full.svg' could not be written in full "
+            "(is the disk full?)\n");
 }
 
 }  // namespace

@@ -284,6 +284,10 @@ std::string write_plot_file(const std::string& name, PlotForm form,
     }
   });
   if (!written) return "this build has no writer for " + name;
-  if (!failed.str().empty()) return "cannot write the plot file '" + name + "'";
+  if (failed.str().rfind("Cannot open", 0) == 0)
+    return "cannot open the plot file '" + name + "' for writing";
+  if (!failed.str().empty())
+    return "the plot file '" + name +
+           "' could not be written in full (is the disk full?)";
   return "";
 }
