@@ -16,6 +16,7 @@
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
 #include "drawing/paper.h"
+#include "drawing/vector_text.h"
 
 namespace {
 
@@ -87,6 +88,36 @@ std::string write_to(const std::string& path, const Drawing& d, Form form) {
   if (form == Form::Svg) write_svg(os, d);
   if (form == Form::Dxf) write_dxf(os, d);
   return path;
+}
+
+// ---------------------------------------------------------------- labels
+
+TEST(LabelWidth, EveryPrintableCharacterAsGhostscriptSetsIt) {
+  // Ghostscript's Helvetica-Bold, 1000 points: each character's advance.
+  const TempDir tmp;
+  std::string ps = "/Helvetica-Bold findfont 1000 scalefont setfont\n";
+  for (int c = 32; c <= 126; ++c) {
+    std::string ch(1, static_cast<char>(c));
+    if (c == '(' || c == ')' || c == '\\') ch = "\\" + ch;
+    ps += "(" + ch + ") stringwidth pop =\n";
+  }
+  {
+    std::ofstream os(tmp.path + "/w.ps");
+    os << ps;
+  }
+  FILE* p = popen(("gs -q -dSAFER -dNODISPLAY -dBATCH -dNOPAUSE '" +
+                   tmp.path + "/w.ps' 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  for (int c = 32; c <= 126; ++c) {
+    double w = -1;
+    ASSERT_EQ(std::fscanf(p, "%lf", &w), 1) << c;
+    Label l;
+    l.size_pt = 1000;
+    l.text = std::string(1, static_cast<char>(c));
+    EXPECT_NEAR(label_width_mm(l), w * 25.4 / 72, 0.5 * 25.4 / 72)
+        << static_cast<char>(c);
+  }
+  pclose(p);
 }
 
 // ---------------------------------------------------------------- SVG
