@@ -89,7 +89,8 @@ class DrawingForms : public ::testing::TestWithParam<Template> {};
 
 TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
   const Template& t = GetParam();
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
   const RunResult svg = run_kovris(script(t.key, t.answers + "t.Svg"), dir);
   ASSERT_EQ(svg.status, 0);
@@ -116,7 +117,8 @@ TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
 
 TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
   const Template& t = GetParam();
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
   const RunResult dxf = run_kovris(script(t.key, t.answers + "t.DXF"), dir);
   ASSERT_EQ(dxf.status, 0);
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(EveryTemplate, DrawingForms,
 
 TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   const Template& t = kTemplates[1];
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   run_kovris(script(t.key, t.answers + "t.ps"), dir);
   run_kovris(script(t.key, t.answers + "t.svg"), dir);
   const DrawnBox want = postscript_lines(dir, t);
@@ -175,9 +178,6 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   EXPECT_NEAR(got.xmax, want.xmax, kTol);
   EXPECT_NEAR(got.ymin - lift, want.ymin, kTol);
   EXPECT_NEAR(got.ymax - lift, want.ymax, kTol);
-  // With its labels, for looking at.
-  chromium_screenshot(dir + "/t.svg", "/tmp/kovris-chromium-horn.png", 1700,
-                      1100, 1);
 }
 
 // A 20 dBi cone at 10 GHz on A4: its 194 mm flat pattern with the label
@@ -248,8 +248,9 @@ void check_sheets(const std::string& dir, const OffSheet& t,
   const Rendering whole = render_bbox(dir + "/t.ps");
   ASSERT_TRUE(whole.ok);
   ASSERT_EQ(whole.pages.size(), static_cast<std::size_t>(t.pages));
+  const TempDir renders;
   const std::vector<std::string> pages =
-      render_pages(dir + "/" + sheets, make_temp_dir(), 254, pdf);
+      render_pages(dir + "/" + sheets, renders.path, 254, pdf);
   ASSERT_EQ(pages.size(), windows.size() + 1);  // and the map
   std::vector<InkBox> all(t.pages);
   for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -292,11 +293,13 @@ void PrintTo(const OffSheet& t, std::ostream* os) { *os << t.what; }
 class Sheets : public ::testing::TestWithParam<OffSheet> {};
 
 TEST_P(Sheets, PostScriptSheetsPutTogetherGiveTheTemplate) {
-  check_sheets(make_temp_dir(), GetParam(), "t2.ps", "t2-sheets.ps", false);
+  const TempDir tmp;
+  check_sheets(tmp.path, GetParam(), "t2.ps", "t2-sheets.ps", false);
 }
 
 TEST_P(Sheets, PdfSheetsPutTogetherGiveTheTemplate) {
-  check_sheets(make_temp_dir(), GetParam(), "Big.PDF", "Big-sheets.PDF", true);
+  const TempDir tmp;
+  check_sheets(tmp.path, GetParam(), "Big.PDF", "Big-sheets.PDF", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(OffTheSheet, Sheets, ::testing::ValuesIn(kOffSheet),
@@ -309,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(OffTheSheet, Sheets, ::testing::ValuesIn(kOffSheet),
                          });
 
 TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const RunResult r = run_kovris(script('G', std::string(kBigCone) + "cone"), dir);
   EXPECT_TRUE(file_exists(dir + "/cone"));
   EXPECT_TRUE(file_exists(dir + "/cone-sheets"));
@@ -319,7 +323,8 @@ TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
 }
 
 TEST(TiledSheets, SvgAndDxfAreNotTiled) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const RunResult svg = run_kovris(script('G', std::string(kBigCone) + "c.svg"), dir);
   const RunResult dxf = run_kovris(script('G', std::string(kBigCone) + "c.dxf"), dir);
   EXPECT_EQ(svg.err.find("The whole drawing"), std::string::npos) << svg.err;
@@ -330,7 +335,8 @@ TEST(TiledSheets, SvgAndDxfAreNotTiled) {
 
 TEST(TiledSheets, TheSheetsFollowTheSystemPaper) {
   // US Letter (215.9 by 279.4 mm): windows 195.9 by 259.4 mm.
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const RunResult r = run_kovris(script('G', std::string(kBigCone) + "c.ps"),
                                  dir, 30, {"PAPERSIZE=Letter"});
   const std::string text = read_file(dir + "/c-sheets.ps");

@@ -16,6 +16,7 @@
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
 #include "drawing/paper.h"
+#include "drawing/vector_text.h"
 
 namespace {
 
@@ -89,10 +90,41 @@ std::string write_to(const std::string& path, const Drawing& d, Form form) {
   return path;
 }
 
+// ---------------------------------------------------------------- labels
+
+TEST(LabelWidth, EveryPrintableCharacterAsGhostscriptSetsIt) {
+  // Ghostscript's Helvetica-Bold, 1000 points: each character's advance.
+  const TempDir tmp;
+  std::string ps = "/Helvetica-Bold findfont 1000 scalefont setfont\n";
+  for (int c = 32; c <= 126; ++c) {
+    std::string ch(1, static_cast<char>(c));
+    if (c == '(' || c == ')' || c == '\\') ch = "\\" + ch;
+    ps += "(" + ch + ") stringwidth pop =\n";
+  }
+  {
+    std::ofstream os(tmp.path + "/w.ps");
+    os << ps;
+  }
+  FILE* p = popen(("gs -q -dSAFER -dNODISPLAY -dBATCH -dNOPAUSE '" +
+                   tmp.path + "/w.ps' 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  for (int c = 32; c <= 126; ++c) {
+    double w = -1;
+    ASSERT_EQ(std::fscanf(p, "%lf", &w), 1) << c;
+    Label l;
+    l.size_pt = 1000;
+    l.text = std::string(1, static_cast<char>(c));
+    EXPECT_NEAR(label_width_mm(l), w * 25.4 / 72, 0.5 * 25.4 / 72)
+        << static_cast<char>(c);
+  }
+  pclose(p);
+}
+
 // ---------------------------------------------------------------- SVG
 
 TEST(SvgDrawing, SizeAttributesInMillimetres) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string one = read_file(write_to(dir + "/a.svg", one_page(), Form::Svg));
   EXPECT_NE(one.find("width=\"210mm\" height=\"279.4mm\" viewBox=\"0 0 210 279.4\""),
             std::string::npos)
@@ -121,7 +153,8 @@ void runs(const Raster& r, double ppmm, double y, double x0, double x1,
 }
 
 TEST(SvgDrawing, LibrsvgDrawsItAtTrueSize) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string svg = write_to(dir + "/a.svg", one_page(), Form::Svg);
   ASSERT_TRUE(rsvg_render(svg, dir + "/a.png", 254));  // 10 pixels a mm
   const Raster r = read_png(dir + "/a.png");
@@ -149,7 +182,8 @@ TEST(SvgDrawing, LibrsvgDrawsItAtTrueSize) {
 }
 
 TEST(SvgDrawing, LibrsvgPutsPageTwoTwoHundredThirtyMillimetresRight) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string svg = write_to(dir + "/b.svg", two_pages(), Form::Svg);
   ASSERT_TRUE(rsvg_render(svg, dir + "/b.png", 254));
   const Raster r = read_png(dir + "/b.png");
@@ -165,7 +199,8 @@ TEST(SvgDrawing, LibrsvgPutsPageTwoTwoHundredThirtyMillimetresRight) {
 }
 
 TEST(SvgDrawing, ChromiumShowsItAtTrueSize) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string svg = write_to(dir + "/a.svg", one_page(), Form::Svg);
   // A window of 800 by 1100 CSS pixels (96 to the inch) at 4 device pixels
   // each: 4 * 96 / 25.4 = 15.118 device pixels a millimetre.
@@ -184,8 +219,6 @@ TEST(SvgDrawing, ChromiumShowsItAtTrueSize) {
   EXPECT_NEAR(b.xmax, 120 + kHalfLine, kTol);
   EXPECT_NEAR(b.ymin - lift, 30 - kHalfLine, kTol);
   EXPECT_NEAR(b.ymax - lift, 250 + kHalfLine, kTol);
-  // Kept for looking at: the screenshot of the last run.
-  std::rename(png.c_str(), "/tmp/kovris-chromium-svg.png");
 }
 
 TEST(SvgDrawing, ADrawingOffTheCanvasWidensTheViewBoxKeepingCoordinates) {
@@ -193,7 +226,8 @@ TEST(SvgDrawing, ADrawingOffTheCanvasWidensTheViewBoxKeepingCoordinates) {
   Page p;
   p.lines.push_back(line(LineKind::Cut, {Point(-50, 10), Point(300, 400)}));
   d.pages.push_back(p);
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string svg = write_to(dir + "/w.svg", d, Form::Svg);
   const std::string text = read_file(svg);
   // The drawn box, half a line wider than the line, and 1 mm more, to
@@ -215,7 +249,8 @@ TEST(SvgDrawing, ADrawingOffTheCanvasWidensTheViewBoxKeepingCoordinates) {
 // ---------------------------------------------------------------- DXF
 
 TEST(DxfDrawing, EzdxfAuditsAndReadsMillimetres) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const DxfReading r = read_dxf(write_to(dir + "/a.dxf", one_page(), Form::Dxf));
   ASSERT_TRUE(r.ok) << r.text;
   ASSERT_EQ(r.all("audit").size(), 1u) << r.text;
@@ -253,7 +288,8 @@ TEST(DxfDrawing, EzdxfAuditsAndReadsMillimetres) {
 }
 
 TEST(DxfDrawing, PageTwoStandsRightAndTheCurveIsOnePolyline) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const DxfReading r = read_dxf(write_to(dir + "/b.dxf", two_pages(), Form::Dxf));
   ASSERT_TRUE(r.ok) << r.text;
   EXPECT_EQ(r.all("audit")[0][1], "0") << r.text;
@@ -357,7 +393,8 @@ void check_sheets(const std::string& file, bool pdf) {
     EXPECT_NEAR(s.y1, top - 267 * (s.row - 1), 0.01);
     EXPECT_NEAR(s.y1 - s.y0, 277, 0.01);
   }
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   constexpr int kDpi = 254;  // 10 pixels a millimetre
   constexpr double ppmm = kDpi / 25.4;
   const std::vector<std::string> pages = render_pages(file, dir, kDpi, pdf);
@@ -430,18 +467,19 @@ void check_sheets(const std::string& file, bool pdf) {
 }
 
 TEST(TiledSheets, PostScriptSheetsPutTogetherGiveTheDrawing) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string file = dir + "/big-sheets.ps";
   {
     std::ofstream os(file);
     write_sheets(os, big_circle(), Form::PostScript, a4());
   }
   check_sheets(file, false);
-  std::rename(file.c_str(), "/tmp/kovris-big-sheets.ps");
 }
 
 TEST(TiledSheets, PdfSheetsPutTogetherGiveTheDrawing) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   const std::string file = dir + "/big-sheets.pdf";
   {
     std::ofstream os(file, std::ios::binary);
@@ -451,7 +489,8 @@ TEST(TiledSheets, PdfSheetsPutTogetherGiveTheDrawing) {
 }
 
 TEST(TiledSheets, PrinterCorrectionActsOnEverySheet) {
-  const std::string dir = make_temp_dir();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
   std::string text;
   {
     std::ostringstream os;
@@ -469,9 +508,11 @@ TEST(TiledSheets, PrinterCorrectionActsOnEverySheet) {
     std::ofstream os(dir + "/full.ps");
     write_sheets(os, big_circle(), Form::PostScript, a4());
   }
-  const std::string half_dir = make_temp_dir(), full_dir = make_temp_dir();
-  const std::vector<std::string> half = render_pages(dir + "/half.ps", half_dir, 254);
-  const std::vector<std::string> full = render_pages(dir + "/full.ps", full_dir, 254);
+  const TempDir half_dir, full_dir;
+  const std::vector<std::string> half =
+      render_pages(dir + "/half.ps", half_dir.path, 254);
+  const std::vector<std::string> full =
+      render_pages(dir + "/full.ps", full_dir.path, 254);
   ASSERT_EQ(half.size(), 11u);
   ASSERT_EQ(full.size(), 11u);
   // Every page, the map and each sheet, drawn at half size from the lower

@@ -107,8 +107,24 @@ std::string xml_text(const std::string& text) {
 }
 
 double label_width_mm(const Label& label) {
-  return 0.6 * label.size_pt * 25.4 / 72.0 *
-         static_cast<double>(label.text.size());
+  // Helvetica-Bold's advance widths of the printable ASCII characters in
+  // the standard PostScript encoding (' and ` are the quotes), from the
+  // font's metrics, in thousandths of the font size.
+  static const short kWidths[95] = {
+      278, 333, 474, 556, 556, 889, 722, 278, 333, 333, 389, 584, 278, 333,
+      278, 278, 556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333,
+      584, 584, 584, 611, 975, 722, 722, 722, 722, 667, 611, 778, 722, 278,
+      556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944,
+      667, 667, 611, 333, 278, 333, 584, 556, 278, 556, 611, 556, 611, 556,
+      333, 611, 611, 278, 278, 556, 278, 889, 611, 611, 611, 611, 389, 556,
+      333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+  long total = 0;
+  for (char ch : label.text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    // Other bytes (accented letters, in whatever encoding) as a digit.
+    total += (c >= 32 && c <= 126) ? kWidths[c - 32] : 556;
+  }
+  return total / 1000.0 * label.size_pt * 25.4 / 72.0;
 }
 
 Box drawing_box(const Drawing& d, bool with_labels) {

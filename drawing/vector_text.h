@@ -21,8 +21,9 @@ void append_vector_number(std::string& out, double mm);
 /// not UTF-8 written as "?".
 std::string xml_text(const std::string& text);
 
-/// The estimated width of `label` in Helvetica-Bold, mm: 0.6 of the font
-/// size a character (the font's mean advance is about 0.58 em).
+/// The width of `label` in Helvetica-Bold, mm: the sum of the font's
+/// advance widths (its published metrics; exact for printable ASCII, a
+/// digit's width for any other byte).
 double label_width_mm(const Label& label);
 
 /// What all pages draw, page p shifted 230 (p - 1) mm right; with

@@ -44,7 +44,7 @@ TEST(DrawingBox, PagesSideBySideAndLabelsCounted) {
   b.lines.push_back(l);
   Label t;
   t.at = Point(0, 200);
-  t.text = "abcde";  // 5 x 0.6 x 14 pt = 14.8 mm wide, 4.94 mm tall
+  t.text = "abcde";  // 556+611+556+611+556 = 2890/1000 em, 4.94 mm tall
   b.labels.push_back(t);
   d.pages = {a, b};
   const double half = 25.4 / 72 / 2;
@@ -56,6 +56,18 @@ TEST(DrawingBox, PagesSideBySideAndLabelsCounted) {
   EXPECT_NEAR(all.xmin, 10 - half, 1e-9);  // the label starts at x 230
   EXPECT_NEAR(all.ymax, 200 + 14 * 25.4 / 72, 1e-9);
   EXPECT_NEAR(all.ymin, 20 - half, 1e-9);
+}
+
+TEST(LabelWidth, HelveticaBoldAdvances) {
+  Label l;
+  l.size_pt = 10;
+  // "Hi 1": H 722, i 278, space 278, 1 556 = 1834/1000 of 10 points.
+  l.text = "Hi 1";
+  EXPECT_NEAR(label_width_mm(l), 18.34 * 25.4 / 72, 1e-9);
+  l.text = "WW";  // the widest letter, 944 each
+  EXPECT_NEAR(label_width_mm(l), 18.88 * 25.4 / 72, 1e-9);
+  l.text = "";
+  EXPECT_EQ(label_width_mm(l), 0.0);
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ std::string run(const std::string& command, int& status) {
 
 }  // namespace
 
+TempDir::TempDir() : path(make_temp_dir()) {}
+
+TempDir::~TempDir() {
+  if (path.empty()) return;
+  int status = 0;
+  run("rm -rf " + quoted(path), status);
+}
+
 Raster read_png(const std::string& png_file) {
   int status = 0;
   const std::string ppm =

@@ -5,6 +5,16 @@
 #include <string>
 #include <vector>
 
+/// A new empty temporary folder that is removed, with everything in it,
+/// when the object goes: the renderings at 254 dpi are large.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string path;
+};
+
 /// An RGB picture, rows from the top.
 struct Raster {
   int width = 0, height = 0;
