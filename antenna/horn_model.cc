@@ -44,10 +44,9 @@ void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
                      ? (H_aperture - H_wg) / H_aperture * apex_length
                      : 0.0;
   con.out << "\n\nEstimated feedhorn dimensions:"
-          << "\n\n   H aperture = " << H_aperture / metric << " " << units
-          << "\n   E aperture = " << E_aperture / metric << " " << units
-          << "\n   Axial length = " << axial_length / metric << " " << units
-          << std::endl
+          << "\n\n   H aperture = " << in_user_unit(H_aperture)
+          << "\n   E aperture = " << in_user_unit(E_aperture)
+          << "\n   Axial length = " << in_user_unit(axial_length) << std::endl
           << "\n\n *** YOU must adjust the length of the horn to "
           << "match phase centers ***\n";
 }

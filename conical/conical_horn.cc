@@ -116,7 +116,7 @@ bool Conical_horn::dimensions(Console& con) {
                    "angle.");
       }
       con.out << "\n\n     Axial length = " << std::setprecision(3)
-              << axial_length / metric << " " << units << " \n\n";
+              << in_user_unit(axial_length) << " \n\n";
     } else {
       mode = 'n';
     }

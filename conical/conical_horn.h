@@ -6,7 +6,11 @@
 // preceded by its own digit count; the count stays on the console stream.
 #pragma once
 
+#include <string>
+
 #include "antenna/antenna.h"
+#include "conical/flat_pattern.h"
+#include "drawing/drawing.h"
 
 class Console;
 
@@ -72,3 +76,14 @@ class Conical_horn : public Antenna {
   /// user's unit; mm.
   static double ask_waveguide_diameter(Console& con);
 };
+
+/// The cone template as a drawing: the flat pattern `p` of `horn` (see
+/// conical/flat_pattern.h), its description comments and label, with the
+/// user's description line. The sector's numbers are those the file writes
+/// (4 significant digits).
+Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
+                     const std::string& descriptor);
+
+/// The off-sheet warning of the pattern `p` (empty when it fits), with the
+/// advice on how to make a cone larger than the sheet.
+std::string cone_warning(const FlatPattern& p);

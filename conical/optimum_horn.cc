@@ -11,7 +11,6 @@
 #include "conical/optimum_design.h"
 #include "console/console.h"
 #include "console/length.h"
-#include "console/units.h"
 
 namespace {
 
@@ -28,6 +27,11 @@ std::string least_gain_text() {
 
 bool Conical_horn::optimum_horn(Console& con) {
   double gain = 0.0;
+  // Only a gain with a flare angle has an aperture to compare with.
+  auto wider_than_aperture = [this](double g) {
+    const OptimumDesign d = optimum_design(g, wavelength, 0.0);
+    return has_flare_angle(d) && circ_wg_diam > d.aperture_dia;
+  };
   // A gain out of range counts without limit (passes end only on a gain in
   // range, or on the counter passing 3 at a waveguide below cutoff); the
   // count stops short of wrapping round.
@@ -56,6 +60,15 @@ bool Conical_horn::optimum_horn(Console& con) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();
       if (bad > 3) break;
+    } else if (wider_than_aperture(gain)) {
+      // The horn's small end cannot be wider than its mouth: an error
+      // that counts like the cutoff, so the waveguide is asked again.
+      con.refuse(" ERROR - waveguide wider than the aperture of " +
+                 length_text(optimum_design(gain, wavelength, 0.0).aperture_dia,
+                             UnitWord::kName) +
+                 " ");
+      count_error();
+      if (bad > 3) break;
     } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
       con.out << " WARNING - waveguide can propagate additional modes \n";
     }
@@ -67,6 +80,20 @@ bool Conical_horn::optimum_horn(Console& con) {
     return false;
   }
   const OptimumDesign design = optimum_design(gain, wavelength, circ_wg_diam);
+  if (circ_wg_diam < 0.0) {
+    con.refuse("The questions ended with a waveguide of " +
+               length_text(circ_wg_diam, UnitWord::kName) +
+               ": no horn is designed.");
+    return false;
+  }
+  if (wider_than_aperture(gain)) {
+    con.refuse("The questions ended with a waveguide of " +
+               length_text(circ_wg_diam, UnitWord::kName) +
+               ", wider than the aperture of " +
+               length_text(design.aperture_dia, UnitWord::kName) +
+               ": no horn is designed.");
+    return false;
+  }
   if (!computable(design)) {
     con.refuse("A gain of " + format_g(gain) +
                " dBi gives a horn too large to compute: no horn is designed.");
@@ -77,12 +104,11 @@ bool Conical_horn::optimum_horn(Console& con) {
   axial_length = design.axial_length;
 
   con.out << "\n\n     The optimum conical horn for has an aperture diameter = "
-          << std::setprecision(4) << con_aperture_dia / metric << " " << units
-          << " \n";
+          << std::setprecision(4) << in_user_unit(con_aperture_dia) << " \n";
   con.out << "with a flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
   con.out << "and an axial length = " << std::setprecision(3)
-          << axial_length / metric << " " << units << " \n\n";
+          << in_user_unit(axial_length) << " \n\n";
   con.out << "The Flare half-angle is measured from the axis to one side.\n";
   return true;
 }

@@ -9,7 +9,6 @@
 #include "conical/w2imu_design.h"
 #include "console/console.h"
 #include "console/length.h"
-#include "console/units.h"
 
 bool Conical_horn::W2IMU_feedhorn(Console& con) {
   const char mode = con.letter(
@@ -21,8 +20,7 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
     con_aperture_dia = suggested_aperture_wavelengths(ratio);
     con.out << "\n    Estimated aperture diameter = " << std::setprecision(3)
             << con_aperture_dia << " wavelengths = " << std::setprecision(3)
-            << con_aperture_dia * wavelength / metric << " " << units
-            << " \n\n";
+            << in_user_unit(con_aperture_dia * wavelength) << " \n\n";
   }
 
   con.out
@@ -38,6 +36,11 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
     }
     if (h.con_aperture_dia * kTM11CutoffCheck < h.wavelength) {
       c.refuse(" ERROR - aperture too small for TM11 mode ");
+      return DiameterVerdict::kError;
+    }
+    if (h.circ_wg_diam > h.con_aperture_dia) {
+      // The flare widens from the waveguide to the aperture, never back.
+      c.refuse(" ERROR - aperture smaller than input waveguide ");
       return DiameterVerdict::kError;
     }
     if (h.con_aperture_dia * kTE12Cutoff > h.wavelength) {
@@ -88,7 +91,7 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
     return true;
   }
   con.out << kPhasingLine << std::setprecision(3)
-          << phasing_section_length_mm / metric << " " << units << " \n\n";
+          << in_user_unit(phasing_section_length_mm) << " \n\n";
   return true;
 }
 

@@ -39,6 +39,13 @@ std::string shown_text(const std::string& typed) {
 
 }  // namespace
 
+int utf8_continuation_count(int lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
+}
+
 std::string format_g(double x, int digits) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digits, x);
@@ -64,14 +71,40 @@ bool Range::accepts(double x) const {
   return true;
 }
 
+double as_typed(double x) {
+  if (!std::isfinite(x)) return x;
+  return std::strtod(format_g(x, 6).c_str(), nullptr);
+}
+
+namespace {
+
+/// A limit in a refusal, as a user would write it: with at most 6
+/// significant digits, in plain form where %g would not use an exponent at
+/// 10 digits ("10000000", "0.001"). A limit that 6 digits do not hold
+/// exactly is rounded inward, toward the accepted side (`up` for a lower
+/// limit), so that the number named is itself accepted: an upper limit of
+/// 393.7007874 is shown as 393.7.
+std::string shown_limit(double x, bool up) {
+  const double nearest = as_typed(x);
+  if (nearest == x || x == 0.0) return format_g(x);
+  const double unit =
+      std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0);
+  const double steps = up ? std::ceil(x / unit) : std::floor(x / unit);
+  return format_g(as_typed(steps * unit));
+}
+
+}  // namespace
+
 std::string Range::describe() const {
   const bool has_lo = std::isfinite(lo);
   const bool has_hi = std::isfinite(hi);
   if (has_lo && has_hi && !lo_open && !hi_open)
-    return "from " + format_g(lo) + " to " + format_g(hi);
+    return "from " + shown_limit(lo, true) + " to " + shown_limit(hi, false);
   std::string low, high;
-  if (has_lo) low = (lo_open ? "greater than " : "at least ") + format_g(lo);
-  if (has_hi) high = (hi_open ? "less than " : "at most ") + format_g(hi);
+  if (has_lo)
+    low = (lo_open ? "greater than " : "at least ") + shown_limit(lo, true);
+  if (has_hi)
+    high = (hi_open ? "less than " : "at most ") + shown_limit(hi, false);
   if (has_lo && has_hi) return low + " and " + high;
   if (has_lo) return low;
   if (has_hi) return high;
@@ -101,7 +134,16 @@ void Console::input_ended() {
   out.flush();
   err << "\nThe input ended before the entry was complete.\n";
   err.flush();
-  std::exit(1);
+  std::exit(finish(1));
+}
+
+int Console::finish(int status) {
+  out.flush();
+  if (!out.fail() || out_is_pipe_) return status;
+  err << "The standard output could not be written in full (is the disk "
+         "full?): results are missing.\n";
+  err.flush();
+  return status == 0 ? 1 : status;
 }
 
 int Console::skip_blanks() {
@@ -202,28 +244,34 @@ void Console::too_large(const std::string& typed, const Range& range,
          wanted + " " + range.describe() + ".");
 }
 
-double Console::number(const std::string& text, const Range& range) {
+template <class T>
+T Console::ask(const std::string& text, const Range& range,
+               Scan (Console::*scan)(std::string&, T&), const char* wanted) {
   for (;;) {
     prompt(text);
     next_nonblank();
     std::string typed;
-    double value = 0.0;
-    switch (scan_real(typed, value)) {
+    T value = 0;
+    switch ((this->*scan)(typed, value)) {
       case Scan::kNotNumber:
         not_a_number(typed);
         continue;
       case Scan::kTooLarge:
-        too_large(typed, range, kNumber);
+        too_large(typed, range, wanted);
         continue;
       case Scan::kOk:
         break;
     }
-    if (!range.accepts(value)) {
-      out_of_range(typed, range, kNumber);
+    if (!range.accepts(static_cast<double>(value))) {
+      out_of_range(typed, range, wanted);
       continue;
     }
     return value;
   }
+}
+
+double Console::number(const std::string& text, const Range& range) {
+  return ask<double>(text, range, &Console::scan_real, kNumber);
 }
 
 float Console::number_float(const std::string& text, const Range& range) {
@@ -236,27 +284,8 @@ float Console::number_float(const std::string& text, const Range& range) {
 }
 
 int Console::integer(const std::string& text, const Range& range) {
-  for (;;) {
-    prompt(text);
-    next_nonblank();
-    std::string typed;
-    long long value = 0;
-    switch (scan_whole(typed, value)) {
-      case Scan::kNotNumber:
-        not_a_number(typed);
-        continue;
-      case Scan::kTooLarge:
-        too_large(typed, range, kWholeNumber);
-        continue;
-      case Scan::kOk:
-        break;
-    }
-    if (!range.accepts(static_cast<double>(value))) {
-      out_of_range(typed, range, kWholeNumber);
-      continue;
-    }
-    return static_cast<int>(value);
-  }
+  return static_cast<int>(
+      ask<long long>(text, range, &Console::scan_whole, kWholeNumber));
 }
 
 char Console::letter(const std::string& text) {
@@ -316,7 +345,17 @@ std::string Console::line(const std::string& text) {
 }
 
 bool Console::startup_char() {
-  return in_.get() != EOF;
+  int ch = in_.get();
+  if (ch == 0xEF && in_.peek() == 0xBB) {
+    in_.get();
+    if (in_.peek() == 0xBF) {
+      in_.get();
+      ch = in_.get();
+    } else {
+      ch = 0xBB;  // not a byte-order mark: the first bytes are the answer
+    }
+  }
+  return ch != EOF;
 }
 
 bool Console::pause(const std::string& text) {
@@ -334,5 +373,29 @@ std::uint16_t Console::menu_key() {
   in_.get();
   if (ch == 0x03) return kKeyCtrlC;
   if (ch == 0) return kKeyNoCharacter;
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(ch));
+  if (ch == 0x1B) return finish_escape();
+  // The rest of a multi-byte character belongs to this key.
+  for (int more = utf8_continuation_count(ch); more > 0; --more) {
+    const int next = in_.peek();
+    if (next == EOF || (next & 0xC0) != 0x80) break;
+    in_.get();
+  }
+  return static_cast<std::uint16_t>(ch);
+}
+
+std::uint16_t Console::finish_escape() {
+  const int b = in_.peek();
+  // A lone Esc ends its line (or the input).
+  if (b == EOF || b == '\n' || b == '\r') return 0x1B;
+  in_.get();
+  if (b == '[' || b == 'O') {
+    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
+    for (int i = 0; i < 32; ++i) {
+      const int n = in_.peek();
+      if (n == EOF || n == '\n') break;
+      in_.get();
+      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
+    }
+  }
+  return kKeyNoCharacter;
 }

@@ -143,6 +143,52 @@ TEST(ConsoleMenuKey, SkipsBlanksAndKnowsCtrlCAndTheEnd) {
   EXPECT_EQ(f.con.menu_key(), kKeyEndOfInput);
 }
 
+TEST(ConsoleMenuKey, TakesTheKeyUnitsATerminalGives) {
+  // Each input holds one key, then "c": the key must not leave bytes behind.
+  struct Case {
+    const char* input;
+    std::uint16_t key;
+  } cases[] = {
+      {"\xc3\xa9" "c", 0xC3},               // e acute, two bytes
+      {"\xe2\x82\xac" "c", 0xE2},          // euro sign, three bytes
+      {"\xf0\x9f\x93\xa1" "c", 0xF0},     // satellite antenna, four bytes
+      {"\x1b[A" "c", kKeyNoCharacter},     // cursor up
+      {"\x1bOP" "c", kKeyNoCharacter},     // F1
+      {"\x1b[15~" "c", kKeyNoCharacter},   // F5
+      {"\x1b[[A" "c", kKeyNoCharacter},    // F1 of the Linux console
+      {"\x1bx" "c", kKeyNoCharacter},      // Alt-x
+      {"\x1b\nc", 0x1B},                   // a lone Esc on its line
+  };
+  for (const Case& c : cases) {
+    Dialogue f(c.input);
+    EXPECT_EQ(f.con.menu_key(), c.key) << c.input;
+    EXPECT_EQ(f.con.menu_key(), 'c') << c.input;
+  }
+  // A stray continuation byte, or a lead byte without its continuation,
+  // is one key of its own and takes nothing else.
+  Dialogue g("\xa9" "c" "\xc3" "c");
+  EXPECT_EQ(g.con.menu_key(), 0xA9);
+  EXPECT_EQ(g.con.menu_key(), 'c');
+  EXPECT_EQ(g.con.menu_key(), 0xC3);
+  EXPECT_EQ(g.con.menu_key(), 'c');
+  Dialogue end("\x1b");
+  EXPECT_EQ(end.con.menu_key(), 0x1B);
+  EXPECT_EQ(end.con.menu_key(), kKeyEndOfInput);
+}
+
+TEST(ConsoleStartup, SkipsAByteOrderMarkAtTheVeryStart) {
+  Dialogue f("\xef\xbb\xbf\nh");
+  EXPECT_TRUE(f.con.startup_char());
+  EXPECT_EQ(f.con.menu_key(), 'h');
+  // Only at the start: later it is a key like any other.
+  Dialogue g("\n\xef\xbb\xbfh");
+  EXPECT_TRUE(g.con.startup_char());
+  EXPECT_EQ(g.con.menu_key(), 0xEF);
+  EXPECT_EQ(g.con.menu_key(), 'h');
+  Dialogue only("\xef\xbb\xbf");
+  EXPECT_FALSE(only.con.startup_char());
+}
+
 TEST(ConsolePause, SkipsBlankLinesAndReportsTheEnd) {
   Dialogue f("\n\n  c rest");
   EXPECT_TRUE(f.con.pause("P: "));
@@ -179,6 +225,28 @@ TEST(RangeDescribe, NamesTheAcceptedRange) {
   EXPECT_EQ(Range::strictly_between(0, 90).describe(),
             "greater than 0 and less than 90");
   EXPECT_TRUE(Range::between(1, 2).accepts(2));
+}
+
+TEST(RangeDescribe, LimitsAreShownAsAUserWouldWriteThem) {
+  // 10000 mm in inches is 393.700787...: given as written it is 393.701,
+  // shown so and accepted so.
+  const Range inches = Range::above_up_to(0.0, as_typed(10000.0 / 25.4));
+  EXPECT_EQ(inches.describe(), "greater than 0 and at most 393.701");
+  EXPECT_TRUE(inches.accepts(393.701));
+  EXPECT_FALSE(inches.accepts(393.7011));
+  // A limit 6 digits do not hold is rounded toward the accepted side, so
+  // the number named is accepted: 393.7 below an upper limit, 0.333334
+  // above a lower one.
+  EXPECT_EQ(Range::between(0.0, 10000.0 / 25.4).describe(), "from 0 to 393.7");
+  EXPECT_EQ(Range::at_least(1.0 / 3.0).describe(), "at least 0.333334");
+  EXPECT_EQ(Range::above(-1.0 / 3.0).describe(), "greater than -0.333333");
+  EXPECT_EQ(Range::between(-2.0 / 3.0, 2.0 / 3.0).describe(),
+            "from -0.666666 to 0.666666");
+  // Limits 6 digits hold keep their plain form.
+  EXPECT_EQ(Range::between(-32768, 32767).describe(), "from -32768 to 32767");
+  EXPECT_EQ(Range::above_up_to(0, 100).describe(),
+            "greater than 0 and at most 100");
+  EXPECT_EQ(as_typed(0.0254), 0.0254);
   EXPECT_FALSE(Range::strictly_between(1, 2).accepts(2));
 }
 

@@ -1,6 +1,7 @@
 #include "console/length.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "console/console.h"
 #include "console/units.h"
@@ -75,4 +76,8 @@ float ask_positive_length_float(Console& con, const std::string& prompt) {
 std::string length_text(double mm, UnitWord word) {
   return format_g(mm / metric, 6) + " " +
          (word == UnitWord::kName ? std::string(unit_name()) : prompt_word());
+}
+
+std::ostream& operator<<(std::ostream& out, UserUnitLength length) {
+  return out << length.mm / metric << " " << units;
 }

@@ -8,6 +8,7 @@
 // choice, because the entries have always worded that refusal their own way.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 class Console;
@@ -68,3 +69,13 @@ enum class UnitWord {
 /// `mm` millimetres in the user's unit, printf "%g" with 6 significant
 /// digits, a blank and the unit's word: "20 mm", "10 mm.", "1.5 inches".
 std::string length_text(double mm, UnitWord word);
+
+/// A length written on a stream in the user's unit, as the reports show
+/// it: `out << in_user_unit(mm)` writes mm / metric in the stream's own
+/// precision and format, a blank and the padded unit text of the prompts
+/// (" mm.  " or " inches "), so 150.4 mm shows as "150.4  mm.  ".
+struct UserUnitLength {
+  double mm;
+};
+inline UserUnitLength in_user_unit(double mm) { return {mm}; }
+std::ostream& operator<<(std::ostream& out, UserUnitLength length);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "console/test_support.h"
 
@@ -110,6 +111,21 @@ TEST_F(Length, ShownInTheUserUnitWithEitherWord) {
   // 10 mm / 25.4 = 0.3937007...; 38.1 mm is 1.5 inches.
   EXPECT_EQ(length_text(10.0, UnitWord::kPromptWord), "0.393701 inches");
   EXPECT_EQ(length_text(38.1, UnitWord::kName), "1.5 inches");
+}
+
+TEST_F(Length, WrittenOnAStreamInItsPrecisionWithThePaddedUnit) {
+  reset_units();
+  std::ostringstream mm;
+  mm.precision(4);
+  mm << in_user_unit(150.4321) << "|";
+  EXPECT_EQ(mm.str(), "150.4  mm.  |");
+  EXPECT_EQ(mm.precision(), 4);
+  switch_to_inches();
+  // 127 mm is 5 inches; 100 mm is 3.937007874 inches.
+  std::ostringstream in;
+  in.precision(3);
+  in << in_user_unit(127.0) << "|" << in_user_unit(100.0);
+  EXPECT_EQ(in.str(), "5  inches |3.94  inches ");
 }
 
 }  // namespace

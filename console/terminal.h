@@ -11,7 +11,12 @@
 /// the terminal is closed.
 ///
 /// The terminal is switched to non-canonical, no-echo, no-signal mode only
-/// while it waits, and back before it returns. A SIGTERM, SIGHUP or SIGQUIT
-/// that arrives during the wait restores the settings first and then ends
-/// the program as the signal would; those handlers exist only while waiting.
+/// while it waits, and back before it returns. Any signal that would end the
+/// program during the wait (SIGINT and SIGTERM from another process,
+/// SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2 and the rest) restores the
+/// settings first and then ends the program as the signal would, with its
+/// own status; a signal the program was started with ignored stays ignored.
+/// A stop (SIGTSTP) restores the settings before the program stops, and the
+/// continue (SIGCONT) sets key mode again while the wait goes on. These
+/// handlers exist only while waiting.
 std::uint16_t read_terminal_key(int fd);

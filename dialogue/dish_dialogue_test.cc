@@ -248,10 +248,16 @@ TEST(DishTemplate, WorkedExampleFileAndTrueSize) {
   // is written.
   char amount[32];
   std::snprintf(amount, sizeof amount, "%.1f mm at the bottom", -b.ymin);
+  // The profile, 300 mm tall with its label, takes two rows of A4 windows
+  // (277 mm tall, stepping 267 mm) in one column (75 mm of depth and the
+  // label are narrower than 190 mm).
   EXPECT_EQ(r.err,
             std::string("Warning: the drawing runs off a sheet that fits both "
                         "A4 and US Letter (210 by 279.4 mm), by ") +
-                amount + ".\n");
+                amount +
+                ". The whole drawing is also in dish-sheets.ps, tiled over 2 "
+                "sheets to trim and tape together.\n");
+  EXPECT_EQ(count_of(read_file(dir + "/dish-sheets.ps"), "\n% sheet "), 2);
 }
 
 TEST(DishTemplate, ADeepLargeDishRunsOffTwoSides) {
@@ -265,8 +271,12 @@ TEST(DishTemplate, ADeepLargeDishRunsOffTwoSides) {
   EXPECT_NEAR(b.xmax - 50, 1000 * 1000 / (16 * 300.0), 0.5 + kHalfLine);
   EXPECT_NEAR(260 - b.ymin, 500, 0.5 + kHalfLine);
   char text[160];
+  // 208 mm deep and 500 mm tall: two columns and two rows of A4 windows
+  // (190 by 277 mm, stepping 180 by 267 mm).
   std::snprintf(text, sizeof text,
-                "by %.1f mm on the right and %.1f mm at the bottom.\n",
+                "by %.1f mm on the right and %.1f mm at the bottom. The whole "
+                "drawing is also in big-sheets.ps, tiled over 4 sheets to "
+                "trim and tape together.\n",
                 b.xmax - 210, -b.ymin);
   EXPECT_TRUE(has(r.err, text)) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
@@ -396,16 +406,16 @@ TEST(OffsetEntry, AxesTheWrongWayRound) {
   }
 }
 
-TEST(OffsetEntry, SearchFailureKeepsItsMessageAndReportsTheLastTrial) {
+TEST(OffsetEntry, SearchFailureKeepsItsMessageAndGivesNoResults) {
+  // The search gives up after 500 trials: its last trial found nothing, so
+  // after the message the entry ends without figures.
   const RunResult r = run_kovris(script('o', "10000 600 360 42 450"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "\n\n\nCurve fitting for offset reflector failed - send input data "
             "to ZEMLAK\n");
-  const std::string out = entry_output(r.out);
-  EXPECT_TRUE(has(out, "\nFocal length = 21.41  mm.  \n"));
-  EXPECT_TRUE(has(out, "To design a feedhorn, use f/D = "));
-  expect_no_undefined_numbers(out);
+  EXPECT_EQ(entry_output(r.out), std::string(kOffsetHead) + kAxes + kDeepest);
+  EXPECT_FALSE(has(r.out, "Huh?"));
 }
 
 TEST(OffsetEntry, NoPositiveTaperIsSaidInWords) {
@@ -539,6 +549,18 @@ TEST(FitEntry, CountAndMeasurementsOutsideTheirRangesAreRefused) {
             "The answer -1 is not accepted here: enter a number from 0 to "
             "600.\n");
   EXPECT_TRUE(has(r.out, "\nAverage surface error for 3 points on surface = "));
+}
+
+TEST(FitEntry, TheLargeAxisLimitInInchesIsShownAsTypedAndAccepted) {
+  // 10000 mm is 393.7007874 inches: the refusal names 393.701, and 393.701
+  // itself is accepted.
+  const RunResult r = run_kovris(std::string(kUnitsToInches) +
+                                 script('t', "10000 400 393.701 300 20 150 0"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "The answer 400 is not accepted here: enter a number greater than "
+            "0 and at most 393.701.\n");
+  EXPECT_NE(r.out.find("\nFocal length = "), std::string::npos);
 }
 
 TEST(FitEntry, FurtherPointsAskedInOrder) {

@@ -184,7 +184,7 @@ std::string two_page_lines() {
          plate +
          "% END E-plane side of HORN ****************************\n"
          "grestore\n"
-         "showpage\n"
+         "gsave showpage grestore\n"
          "%\n"
          "gsave\n"
          "% H-plane side of HORN ***************************************\n"
@@ -246,7 +246,7 @@ std::vector<FilePage> file_pages(const std::string& ps) {
       pages.back().title_chars = line.size() - std::string("() show").size();
     } else if (line == "(E-plane) show" || line == "(H-plane) show") {
       pages.back().plate_label = last_move;
-    } else if (line == "showpage") {
+    } else if (line == "showpage" || line == "gsave showpage grestore") {
       pages.emplace_back();
     }
   }
@@ -654,21 +654,22 @@ TEST(EntryE, OffTheSheetWarningNamesThePageOfATwoPageTemplate) {
   // long. A one-page template names no page.
   struct Case {
     const char* dimensions;
-    const char* ending;
+    const char* page;  ///< the words after the amounts; "" for none
   };
   const Case cases[] = {
-      {"150 249 100", "mm on the right. It is page 2, the H-plane side.\n"},
-      {"549 249 185", "mm at the bottom. Both pages run off.\n"},
-      {"300 100 60", "mm at the bottom.\n"},
+      {"150 249 100", "mm on the right. It is page 2, the H-plane side."},
+      {"549 249 185", "mm at the bottom. Both pages run off."},
+      {"300 100 60", ""},
   };
   for (const Case& c : cases) {
     const Session s = run_in_dir(script(
         'e', std::string("10000 22.86 10.16\n") + c.dimensions + "\ny\n\nt.ps"));
-    const std::string ending = c.ending;
-    ASSERT_GE(s.r.err.size(), ending.size()) << c.dimensions;
-    EXPECT_EQ(s.r.err.substr(s.r.err.size() - ending.size()), ending)
-        << s.r.err;
-    EXPECT_EQ(count_of(s.r.err, "Warning: the drawing runs off"), 1) << s.r.err;
+    const std::string warning = line_with(s.r.err, "Warning: the drawing runs off");
+    if (*c.page) {
+      EXPECT_EQ(count_of(warning, c.page), 1) << warning;
+    } else {
+      EXPECT_EQ(count_of(warning, "page"), 0) << warning;
+    }
   }
 }
 

@@ -73,7 +73,7 @@ void Dish::d_init(Console& con) {
     con.out << "\n\n     f/D = " << std::setprecision(2) << f_over_D << "\n";
   }
   con.out << "\nFocal length = " << std::setprecision(4)
-          << focal_length / metric << " " << units << "\n";
+          << in_user_unit(focal_length) << "\n";
 }
 
 void Dish::illumination(Console& con) {

@@ -64,7 +64,8 @@ OffsetDish::OffsetDish()
 
 void OffsetDish::offset_init2(Console& con, bool for_fitting) {
   const Range large_range =
-      for_fitting ? Range::above_up_to(0.0, kMaxFittedAxisMM / metric)
+      for_fitting
+          ? Range::above_up_to(0.0, as_typed(kMaxFittedAxisMM / metric))
                   : Range::positive();
   bad = 1;
   while (bad >= 1) {
@@ -122,10 +123,12 @@ void OffsetDish::three_points(Console& con) {
       bad = 4;
       return;
     case ThreePointOutcome::kFailed:
+      // The last trial is no fit: nothing of it is shown.
       con.refuse(
           "\n\n\nCurve fitting for offset reflector failed - send input data "
           "to ZEMLAK");
-      break;
+      bad = 4;
+      return;
     case ThreePointOutcome::kConverged:
       break;
   }
@@ -161,19 +164,19 @@ bool OffsetDish::check_results(Console& con) {
 
 void OffsetDish::display_results(Console& con) {
   std::ostream& out = con.out;
-  out << "\nFocal length = " << std::setprecision(4) << focal_length / metric
-      << " " << units << "\n";
+  out << "\nFocal length = " << std::setprecision(4)
+      << in_user_unit(focal_length) << "\n";
   out << "\nThis offset reflector is a section of a full parabola with a "
          "diameter \nof "
-      << std::setprecision(5) << 2 * (ytop + ybot) / metric << " " << units;
+      << std::setprecision(5) << in_user_unit(2 * (ytop + ybot));
   if (ybot < 1.0) {
     out << "whose vertex is at the bottom edge of the offset reflector.\n"
         << "The full parabola has an f/D = " << std::setprecision(2)
         << f_over_D << ", which determines "
         << "criticality of focal \nlength.";
   } else {
-    out << "whose vertex is " << std::setprecision(4) << xbot / metric << " "
-        << units << "behind and " << ybot / metric << " " << units << "below"
+    out << "whose vertex is " << std::setprecision(4) << in_user_unit(xbot)
+        << "behind and " << in_user_unit(ybot) << "below"
         << "\nthe bottom edge of the offset reflector."
         << "  The full parabola has \nan f/D = " << std::setprecision(2)
         << f_over_D << ", which determines "
@@ -185,9 +188,9 @@ void OffsetDish::display_results(Console& con) {
   large_feedangle = aim.large_feedangle;
   small_feedangle = aim.small_feedangle;
   out << "\n\nThe focal point of the dish is " << std::setprecision(5)
-      << aim.bottom_string / metric << " " << units
+      << in_user_unit(aim.bottom_string)
       << "from the bottom edge of the \nreflector and "
-      << aim.top_string / metric << " " << units
+      << in_user_unit(aim.top_string)
       << "from the top edge of the reflector.\n";
   out << " \nFor operation with the main beam on the horizon with the feed at "
          "the bottom, "

@@ -8,6 +8,7 @@
 #include "antenna/antenna.h"
 #include "console/length.h"
 #include "measure/range_design.h"
+#include "measure/value_or_words.h"
 #include "console/console.h"
 #include "console/units.h"
 
@@ -41,19 +42,14 @@ void range_calc(Antenna& antenna, Console& con) {
   // A value too large for a double keeps its line: the words stand where
   // the number and its unit would.
   con.out.precision(3);
-  const double rayleigh_shown = antenna.rayleigh_dist / big_u;
   con.out << "\n\nRayleigh distance (minimum range length) = ";
-  if (std::isfinite(rayleigh_shown))
-    con.out << rayleigh_shown << " " << big_units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out, if_finite(antenna.rayleigh_dist / big_u),
+                       big_units, kTooLarge);
   con.out << "\n\n";
-  const double height_shown = suggested_height(antenna.aperture) / big_u;
   con.out << "Suggested measurement height = ";
-  if (std::isfinite(height_shown))
-    con.out << height_shown << " " << big_units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out,
+                       if_finite(suggested_height(antenna.aperture) / big_u),
+                       big_units, kTooLarge);
   con.out << "\n\n";
 
   const LengthUnit long_length{big_u, big_units};
@@ -77,9 +73,6 @@ void range_calc(Antenna& antenna, Console& con) {
       source_height(antenna.wavelength, range_length, meas_height) / metric;
   con.out.precision(4);
   con.out << "\n\nHeight of source antenna should be ";
-  if (std::isfinite(shown))
-    con.out << shown << " " << units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out, if_finite(shown), units, kTooLarge);
   con.out << " \n\n";
 }

@@ -140,8 +140,28 @@ TEST(PostPrint, FitsTheConsoleAndHasItsLength) {
   const std::string text = printing_text();
   expect_fits_console(text);
   const int n = static_cast<int>(lines_of(text).size());
-  EXPECT_GE(n, 69);  // about 77 lines
-  EXPECT_LE(n, 85);
+  EXPECT_GE(n, 82);  // about 91 lines: the forms of the file name take ten
+  EXPECT_LE(n, 98);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoListing, EntryISaysThePatternCommandInASentence) {
+  // In entry I's own paragraph, after the words about saving the text.
+  const std::string text = info_text();
+  const std::size_t i = text.find("\n  I\n");
+  const std::size_t saved = text.find("This text can be saved to a file.\n", i);
+  const std::size_t command = text.find(
+      "Outside the menu, the command kovris pattern TEMPLATE prints the E- and\n"
+      "H-plane patterns of a horn from its template, with the beamwidths and the\n"
+      "edge taper and efficiency it gives a dish (see kovris pattern --help).\n\n",
+      saved);
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_NE(saved, std::string::npos);
+  EXPECT_NE(command, std::string::npos);
+  EXPECT_LT(command, text.find("\n  U\n"));
 }
 
 }  // namespace

@@ -133,12 +133,31 @@ also saved to a text file whose name you type.
 This summary. At the menu, press the first letter of an entry: no ENTER is
 needed. Answer each question and press ENTER; after an entry, type any
 letter and ENTER to see the menu again. This text can be saved to a file.
+Outside the menu, the command kovris pattern TEMPLATE prints the E- and
+H-plane patterns of a horn from its template, with the beamwidths and the
+edge taper and efficiency it gives a dish (see kovris pattern --help).
 
 Every file KOVRIS writes (templates, the lens report, these help texts) is
 made in the current folder, or where the name you type says, and is named
 exactly as typed: no extension is added, and .PS is only a suggestion for
 templates. A file of the same name is replaced without a question. A file
 that cannot be written is reported, and the entry goes on without it.
+
+The ending of a template's name, in capitals or not, picks its form:
+.pdf gives a PDF for any printer, .svg an SVG drawing for a browser or a
+laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
+CNC machine; every other name gives the PostScript file. All are drawn at
+true size, and the questions are the same for every form.
+
+A PostScript or PDF template too large for the sheet also comes tiled
+over sheets of the system's paper (entry P says how it is set), in a
+second file named with -sheets before the ending: cone.ps gives
+cone-sheets.ps. Its first page is a map of the sheets; each sheet shows
+its part at true size with a 10 mm margin, overlaps its neighbours by
+10 mm and carries crosses to align them, its row and column, and 100 mm
+rulers to check the scale. Trim the margin where a sheet has a neighbour
+on its right or below, lay the trimmed edge along the neighbour's thin
+line and tape.
 
   U
 
@@ -241,10 +260,20 @@ void post_print(std::ostream& ostrm) {
       prompt after the last page: leave it properly by typing quit and
       ENTER, so that the last page is sent out and the printer released.
 
-      Most printers today take PDF rather than PostScript. The script
-      kovris-pdf FILE, installed beside KOVRIS, turns a template into a PDF
-      of the same true size (FILE with .pdf for its ending). Print that PDF
-      at actual size (100 %), never with "fit to page".
+      Most printers today take PDF rather than PostScript. Type a
+      template's name ending in .pdf (horn.pdf) and KOVRIS writes a PDF
+      itself, each page laid out as the PostScript page at true size, on
+      the system's paper: the PAPERSIZE setting, else the file named by
+      PAPERCONF, else /etc/papersize (a4, letter, ...); with none set, a
+      sheet of 210 by 279.4 mm, which prints on both A4 and US Letter. A
+      name ending in .svg gives an SVG drawing, one ending in .dxf a DXF
+      drawing in millimetres, for laser cutters and CNC machines; any
+      other name gives the PostScript file. The script kovris-pdf FILE,
+      installed beside KOVRIS, turns a PostScript template already
+      written into a PDF of the same true size (FILE with .pdf for its
+      ending). Print a PDF at actual size (100 %), never with "fit to
+      page", and check its scale with a ruler: the printer correction
+      below is a line of the PostScript files.
 
       A template is a plain text file. Its lines that begin with % are
       comments: they describe the design and tell how to cut and assemble

@@ -14,9 +14,47 @@ struct RunResult {
 
 /// Runs build/kovris in folder `dir` (the current folder when empty) with
 /// `input` as its standard input (a pipe, so not a terminal). The program
-/// is killed after `timeout_s` seconds.
+/// is killed after `timeout_s` seconds. It runs in this process's
+/// environment, with PAPERSIZE=a4 added when that names no paper
+/// (neither PAPERSIZE nor PAPERCONF set), so that no test depends on the
+/// machine's /etc/papersize; then each entry of `env` "NAME=value" sets a
+/// variable, "NAME" alone removes it.
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
-                     int timeout_s = 30);
+                     int timeout_s = 30,
+                     const std::vector<std::string>& env = {});
+
+/// The same with the command-line arguments `args` (after the program's
+/// name).
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input = "",
+                          const std::string& dir = "", int timeout_s = 30,
+                          const std::vector<std::string>& env = {});
+
+/// What a shell command printed (standard output and error together) and
+/// its exit status (128 + n when a signal n ended it).
+struct ShellResult {
+  std::string out;
+  int status = -1;
+};
+
+/// Runs `command` with /bin/sh -c. SIGPIPE is at its default action, as in
+/// a user's shell, unless `pipe_signal_ignored` (as some tools start their
+/// children). KOVRIS in the command is the path of the built program.
+ShellResult run_shell(const std::string& command,
+                      bool pipe_signal_ignored = false);
+
+/// The program run on a full disk: a small tmpfs, mounted in a private
+/// mount namespace of its own (unshare), whose space a filler file takes up.
+struct FullDiskRun {
+  bool available = false;  ///< false where the machine forbids the mount
+  RunResult run;           ///< status (or signal) and the error stream
+  std::vector<std::string> left;  ///< files left on the disk but the filler
+};
+
+/// Runs the program on `input` with the full disk as its current folder;
+/// with `stdout_there` its standard output also goes to a file on that disk.
+FullDiskRun run_kovris_on_full_disk(const std::string& input,
+                                    bool stdout_there = false);
 
 /// The usual script around one entry: ENTER for the banner, the menu key,
 /// the entry's answers, and "c" and "q" after the pause.
