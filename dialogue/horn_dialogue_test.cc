@@ -424,6 +424,26 @@ TEST(EntryH, FifteenDecibelHornFitsOnePage) {
   EXPECT_EQ(fold[0], "0");
   EXPECT_EQ(fold[2], path[2]);
   EXPECT_EQ(fold[3], path[3]);
+  // Six fold lines (inner k to outer k), then the two edges of the solder
+  // flap: inner 4 to inner 5 and outer 4 to outer 5, each 7 mm long. Each
+  // dashed line is "[10 10] 0 setdash" and its two points: 7 numbers.
+  const std::vector<std::string> dashed =
+      numbers_after(s.ps, "% fold lines\n", 8 * 7);
+  ASSERT_EQ(dashed.size(), 8u * 7u);
+  auto end = [&](int line, int which) {
+    return pt(dashed, static_cast<std::size_t>(7 * line + 3 + 2 * which));
+  };
+  const Pt inner4 = pt(path, 12), outer4 = pt(path, 10);
+  EXPECT_NEAR(end(6, 0).x, inner4.x, 1e-9);
+  EXPECT_NEAR(end(6, 0).y, inner4.y, 1e-9);
+  EXPECT_NEAR(end(7, 0).x, outer4.x, 1e-9);
+  EXPECT_NEAR(end(7, 0).y, outer4.y, 1e-9);
+  for (int which = 0; which < 2; ++which) {  // fold line 5 ends at the flap
+    EXPECT_NEAR(end(6 + which, 1).x, end(5, which).x, 1e-9) << which;
+    EXPECT_NEAR(end(6 + which, 1).y, end(5, which).y, 1e-9) << which;
+    const Pt from = end(6 + which, 0), to = end(6 + which, 1);
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 7.0, 0.01) << which;
+  }
   // The file ends with the one page's showpage, no "%" after it.
   EXPECT_EQ(s.ps.substr(s.ps.size() - 18), "grestore\nshowpage\n");
   expect_true_size(s.dir + "/t.ps");
