@@ -52,6 +52,7 @@ TEST(OffsetInit, TheRetryQuestion) {
       {"540 600 3 540 600 2 600 540 55 270", false, 0, 2, 3, true},
       // 5 goes on like 0: harmless to the fit of entry T...
       {"540 600 5 55 270", true, 5, 1, 1, true},
+      {"540 600 4 55 270", true, 4, 1, 1, true},  // from 4 on
       {"540 600 0 55 270", true, 0, 1, 1, true},
       // ...but entry O's tilt is then undefined: it asks no more.
       {"540 600 5", false, 4, 1, 1, false},
