@@ -690,6 +690,26 @@ TEST(EntryE, OffTheSheetWarningNamesThePageOfATwoPageTemplate) {
     } else {
       EXPECT_EQ(count_of(warning, "page"), 0) << warning;
     }
+    // The amounts are those of the plates as Ghostscript draws them, half a
+    // line width and the 4 digits of the file's numbers aside.
+    const Rendering rendered = render_bbox(s.dir + "/t.ps");
+    ASSERT_TRUE(rendered.ok) << rendered.messages;
+    double right = -1e9, bottom = 1e9;
+    for (const DrawnBox& b : rendered.pages) {
+      right = std::max(right, b.xmax);
+      bottom = std::min(bottom, b.ymin);
+    }
+    auto amount_before = [&](const std::string& words) -> double {
+      const std::size_t at = warning.find(" mm " + words);
+      if (at == std::string::npos) return NAN;
+      return std::atof(warning.substr(warning.rfind(' ', at - 1) + 1).c_str());
+    };
+    if (right > 210.5) {
+      EXPECT_NEAR(amount_before("on the right"), right - 210, 0.5) << warning;
+    }
+    if (bottom < -0.5) {
+      EXPECT_NEAR(amount_before("at the bottom"), -bottom, 0.5) << warning;
+    }
   }
 }
 
