@@ -146,17 +146,15 @@ TEST(HornDrawing, ItsLinesAreWhereTheFileDrawsThem) {
   // file writes), and the fold lines are the dashed strokes.
   for (const char* gain : {"15", "20"}) {
     reset_units();
-    std::istringstream in(std::string("10000 22.86 10.16 ") + gain + "\n");
-    std::ostringstream out, err;
-    Console con(in, out, err);
+    Dialogue talk(std::string("10000 22.86 10.16 ") + gain + "\n");
     Horn h;
-    h.get_freq(con);
-    h.get_wg(con);
-    h.lookup(con);
+    h.get_freq(talk.con);
+    h.get_wg(talk.con);
+    h.lookup(talk.con);
     h.simple_gain();
     h.horn_angles();
-    h.horn_calcgain(con);
-    h.horn_phasecenters(con);
+    h.horn_calcgain(talk.con);
+    h.horn_phasecenters(talk.con);
     h.coords();
     std::string warning;
     const Drawing d = h.template_drawing("d", warning);

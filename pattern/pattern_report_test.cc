@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/test_support.h"
+
 namespace {
 
 HornDesign horn15() {
@@ -17,13 +19,6 @@ HornDesign horn15() {
   d.aperture_e = 58.38;
   d.axial_length = 37.47;
   return d;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
 }
 
 TEST(PatternReport, RowsRunFromZeroToTheLastAngleInSteps) {

@@ -95,14 +95,12 @@ Drawing drawing_of(std::size_t bytes) {
 }
 
 TEST(TemplateFile, AFileNotWrittenWholeIsReportedAndNoWarningFollows) {
-  std::istringstream in("\n\n/dev/full\n");
-  std::ostringstream out, err;
-  Console con(in, out, err);
+  Dialogue talk("\n\n/dev/full\n");
   std::string descriptor;
   TemplateFile file;
-  ASSERT_TRUE(file.open(con, kHornTemplate, descriptor));
-  EXPECT_FALSE(file.finish(con, drawing_of(100000), "Warning: off the sheet."));
-  EXPECT_EQ(err.str(), "The template file could not be written in full.\n");
+  ASSERT_TRUE(file.open(talk.con, kHornTemplate, descriptor));
+  EXPECT_FALSE(file.finish(talk.con, drawing_of(100000), "Warning: off the sheet."));
+  EXPECT_EQ(talk.err.str(), "The template file could not be written in full.\n");
 }
 
 TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
@@ -117,15 +115,13 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
     signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit = {4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::istringstream in("\n\n" + name + "\n");
-    std::ostringstream out, err;
-    Console con(in, out, err);
+    Dialogue talk("\n\n" + name + "\n");
     std::string descriptor;
     TemplateFile file;
-    const bool opened = file.open(con, kHornTemplate, descriptor);
-    const bool written = file.finish(con, drawing_of(100000), "");
+    const bool opened = file.open(talk.con, kHornTemplate, descriptor);
+    const bool written = file.finish(talk.con, drawing_of(100000), "");
     const bool said =
-        err.str() == "The template file could not be written in full.\n";
+        talk.err.str() == "The template file could not be written in full.\n";
     _exit(opened && !written && said ? 0 : 1);
   }
   int status = 0;
