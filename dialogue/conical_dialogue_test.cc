@@ -298,16 +298,17 @@ TEST(ConicalHorn, ExactlyAtEitherCutoffIsNeitherCutOffNorOverModed) {
 }
 
 TEST(ConicalHorn, OptimumAndDualModeGuidesExactlyAtTheirCutoffsStand) {
-  // As above, the wavelength is the double nearest 1.706, 0.82 and 0.589 mm
-  // at these frequencies: a 1 mm guide at the TE11 cutoff (entries G and
-  // W), a 1 mm dual-mode aperture at the 0.82 TM11 check and at the 0.589
-  // TE12 cutoff. None is refused or warned about.
+  // As above, the wavelength is the double nearest 1.706, 1.306, 0.82 and
+  // 0.589 mm at these frequencies: a 1 mm guide at the TE11 cutoff (entries
+  // G and W) and at the TM01 one (G), a 1 mm dual-mode aperture at the 0.82
+  // TM11 check and at the 0.589 TE12 cutoff. None is refused or warned about.
   struct Case {
     char key;
     const char* answers;
   };
   const Case cases[] = {
       {'G', "175728.286049238\n20\n1\nn"},
+      {'G', "229550.1194486983\n20\n1\nn"},  // and at TM01's 1.306 mm
       {'W', "175728.286049238\nn\n1 2.5\nn"},
       {'W', "365600.556097561\nn\n1 1\nn"},
       {'W', "508985.49405772495\nn\n1 1\nn"},
