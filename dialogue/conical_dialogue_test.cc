@@ -560,6 +560,39 @@ TEST(ConicalHorn, SectorsFrom269DegreesStartAtZero) {
   }
 }
 
+TEST(ConicalHorn, TemplateCommentsKeepTheirDigitCounts) {
+  // 10000.7 MHz with 5 digits is 10001; the diameters and the length with
+  // 3 digits are 20.1, 100 and 151 mm, the waveguide line's 4 give 20.12.
+  struct Case {
+    const char* answers;
+    const char* title;
+    const char* aperture;  ///< "" when not checked
+  };
+  const Case cases[] = {
+      {"10000.7\n20.123 100.456\nL 150.789\ny\n\nt.ps",
+       " dBi conical horn for 10001 MHz", "100  mm.   "},
+      {"10000.7\n20.123 500\nF 60\ny\n\nt.ps",
+       "% Template for conical horn for 10001 MHz (gain not estimable)", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = make_temp_dir();
+    RunResult r = run_kovris(script('C', c.answers), dir);
+    EXPECT_EQ(r.status, 0) << c.answers;
+    const std::string ps = read_file(dir + "/t.ps");
+    EXPECT_EQ(count_of(line_with(ps, "% Template for "), c.title), 1)
+        << line_with(ps, "% Template for ");
+    EXPECT_EQ(line_with(ps, "% Circular waveguide diameter = "),
+              "% Circular waveguide diameter = 20.1  mm.   ");
+    EXPECT_EQ(line_with(ps, "% Waveguide diameter is "),
+              "% Waveguide diameter is 20.12  mm.  ");
+    if (*c.aperture) {
+      EXPECT_EQ(line_with(ps, "% Conical horn aperture diameter = "),
+                std::string("% Conical horn aperture diameter = ") + c.aperture);
+      EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 151  mm.   ");
+    }
+  }
+}
+
 TEST(ConicalHorn, EnglishUnitsInCommentsMillimetresInDrawing) {
   // 0.8, 4 and 6 inches: the worked example's horn, near enough.
   const std::string dir = make_temp_dir();

@@ -147,8 +147,14 @@ TEST(OffsetResults, VertexBelowTheBottomEdgeFromOneMillimetre) {
     dish.focal_length = 300;
     dish.ybot = c.ybot;
     dish.xbot = c.ybot * c.ybot / (4 * 300);  // 1 / 1200 mm at 1 mm
+    dish.f_over_D = 0.4567;
+    dish.tilt_angle = 1.1;  // 63.0254 degrees
     dish.display_results(d.con);
     EXPECT_TRUE(has(d.out.str(), c.words)) << d.out.str();
+    // Both sentences give the parabola's f/D with 2 digits and the tilt
+    // with 3.
+    EXPECT_TRUE(has(d.out.str(), "f/D = 0.46, which")) << d.out.str();
+    EXPECT_TRUE(has(d.out.str(), "axis is 63 degrees")) << d.out.str();
   }
 }
 
