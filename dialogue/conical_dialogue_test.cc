@@ -567,12 +567,13 @@ TEST(ConicalHorn, TemplateCommentsKeepTheirDigitCounts) {
     const char* answers;
     const char* title;
     const char* aperture;  ///< "" when not checked
+    int gain_lines;        ///< simple and corrected, or the words alone
   };
   const Case cases[] = {
       {"10000.7\n20.123 100.456\nL 150.789\ny\n\nt.ps",
-       " dBi conical horn for 10001 MHz", "100  mm.   "},
+       " dBi conical horn for 10001 MHz", "100  mm.   ", 2},
       {"10000.7\n20.123 500\nF 60\ny\n\nt.ps",
-       "% Template for conical horn for 10001 MHz (gain not estimable)", ""},
+       "% Template for conical horn for 10001 MHz (gain not estimable)", "", 2},
   };
   for (const Case& c : cases) {
     const std::string dir = make_temp_dir();
@@ -581,6 +582,9 @@ TEST(ConicalHorn, TemplateCommentsKeepTheirDigitCounts) {
     const std::string ps = read_file(dir + "/t.ps");
     EXPECT_EQ(count_of(line_with(ps, "% Template for "), c.title), 1)
         << line_with(ps, "% Template for ");
+    // The gain lines on the console give the frequency with 5 digits too.
+    EXPECT_EQ(count_of(entry_output(r.out), " at 10001 MHz\n"), c.gain_lines)
+        << entry_output(r.out);
     EXPECT_EQ(line_with(ps, "% Circular waveguide diameter = "),
               "% Circular waveguide diameter = 20.1  mm.   ");
     EXPECT_EQ(line_with(ps, "% Waveguide diameter is "),
@@ -898,6 +902,12 @@ TEST(W2IMUFeedhorn, FOverDUpToOneHundred) {
             "than 0 and at most 100.\n");
   EXPECT_NE(entry_output(r.out).find(
                 "Estimated aperture diameter = 235 wavelengths = 7.05e+03  mm."),
+            std::string::npos)
+      << entry_output(r.out);
+  // 2.35 x 0.65 = 1.5275 wavelengths, 45.793 mm: 3 digits of each.
+  r = run_kovris(script('W', "10000\ny\n0.65\n20 42\nn"));
+  EXPECT_NE(entry_output(r.out).find(
+                "Estimated aperture diameter = 1.53 wavelengths = 45.8  mm."),
             std::string::npos)
       << entry_output(r.out);
 }
