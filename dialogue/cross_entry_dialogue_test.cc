@@ -45,6 +45,17 @@ TEST(CrossEntry, LensPhaseCentresTakeTheDigitCountLeftByTheEntryBefore) {
   EXPECT_EQ(e[2], "0.51");
 }
 
+TEST(CrossEntry, AW2IMUWithoutPhasingLengthLeavesThreeDigits) {
+  // Its last number is the flare angle with 3 digits; the words after it
+  // keep 3 in force.
+  const RunResult r = run_kovris(
+      std::string("\n") + "w\n10000\nn\n20 36.565\nn\nc\n" + kLens + "q\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto e = values_after(r.out, ": E-Plane phase center is ");
+  ASSERT_EQ(e.size(), 1u) << r.out;
+  EXPECT_EQ(e[0], "0.513");
+}
+
 TEST(CrossEntry, CurveFittingProgressTakesTheDigitCountLeftBefore) {
   const RunResult alone = run_kovris(std::string("\n") + kFit + "q\n");
   const RunResult after_range =
