@@ -133,6 +133,9 @@ also saved to a text file whose name you type.
 This summary. At the menu, press the first letter of an entry: no ENTER is
 needed. Answer each question and press ENTER; after an entry, type any
 letter and ENTER to see the menu again. This text can be saved to a file.
+Outside the menu, the command kovris pattern TEMPLATE prints the E- and
+H-plane patterns of a horn from its template, with the beamwidths and the
+edge taper and efficiency it gives a dish (see kovris pattern --help).
 
 Every file KOVRIS writes (templates, the lens report, these help texts) is
 made in the current folder, or where the name you type says, and is named

@@ -20,7 +20,19 @@
 
 RunResult run_kovris(const std::string& input, const std::string& dir,
                      int timeout_s, const std::vector<std::string>& env) {
+  return run_kovris_with({}, input, dir, timeout_s, env);
+}
+
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input, const std::string& dir,
+                          int timeout_s, const std::vector<std::string>& env) {
   RunResult result;
+  // The argument vector is built before the fork: the child only execs.
+  std::vector<std::string> words = {"kovris"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   // The program's environment, made before the fork: this process's own;
   // when it names no paper, A4, whatever the machine's /etc/papersize says;
   // then `env` on top ("NAME=value" sets, "NAME" alone removes).
@@ -54,7 +66,7 @@ RunResult run_kovris(const std::string& input, const std::string& dir,
                    err_pipe[0], err_pipe[1]})
       close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
-    execle(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr), envp.data());
+    execve(KOVRIS_BINARY, argv.data(), envp.data());
     _exit(127);
   }
   close(in_pipe[0]);

@@ -23,6 +23,13 @@ RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      int timeout_s = 30,
                      const std::vector<std::string>& env = {});
 
+/// The same with the command-line arguments `args` (after the program's
+/// name).
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input = "",
+                          const std::string& dir = "", int timeout_s = 30,
+                          const std::vector<std::string>& env = {});
+
 /// What a shell command printed (standard output and error together) and
 /// its exit status (128 + n when a signal n ended it).
 struct ShellResult {
