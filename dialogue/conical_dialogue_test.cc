@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "dialogue/support/ghostscript.h"
@@ -105,15 +104,6 @@ DrawnBox arc_box(const Sector& s, std::initializer_list<double> radii) {
     }
   }
   return b;
-}
-
-/// `ps_file` with PostScript put before it, as a new file beside it.
-std::string with_prologue(const std::string& ps_file, const std::string& what,
-                          const std::string& prologue) {
-  const std::string name = ps_file + "." + what + ".ps";
-  std::ofstream f(name);
-  f << prologue << read_file(ps_file);
-  return name;
 }
 
 void expect_box_near(const DrawnBox& got, const DrawnBox& want, double tol,

@@ -5,6 +5,7 @@
 // holds one E-plane side plate on the first page and one H-plane side plate
 // on the second, each to be cut twice.
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "antenna/phase_center.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_limit.h"
 #include "horn/horn.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
@@ -83,7 +85,35 @@ void stroke_outline(std::ostream& os, Page& page, const Point& offset,
   page.lines.push_back(line);
 }
 
+/// A length as the user reads it: in the unit in force, 6 digits.
+std::string length_text(double mm) {
+  return format_g(mm / metric, 6) + " " +
+         (english_in_force() ? "inches" : "mm");
+}
+
 }  // namespace
+
+double Horn::template_span() const {
+  // Laid out on a copy: the two-page layout replaces plate 1 in the record.
+  Horn copy(*this);
+  std::string warning;
+  const Drawing d = copy.template_drawing("", warning);
+  double span = 0.0;
+  for (const Page& page : d.pages) {
+    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    for (const Polyline& line : page.lines)
+      for (const Point& p : line.points) {
+        xmin = std::min(xmin, p.x());
+        xmax = std::max(xmax, p.x());
+        ymin = std::min(ymin, p.y());
+        ymax = std::max(ymax, p.y());
+      }
+    // A NaN stays in the result, so that it is refused.
+    for (double size : {xmax - xmin, ymax - ymin})
+      if (!(size <= span)) span = size;
+  }
+  return span;
+}
 
 Drawing Horn::template_drawing(const std::string& descriptor,
                                std::string& warning) {
@@ -248,6 +278,24 @@ Drawing Horn::template_drawing(const std::string& descriptor,
 }
 
 void Horn::PS_template(Console& con) {
+  // Said before the naming dialogue, after the rest of the "Yes" line.
+  const double span = template_span();
+  if (!std::isfinite(span)) {
+    con.discard_line();
+    con.refuse(
+        "The flat pattern of this horn is too large to compute: no template "
+        "is written.");
+    return;
+  }
+  if (span > kMaxDrawnMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern of the horn spans " +
+               length_text(span) +
+               " on its page, more than PostScript interpreters can draw (at "
+               "most " +
+               length_text(kMaxDrawnMM) + "); no file is written.");
+    return;
+  }
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;

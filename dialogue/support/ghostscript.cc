@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+
+#include "dialogue/support/kovris_run.h"
 
 namespace {
 
@@ -66,6 +69,14 @@ Rendering render_bbox(const std::string& ps_file, double kPageMM,
     }
   }
   return r;
+}
+
+std::string with_prologue(const std::string& ps_file, const std::string& what,
+                          const std::string& prologue) {
+  const std::string name = ps_file + "." + what + ".ps";
+  std::ofstream f(name);
+  f << prologue << read_file(ps_file);
+  return name;
 }
 
 bool render_png(const std::string& ps_file, const std::string& png_file,
