@@ -28,6 +28,12 @@ Rendering render_bbox(const std::string& ps_file);
 Rendering render_bbox(const std::string& ps_file, double page_mm,
                       double shift_mm);
 
+/// As render_bbox for a PDF file: its pages drawn on the square page of
+/// `page_mm` in place of their own size, so that what lies off the PDF's
+/// page is measured as well.
+Rendering render_pdf_bbox(const std::string& pdf_file, double page_mm,
+                          double shift_mm);
+
 /// `ps_file` with PostScript put before it, as a new file beside it named
 /// with `what` (for measuring a template with its labels left out, or at a
 /// smaller scale).
