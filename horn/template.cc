@@ -18,6 +18,7 @@
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -83,12 +84,6 @@ void stroke_outline(std::ostream& os, Page& page, const Point& offset,
   }
   os << "stroke\n";
   page.lines.push_back(line);
-}
-
-/// A length as the user reads it: in the unit in force, 6 digits.
-std::string length_text(double mm) {
-  return format_g(mm / metric, 6) + " " +
-         (english_in_force() ? "inches" : "mm");
 }
 
 }  // namespace
@@ -290,10 +285,10 @@ void Horn::PS_template(Console& con) {
   if (span > kMaxDrawnMM) {
     con.discard_line();
     con.refuse("No template: the flat pattern of the horn spans " +
-               length_text(span) +
+               length_text(span, UnitWord::kName) +
                " on its page, more than PostScript interpreters can draw (at "
                "most " +
-               length_text(kMaxDrawnMM) + "); no file is written.");
+               length_text(kMaxDrawnMM, UnitWord::kName) + "); no file is written.");
     return;
   }
   std::string descriptor;
