@@ -10,6 +10,7 @@
 /// bounding-box device (4000 dots per inch, 2^23 dots either way, so about
 /// 53.3 m from the page's corner) draws a line that reaches farther only up
 /// to that edge, with no error, and stops with a limitcheck on arcs of radius
-/// near 30 m; a printer's finer resolution holds less. 20 m keeps every
-/// template, placed as it is on its page, well inside those ranges.
+/// near 30 m; a device of finer resolution with the same range holds less.
+/// 20 m keeps every template, placed as it is on its page (reaching at most
+/// about 40 m from its corner), well inside those ranges.
 constexpr double kMaxDrawnMM = 20000.0;

@@ -103,9 +103,9 @@ double Horn::template_span() const {
         ymin = std::min(ymin, p.y());
         ymax = std::max(ymax, p.y());
       }
-    // A NaN stays in the result, so that it is refused.
+    // A NaN, once in, stays in the result, so that it is refused.
     for (double size : {xmax - xmin, ymax - ymin})
-      if (!(size <= span)) span = size;
+      if (std::isnan(size) || size > span) span = size;
   }
   return span;
 }
@@ -288,7 +288,8 @@ void Horn::PS_template(Console& con) {
                length_text(span, UnitWord::kName) +
                " on its page, more than PostScript interpreters can draw (at "
                "most " +
-               length_text(kMaxDrawnMM, UnitWord::kName) + "); no file is written.");
+               length_text(kMaxDrawnMM, UnitWord::kName) +
+               "); no file is written.");
     return;
   }
   std::string descriptor;
