@@ -3,13 +3,15 @@
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
 #   scripts/setup-deps.sh build   g++ and cmake
-#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark, Ghostscript
-#                                 and poppler-utils (pdfinfo, pdftotext) for
-#                                 the PDF checks
+#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark and the
+#                                 readers the tests measure files with:
+#                                 Ghostscript, poppler-utils (pdfinfo,
+#                                 pdftotext, pdftoppm), librsvg, Chromium,
+#                                 netpbm, ezdxf
 set -eu
 want="g++ cmake make"
 if [ "${1:-build}" = test ]; then
-  want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils"
+  want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf"
 fi
 missing=""
 for p in $want; do

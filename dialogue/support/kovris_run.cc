@@ -19,8 +19,42 @@
 #endif
 
 RunResult run_kovris(const std::string& input, const std::string& dir,
-                     int timeout_s) {
+                     int timeout_s, const std::vector<std::string>& env) {
+  return run_kovris_with({}, input, dir, timeout_s, env);
+}
+
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input, const std::string& dir,
+                          int timeout_s, const std::vector<std::string>& env) {
   RunResult result;
+  // The argument vector is built before the fork: the child only execs.
+  std::vector<std::string> words = {"kovris"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  // The program's environment, made before the fork: this process's own;
+  // when it names no paper, A4, whatever the machine's /etc/papersize says;
+  // then `env` on top ("NAME=value" sets, "NAME" alone removes).
+  std::vector<std::string> vars;
+  auto drop = [&vars](const std::string& name) {
+    for (std::size_t i = 0; i < vars.size();)
+      if (vars[i].compare(0, name.size() + 1, name + "=") == 0)
+        vars.erase(vars.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        ++i;
+  };
+  for (char** e = environ; *e; ++e) vars.push_back(*e);
+  if (!std::getenv("PAPERSIZE") && !std::getenv("PAPERCONF"))
+    vars.push_back("PAPERSIZE=a4");
+  for (const std::string& v : env) {
+    const std::size_t eq = v.find('=');
+    drop(v.substr(0, eq));
+    if (eq != std::string::npos) vars.push_back(v);
+  }
+  std::vector<char*> envp;
+  for (std::string& v : vars) envp.push_back(&v[0]);
+  envp.push_back(nullptr);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) return result;
   pid_t pid = fork();
@@ -32,7 +66,7 @@ RunResult run_kovris(const std::string& input, const std::string& dir,
                    err_pipe[0], err_pipe[1]})
       close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
-    execl(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr));
+    execve(KOVRIS_BINARY, argv.data(), envp.data());
     _exit(127);
   }
   close(in_pipe[0]);
