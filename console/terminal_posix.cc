@@ -112,3 +112,9 @@ std::uint16_t read_terminal_key(int fd) {
   g_saved_valid = 0;
   return key;
 }
+
+bool is_terminal(int fd) { return isatty(fd) == 1; }
+
+bool prepare_terminal_output(int) { return true; }
+
+void read_input_as_is(int) {}

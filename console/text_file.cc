@@ -8,7 +8,7 @@
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write) {
   std::ofstream ostrm;
-  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc);
+  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc | std::ios::binary);
   if (ostrm.is_open()) {
     write(ostrm);
     ostrm.close();

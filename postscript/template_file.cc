@@ -21,7 +21,7 @@ bool open_template(Console& con, const TemplateKind& kind,
   con.discard_line();
   descriptor = con.line(kind.description_prompt);
   const std::optional<std::string> outname = con.file_name(kind.file_prompt);
-  if (outname) outfil.open(*outname, std::ios::out | std::ios::trunc);
+  if (outname) outfil.open(*outname, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!outname || !outfil.is_open()) {
     con.out.flush();
     con.err << "Cannot open output file for output";
