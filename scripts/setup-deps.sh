@@ -4,11 +4,17 @@
 # without a password), and otherwise says the exact line to run.
 #   scripts/setup-deps.sh build   g++ and cmake
 #   scripts/setup-deps.sh test    also GoogleTest and Ghostscript
+#   scripts/setup-deps.sh windows       the mingw-w64 cross compiler and zip,
+#                                       for the Windows program
+#   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
+#                                       to test the Windows program
 set -eu
 want="g++ cmake make"
-if [ "${1:-build}" = test ]; then
-  want="$want libgtest-dev ghostscript"
-fi
+case "${1:-build}" in
+  test) want="$want libgtest-dev ghostscript" ;;
+  windows) want="$want mingw-w64 zip" ;;
+  windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
+esac
 missing=""
 for p in $want; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
