@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "conical/ask_length.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "postscript/primitives.h"
@@ -113,6 +114,17 @@ void Conical_horn::PS_template(Console& con) {
                " degrees makes no cone: no template is written.");
     return;
   }
+  // Questions that gave up can leave a waveguide wider than the aperture:
+  // the sector would have its inner edge outside its outer one.
+  if (circ_wg_diam > con_aperture_dia) {
+    con.discard_line();
+    con.refuse("A waveguide of " + cone_length_text(circ_wg_diam) +
+               " is wider than the aperture of " +
+               cone_length_text(con_aperture_dia) +
+               ": the cone narrows instead of flaring; no template is "
+               "written.");
+    return;
+  }
   const FlatPattern p =
       flat_pattern(circ_wg_diam, con_aperture_dia, flare_angle);
   if (!drawable(p)) {
@@ -120,6 +132,16 @@ void Conical_horn::PS_template(Console& con) {
     con.refuse(
         "The flat pattern of this cone is too large to compute: no "
         "template is written.");
+    return;
+  }
+
+  if (p.outer_radius > kMaxOuterRadiusMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern's outer radius of " +
+               cone_length_text(p.outer_radius) +
+               " is more than PostScript interpreters can draw (at most " +
+               cone_length_text(kMaxOuterRadiusMM) +
+               "); no file is written.");
     return;
   }
 

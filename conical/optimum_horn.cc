@@ -28,6 +28,11 @@ std::string least_gain_text() {
 
 bool Conical_horn::optimum_horn(Console& con) {
   double gain = 0.0;
+  // Only a gain with a flare angle has an aperture to compare with.
+  auto wider_than_aperture = [this](double g) {
+    const OptimumDesign d = optimum_design(g, wavelength, 0.0);
+    return has_flare_angle(d) && circ_wg_diam > d.aperture_dia;
+  };
   // A gain out of range counts without limit (passes end only on a gain in
   // range, or on the counter passing 3 at a waveguide below cutoff); the
   // count stops short of wrapping round.
@@ -57,6 +62,15 @@ bool Conical_horn::optimum_horn(Console& con) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();
       if (bad > 3) break;
+    } else if (wider_than_aperture(gain)) {
+      // The horn's small end cannot be wider than its mouth: an error
+      // that counts like the cutoff, so the waveguide is asked again.
+      con.refuse(" ERROR - waveguide wider than the aperture of " +
+                 cone_length_text(
+                     optimum_design(gain, wavelength, 0.0).aperture_dia) +
+                 " ");
+      count_error();
+      if (bad > 3) break;
     } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
       con.out << " WARNING - waveguide can propagate additional modes \n";
     }
@@ -68,6 +82,14 @@ bool Conical_horn::optimum_horn(Console& con) {
     return false;
   }
   const OptimumDesign design = optimum_design(gain, wavelength, circ_wg_diam);
+  if (wider_than_aperture(gain)) {
+    con.refuse("The questions ended with a waveguide of " +
+               cone_length_text(circ_wg_diam) +
+               ", wider than the aperture of " +
+               cone_length_text(design.aperture_dia) +
+               ": no horn is designed.");
+    return false;
+  }
   if (!computable(design)) {
     con.refuse("A gain of " + format_g(gain) +
                " dBi gives a horn too large to compute: no horn is designed.");

@@ -42,6 +42,10 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
     } else if (con_aperture_dia * kTM11CutoffCheck < wavelength) {
       con.refuse(" ERROR - aperture too small for TM11 mode ");
       if (++bad > 3) break;
+    } else if (circ_wg_diam > con_aperture_dia) {
+      // The flare widens from the waveguide to the aperture, never back.
+      con.refuse(" ERROR - aperture smaller than input waveguide ");
+      if (++bad > 3) break;
     } else if (con_aperture_dia * kTE12Cutoff > wavelength) {
       con.out << " WARNING - output section can propagate additional modes \n";
     } else {

@@ -35,6 +35,13 @@ std::string shown_text(const std::string& typed) {
 
 }  // namespace
 
+int utf8_continuation_count(int lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
+}
+
 std::string format_g(double x, int digits) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digits, x);
@@ -97,7 +104,16 @@ void Console::input_ended() {
   out.flush();
   err << "\nThe input ended before the entry was complete.\n";
   err.flush();
-  std::exit(1);
+  std::exit(finish(1));
+}
+
+int Console::finish(int status) {
+  out.flush();
+  if (!out.fail() || out_is_pipe_) return status;
+  err << "The standard output could not be written in full (is the disk "
+         "full?): results are missing.\n";
+  err.flush();
+  return status == 0 ? 1 : status;
 }
 
 int Console::next_nonblank() {
@@ -326,7 +342,17 @@ std::string Console::line(const std::string& text) {
 }
 
 bool Console::startup_char() {
-  return in_.get() != EOF;
+  int ch = in_.get();
+  if (ch == 0xEF && in_.peek() == 0xBB) {
+    in_.get();
+    if (in_.peek() == 0xBF) {
+      in_.get();
+      ch = in_.get();
+    } else {
+      ch = 0xBB;  // not a byte-order mark: the first bytes are the answer
+    }
+  }
+  return ch != EOF;
 }
 
 bool Console::pause(const std::string& text) {
@@ -353,5 +379,29 @@ std::uint16_t Console::menu_key() {
   in_.get();
   if (ch == 0x03) return kKeyCtrlC;
   if (ch == 0) return kKeyNoCharacter;
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(ch));
+  if (ch == 0x1B) return finish_escape();
+  // The rest of a multi-byte character belongs to this key.
+  for (int more = utf8_continuation_count(ch); more > 0; --more) {
+    const int next = in_.peek();
+    if (next == EOF || (next & 0xC0) != 0x80) break;
+    in_.get();
+  }
+  return static_cast<std::uint16_t>(ch);
+}
+
+std::uint16_t Console::finish_escape() {
+  const int b = in_.peek();
+  // A lone Esc ends its line (or the input).
+  if (b == EOF || b == '\n' || b == '\r') return 0x1B;
+  in_.get();
+  if (b == '[' || b == 'O') {
+    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
+    for (int i = 0; i < 32; ++i) {
+      const int n = in_.peek();
+      if (n == EOF || n == '\n') break;
+      in_.get();
+      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
+    }
+  }
+  return kKeyNoCharacter;
 }

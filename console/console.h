@@ -121,7 +121,8 @@ class Console {
   std::string line(const std::string& prompt);
 
   /// The start-up read: one character, white space not skipped. False when
-  /// the input has ended.
+  /// the input has ended. A UTF-8 byte-order mark at the very start of the
+  /// input (as some editors save scripts) is skipped first.
   bool startup_char();
 
   /// The main loop's pause: writes `prompt`, flushes and reads one non-blank
@@ -130,7 +131,11 @@ class Console {
 
   /// Waits for the next menu key (blocking, no polling). From a terminal it
   /// is one key press; from a pipe or file it is the next non-blank
-  /// character of the input stream, and byte 0x03 stands for Ctrl-C.
+  /// character of the input stream, taken in the units a terminal gives: a
+  /// multi-byte UTF-8 character is one key (its first byte), an escape
+  /// sequence (ESC [ ... or ESC O ... to its final byte, or ESC and one more
+  /// character on its line) is one key without a character, and byte 0x03
+  /// stands for Ctrl-C.
   /// Returns kKeyCtrlC for Ctrl-C and kKeyEndOfInput at the end of input.
   std::uint16_t menu_key();
 
@@ -139,12 +144,22 @@ class Console {
   void refuse(const std::string& reason);
 
   /// The input ended inside a dialogue: says so on the error stream and ends
-  /// the program with status 1.
+  /// the program with status 1 (see `finish`).
   [[noreturn]] void input_ended();
+
+  /// The output stream is a pipe or socket: a failed write there means the
+  /// reader has gone (`kovris < script | head -3`), which ends quietly.
+  void output_is_pipe() { out_is_pipe_ = true; }
+
+  /// The program's last word: flushes the output stream and, when it could
+  /// not be written in full (a full disk), says so in one line on the error
+  /// stream and turns a status of 0 into 1. Returns the status to end with.
+  int finish(int status);
 
  private:
   enum class Scan { kOk, kNotNumber, kTooLarge };
   int next_nonblank();
+  std::uint16_t finish_escape();
   Scan scan_real(std::string& typed, double& value);
   Scan scan_whole(std::string& typed, long long& value);
   void not_a_number(const std::string& prompt, std::string typed);
@@ -152,7 +167,13 @@ class Console {
 
   std::istream& in_;
   int key_fd_ = -1;
+  bool out_is_pipe_ = false;
 };
+
+/// How many continuation bytes follow `lead`, the first byte of a UTF-8
+/// character: 1 to 3 for a lead byte, 0 for anything else. A multi-byte
+/// character is one key at the menu, from a terminal or a script alike.
+int utf8_continuation_count(int lead);
 
 /// `x` in printf's %g form with `digits` significant digits: the form the
 /// program's messages use for numbers, whatever a stream's precision is.

@@ -149,6 +149,52 @@ TEST(ConsoleMenuKey, SkipsBlanksAndKnowsCtrlCAndTheEnd) {
   EXPECT_EQ(f.con.menu_key(), kKeyEndOfInput);
 }
 
+TEST(ConsoleMenuKey, TakesTheKeyUnitsATerminalGives) {
+  // Each input holds one key, then "c": the key must not leave bytes behind.
+  struct Case {
+    const char* input;
+    std::uint16_t key;
+  } cases[] = {
+      {"\xc3\xa9" "c", 0xC3},               // e acute, two bytes
+      {"\xe2\x82\xac" "c", 0xE2},          // euro sign, three bytes
+      {"\xf0\x9f\x93\xa1" "c", 0xF0},     // satellite antenna, four bytes
+      {"\x1b[A" "c", kKeyNoCharacter},     // cursor up
+      {"\x1bOP" "c", kKeyNoCharacter},     // F1
+      {"\x1b[15~" "c", kKeyNoCharacter},   // F5
+      {"\x1b[[A" "c", kKeyNoCharacter},    // F1 of the Linux console
+      {"\x1bx" "c", kKeyNoCharacter},      // Alt-x
+      {"\x1b\nc", 0x1B},                   // a lone Esc on its line
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.input);
+    EXPECT_EQ(f.con.menu_key(), c.key) << c.input;
+    EXPECT_EQ(f.con.menu_key(), 'c') << c.input;
+  }
+  // A stray continuation byte, or a lead byte without its continuation,
+  // is one key of its own and takes nothing else.
+  Fixture g("\xa9" "c" "\xc3" "c");
+  EXPECT_EQ(g.con.menu_key(), 0xA9);
+  EXPECT_EQ(g.con.menu_key(), 'c');
+  EXPECT_EQ(g.con.menu_key(), 0xC3);
+  EXPECT_EQ(g.con.menu_key(), 'c');
+  Fixture end("\x1b");
+  EXPECT_EQ(end.con.menu_key(), 0x1B);
+  EXPECT_EQ(end.con.menu_key(), kKeyEndOfInput);
+}
+
+TEST(ConsoleStartup, SkipsAByteOrderMarkAtTheVeryStart) {
+  Fixture f("\xef\xbb\xbf\nh");
+  EXPECT_TRUE(f.con.startup_char());
+  EXPECT_EQ(f.con.menu_key(), 'h');
+  // Only at the start: later it is a key like any other.
+  Fixture g("\n\xef\xbb\xbfh");
+  EXPECT_TRUE(g.con.startup_char());
+  EXPECT_EQ(g.con.menu_key(), 0xEF);
+  EXPECT_EQ(g.con.menu_key(), 'h');
+  Fixture only("\xef\xbb\xbf");
+  EXPECT_FALSE(only.con.startup_char());
+}
+
 TEST(ConsolePause, SkipsBlankLinesAndReportsTheEnd) {
   Fixture f("\n\n  c rest");
   EXPECT_TRUE(f.con.pause("P: "));

@@ -14,16 +14,25 @@
 /// the terminal is closed.
 ///
 /// The terminal is switched to non-canonical, no-echo, no-signal mode only
-/// while it waits, and back before it returns. A SIGTERM, SIGHUP or SIGQUIT
-/// that arrives during the wait restores the settings first and then ends
-/// the program as the signal would; those handlers exist only while waiting.
-/// (At a Windows console: its input modes, and Ctrl-Break or closing the
-/// window.)
+/// while it waits, and back before it returns. Any signal that would end the
+/// program during the wait (SIGINT and SIGTERM from another process,
+/// SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2 and the rest) restores the
+/// settings first and then ends the program as the signal would, with its
+/// own status; a signal the program was started with ignored stays ignored.
+/// A stop (SIGTSTP) restores the settings before the program stops, and the
+/// continue (SIGCONT) sets key mode again while the wait goes on. These
+/// handlers exist only while waiting.
+/// (At a Windows console: its input modes, restored before Ctrl-Break or
+/// closing the window ends the program.)
 std::uint16_t read_terminal_key(int fd);
 
 /// True when `fd` is a terminal or a Windows console, false for a pipe, a
 /// file or a device such as NUL.
 bool is_terminal(int fd);
+
+/// True when `fd` is a pipe or a socket: a write there fails when its reader
+/// has gone.
+bool is_pipe(int fd);
 
 /// Readies the terminal `fd` for the program's output. True when it takes
 /// the ANSI sequences that clear the screen.

@@ -105,6 +105,11 @@ bool is_terminal(int fd) {
   return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0;
 }
 
+bool is_pipe(int fd) {
+  const HANDLE h = handle_of(fd);
+  return h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_PIPE;
+}
+
 bool prepare_terminal_output(int fd) {
   const HANDLE h = handle_of(fd);
   DWORD mode;

@@ -9,8 +9,10 @@
 class Console;
 
 /// Creates or empties the file `name` and lets `write` fill it. A file that
-/// cannot be opened or written, or no name (one refused as too long), is
-/// reported on the error stream with "Cannot open output file for output",
-/// as the templates report it, rather than lost in silence.
+/// cannot be opened, or no name (one refused as too long), is reported on
+/// the error stream with "Cannot open output file for output", as the
+/// templates report it, rather than lost in silence; one that cannot be
+/// written in full is reported and, when the program created it, removed
+/// (see console/output_file.h).
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write);

@@ -373,6 +373,61 @@ TEST(ConicalHorn, ApertureTooLargeForAGainEndsTheEntry) {
   EXPECT_EQ(count_of(entry_output(r.out), kTemplateQuestion), 0);
 }
 
+TEST(ConicalHorn, TheLargestDrawableTemplateRendersAndALargerOneIsRefused) {
+  // Waveguide 18 mm, aperture 24000 mm, axial length 15988 mm: the flare
+  // has tan = 0.75, sin = 0.6 exactly, so the outer radius is 0.5 * 24000 /
+  // 0.6 = 20000 mm, the largest drawn, the inner radius 15 mm and the sector
+  // 216 degrees, from 90 to 306: all written exactly in 4 digits.
+  const std::string dir = make_temp_dir();
+  RunResult r = run_kovris(
+      script('C', "10000\n18 24000\nL 15988\ny\nlargest\nbig.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Outer radius = 2e+04  mm.   \n"), std::string::npos);
+  const std::string ps = dir + "/big.ps";
+  // Drawn unchanged without an error (on a page that clips it)...
+  const Rendering whole = render_bbox(ps);
+  ASSERT_TRUE(whole.ok) << whole.messages;
+  ASSERT_EQ(whole.pages.size(), 1u);
+  // ...and measured at half scale, so that all of it lies on a page the
+  // bounding-box device can hold (31 m square, origin 10.5 m in), without
+  // the label. The sector from 90 to 306 degrees reaches one radius left
+  // (180), down (270) and up (90) of the apex, and R cos 306 to its right.
+  const Rendering half = render_bbox(
+      with_prologue(ps, "half",
+                    "0.5 0.5 scale 1 setlinejoin\n/show { pop } def\n"),
+      31000.0, 10500.0);
+  ASSERT_TRUE(half.ok) << half.messages;
+  ASSERT_EQ(half.pages.size(), 1u);
+  const DrawnBox& b = half.pages[0];
+  const double line = 1.0 / kPointsPerMM;
+  const double R = 20000.0;
+  EXPECT_NEAR(2.0 * (b.xmax - b.xmin),
+              R * (1.0 + std::cos(306.0 * std::acos(-1.0) / 180.0)) + line,
+              0.2);
+  EXPECT_NEAR(2.0 * (b.ymax - b.ymin), 2.0 * R + line, 0.2);
+
+  // A 24024 mm aperture on the same flare: outer radius 20020 mm.
+  const std::string over = make_temp_dir();
+  RunResult refused = run_kovris(
+      script('C', "10000\n18 24024\nL 16004\ny"), over);
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_NE(refused.err.find(
+                "No template: the flat pattern's outer radius of 20020 mm is "
+                "more than PostScript interpreters can draw (at most 20000 "
+                "mm); no file is written.\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(count_of(refused.out, " Conical Horn description line: "), 0);
+  EXPECT_EQ(count_of(refused.out, "Huh?"), 0);
+
+  // In inches the refusal names inches.
+  RunResult inches = run_kovris(
+      "\nU\ny\nc\n" + script('C', "10000\n0.7 1000\nL 666.2\ny"), over);
+  EXPECT_NE(inches.err.find("(at most 787.402 inches); no file is written."),
+            std::string::npos)
+      << inches.err;
+}
+
 TEST(ConicalHorn, LengthTooLargeInInchesIsAskedAgain) {
   RunResult r =
       run_kovris("\nU\ny\nc\n" + script('C', "10000\n0.8 4\nL 1e308\n6\nn"));
@@ -655,6 +710,37 @@ TEST(OptimumConicalHorn, LimitReachedWithAGainAboveTwentyFiveStillDesigns) {
       "designed.\n");
 }
 
+TEST(OptimumConicalHorn, WaveguideWiderThanTheApertureIsAnErrorAskedAgain) {
+  // 20 dBi at 10 GHz has a 132 mm aperture: a 200 mm guide is refused and
+  // both questions come again, as after a guide below cutoff.
+  RunResult r = run_kovris(script('G', "10000\n20\n200\n20\n20\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, " ERROR - waveguide wider than the aperture of 132.029 mm \n");
+  const std::string expected = con_opt_head() + kGainPrompt + kGuidePrompt +
+                               kGainPrompt + kGuidePrompt +
+                               "\n\n     The optimum conical horn for has an "
+                               "aperture diameter = 132  mm.   \n";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+  EXPECT_NE(r.out.find("and an axial length = 155  mm.   \n"),
+            std::string::npos);
+
+  // With gains out of range the errors reach the limit (2, 3; 4, 5): the
+  // questions end, and nothing is designed from a guide wider than the horn.
+  RunResult limit =
+      run_kovris(script('G', "10000\n30\n1000000\n30\n1000000\n"));
+  EXPECT_EQ(limit.status, 0);
+  EXPECT_EQ(limit.err,
+            " ERROR - waveguide wider than the aperture of 417.514 mm \n"
+            " ERROR - waveguide wider than the aperture of 417.514 mm \n"
+            "The questions ended with a waveguide of 1e+06 mm, wider than the "
+            "aperture of 417.514 mm: no horn is designed.\n");
+  EXPECT_EQ(count_of(limit.out, "axial length"), 0);
+  EXPECT_EQ(count_of(limit.out, kTemplateQuestion), 0);
+  // D = lambda 10^(32.82 / 20) / pi for the 30 dBi of the last pass.
+  EXPECT_NEAR(kWavelength10GHz * std::pow(10.0, 32.82 / 20) / kPi, 417.514,
+              0.001);
+}
+
 // ------------------------------------------------------------ entry W
 
 std::string imu_head() {
@@ -804,6 +890,31 @@ TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
             std::string::npos);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
+}
+
+TEST(W2IMUFeedhorn, InputWaveguideWiderThanTheApertureIsAnError) {
+  // A 45 mm guide into a 42 mm aperture: refused, counted, asked again.
+  RunResult r = run_kovris(script('W', "10000\nn\n45 42\n20 42\nn"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, " ERROR - aperture smaller than input waveguide \n");
+  const std::string expected = imu_head() + kImuDimensions + kImuPair +
+                               kImuPair + "\n     Flare half-angle = 31.8";
+  EXPECT_EQ(head_of(entry_output(r.out), expected), expected);
+
+  // Three such errors end the questions; the design of the aperture goes
+  // on, but no template is drawn of a cone that narrows.
+  RunResult limit =
+      run_kovris(script('W', "10000\nn\n45 42\n45 42\n45 42\ny\n"));
+  EXPECT_EQ(limit.status, 0);
+  EXPECT_EQ(limit.err,
+            " ERROR - aperture smaller than input waveguide \n"
+            " ERROR - aperture smaller than input waveguide \n"
+            " ERROR - aperture smaller than input waveguide \n"
+            "A waveguide of 45 mm is wider than the aperture of 42 mm: the "
+            "cone narrows instead of flaring; no template is written.\n");
+  EXPECT_EQ(count_of(limit.out, " Conical Horn description line: "), 0);
+  EXPECT_EQ(count_of(limit.out, "Huh?"), 0);
+  EXPECT_EQ(count_of(limit.out, "radius = -"), 0);
 }
 
 TEST(W2IMUFeedhorn, AnyOtherAnswerSkipsTheSuggestion) {

@@ -358,6 +358,42 @@ TEST(SkyGround, NoNoiseFigureBelowMinusTwoHundredNinetyKelvin) {
   }
 }
 
+TEST(SkyGround, TemperaturesBelowAbsoluteZeroAreAskedAgain) {
+  // Winter readings typed in degrees Celsius: -5 and -300 are refused at
+  // their own prompts, and the design goes on with the answers that follow.
+  RunResult r = run_kovris(script('n', "-5\n-300\n10\n-0.001\n-300\n290\n3\n0"));
+  EXPECT_EQ(r.status, 0);
+  const char kRefusal[] = " is not accepted here: enter a number at least 0.\n";
+  EXPECT_EQ(r.err, std::string("The answer -5") + kRefusal + "The answer -300" +
+                       kRefusal + "The answer -0.001" + kRefusal +
+                       "The answer -300" + kRefusal);
+  const std::string sky = "\nEnter temperature of cold sky in K: ";
+  const std::string ground = "\nEnter temperature of ground in K: ";
+  EXPECT_EQ(only_entry(r), std::string(kSkyHead) + sky + sky + ground + ground +
+                               ground + kYHint + sky_result("271.3", "2.87") +
+                               kYPrompt);
+
+  // In degrees Fahrenheit the limit is 0 K after the program's conversion
+  // (F - 32) / 1.8 + 273: -459.4 F. Ground at 0 K and sky at 0 K give a
+  // receiver noise of 0 K, a noise figure of 0 dB.
+  RunResult f = run_kovris("\nu\ny\nc\nN\n0\n-500\n-459.41\n-459.4\n3\n-1\nc\nq\n");
+  EXPECT_EQ(f.status, 0);
+  const char kBelow[] =
+      " is not accepted here: it is below absolute zero; enter a temperature "
+      "of at least -459.4 degrees Fahrenheit.\n";
+  EXPECT_EQ(f.err, std::string("The answer -500") + kBelow +
+                       "The answer -459.41" + kBelow);
+  const std::vector<std::string> entries = entry_outputs(f.out);
+  ASSERT_EQ(entries.size(), 2u);
+  const std::string te = "Receiver Noise temperature = ";
+  const std::size_t at = entries[1].find(te);
+  ASSERT_NE(at, std::string::npos);
+  // Float rounding leaves the ground a few millionths of a kelvin above 0.
+  const double kelvin = std::stod(entries[1].substr(at + te.size()));
+  EXPECT_GE(kelvin, 0.0);
+  EXPECT_LT(kelvin, 1e-4);
+}
+
 TEST(SkyGround, YFactorWithARatioOfOneIsAskedAgain) {
   RunResult r = run_kovris(script('n', "10 290 1e-20 5000 x\n3 0"));
   EXPECT_EQ(r.status, 0);

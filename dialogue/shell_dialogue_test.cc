@@ -42,6 +42,27 @@ TEST(Menu, EndOfInputAtMenuStartOrPauseEndsWithStatusZero) {
   }
 }
 
+TEST(Menu, AMultiByteOrEscapeKeyInAScriptIsOneKey) {
+  // As at a terminal: one "Huh?", and the script stays in step.
+  for (const char* key : {"\xc3\xa9", "\xe2\x82\xac", "\x1b[A", "\x1bOP",
+                          "\x1b[15~"}) {
+    RunResult r = run_kovris(std::string("\n") + key + "\nc\nQ\n");
+    EXPECT_EQ(r.status, 0) << key;
+    EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu + "Huh?" + kPause +
+                         kMenu)
+        << key;
+  }
+}
+
+TEST(StartUp, AByteOrderMarkBeforeTheScriptIsSkipped) {
+  // A script saved by an editor that marks UTF-8 files.
+  RunResult r = run_kovris("\xef\xbb\xbf\nJ\nc\nq");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kBanner) + kStart + kMenu + "Huh?" + kPause +
+                       kMenu);
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(Menu, ByteThreeEndsLikeCtrlC) {
   RunResult r = run_kovris("\n\x03" "J\n");
   EXPECT_EQ(r.status, 0);

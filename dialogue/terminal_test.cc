@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -26,10 +27,15 @@ namespace {
 /// master side and reads what the screen would show.
 class TerminalSession {
  public:
-  TerminalSession() {
+  /// With `as_job`, the program runs as a job of a shell-like parent in
+  /// the same session (its own process group, in the foreground), as a
+  /// shell with job control runs it; only such a job can be stopped.
+  explicit TerminalSession(bool as_job = false) {
     struct winsize ws = {25, 80, 0, 0};
     if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
     tcgetattr(slave_, &before_);
+    int pids[2] = {-1, -1};
+    if (as_job && pipe(pids) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       setsid();
@@ -39,13 +45,44 @@ class TerminalSession {
       dup2(slave_, 2);
       close(master_);
       if (slave_ > 2) close(slave_);
+      if (as_job) {
+        close(pids[0]);
+        const pid_t job = fork();
+        if (job == 0) {
+          setpgid(0, 0);
+          signal(SIGTTOU, SIG_IGN);
+          tcsetpgrp(0, getpgrp());
+          signal(SIGTTOU, SIG_DFL);
+          execl(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr));
+          _exit(127);
+        }
+        setpgid(job, job);
+        ssize_t w = write(pids[1], &job, sizeof job);
+        (void)w;
+        close(pids[1]);
+        // Pass the job's end on: its status, or 128 + its signal.
+        int status = 0;
+        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status)
+                                : 128 + WTERMSIG(status));
+      }
       execl(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr));
       _exit(127);
+    }
+    program_ = pid_;
+    if (as_job) {
+      close(pids[1]);
+      pid_t job = -1;
+      if (pid_ > 0 && read(pids[0], &job, sizeof job) == sizeof job)
+        program_ = job;
+      close(pids[0]);
     }
   }
 
   ~TerminalSession() {
     if (pid_ > 0 && !reaped_) {
+      if (program_ > 0 && program_ != pid_) kill(program_, SIGKILL);
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
@@ -53,8 +90,31 @@ class TerminalSession {
     if (slave_ >= 0) close(slave_);
   }
 
-  bool started() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
+  bool started() const { return pid_ > 0 && program_ > 0; }
+  /// The program's own process.
+  pid_t pid() const { return program_; }
+
+  /// Waits until the program is stopped (true) or `ms` milliseconds pass.
+  bool wait_stopped(int ms = 5000) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (process_state() == 'T') return true;
+      read_some(20);
+    }
+    return false;
+  }
+
+  /// The state letter of the program in /proc (R, S, T, ...).
+  char process_state() const {
+    std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)),
+                    std::istreambuf_iterator<char>());
+    std::size_t close_paren = all.rfind(')');
+    if (close_paren == std::string::npos || close_paren + 2 >= all.size())
+      return '?';
+    return all[close_paren + 2];
+  }
 
   void type(const std::string& keys) {
     ssize_t n = write(master_, keys.data(), keys.size());
@@ -122,7 +182,7 @@ class TerminalSession {
 
   /// User plus system CPU time of the program so far, in clock ticks.
   long cpu_ticks() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
     std::string all((std::istreambuf_iterator<char>(stat)),
                     std::istreambuf_iterator<char>());
     std::size_t close_paren = all.rfind(')');
@@ -150,7 +210,8 @@ class TerminalSession {
 
   int master_ = -1;
   int slave_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;      // the child this test waits for
+  pid_t program_ = -1;  // the program itself (the child, or its job)
   bool reaped_ = false;
   struct termios before_ {};
   std::string screen_;
@@ -253,7 +314,10 @@ TEST(TerminalKeys, WaitingAtTheMenuUsesNoCpu) {
 }
 
 TEST(TerminalKeys, SignalsWhileTheMenuWaitsRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+  // Sent by another process (kill, timeout -s INT) or a timer: the terminal
+  // is left as found, and the program ends with the signal's own status.
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGALRM, SIGUSR1, SIGUSR2,
+                  SIGRTMIN}) {
     TerminalSession t;
     to_menu(t);
     usleep(100000);
@@ -261,6 +325,54 @@ TEST(TerminalKeys, SignalsWhileTheMenuWaitsRestoreTheTerminal) {
     EXPECT_EQ(t.wait_exit(), -sig) << strsignal(sig);
     EXPECT_TRUE(same_settings(t.before(), t.now())) << strsignal(sig);
   }
+}
+
+bool key_mode(const struct termios& t) {
+  return (t.c_lflag & (ICANON | ECHO | ISIG)) == 0;
+}
+
+TEST(TerminalKeys, AStopRestoresTheTerminalAndContinueTakesKeysAgain) {
+  TerminalSession t(/*as_job=*/true);
+  to_menu(t);
+  ASSERT_TRUE(key_mode(t.now())) << "the menu waits in key mode";
+  kill(t.pid(), SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped()) << "state " << t.process_state();
+  // Stopped, the shell has the terminal as it was.
+  EXPECT_TRUE(same_settings(t.before(), t.now()));
+  kill(t.pid(), SIGCONT);
+  // After `fg` the menu takes its key without ENTER again.
+  for (int i = 0; i < 100 && !key_mode(t.now()); ++i) usleep(20000);
+  EXPECT_TRUE(key_mode(t.now()));
+  t.type("u");
+  EXPECT_NE(t.read_until("(Yes or No) ").find("Currently using Metric"),
+            std::string::npos);
+  // No longer at the menu: a stop and continue leave line mode alone.
+  kill(t.pid(), SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped());
+  kill(t.pid(), SIGCONT);
+  usleep(200000);
+  EXPECT_TRUE(same_settings(t.before(), t.now()));
+  t.type("n\r");
+  t.read_until("Enter C to continue: ");
+  t.type("c\r");
+  t.read_until(kQuitLine);
+  usleep(100000);
+  t.type("q");
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_TRUE(same_settings(t.before(), t.now()));
+}
+
+TEST(TerminalKeys, ASignalIgnoredAtTheStartStaysIgnoredAtTheMenu) {
+  // As under nohup: a hang-up does not end the program.
+  signal(SIGHUP, SIG_IGN);  // inherited by the program
+  TerminalSession t;
+  signal(SIGHUP, SIG_DFL);
+  to_menu(t);
+  kill(t.pid(), SIGHUP);
+  usleep(200000);
+  t.type("q");
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_TRUE(same_settings(t.before(), t.now()));
 }
 
 TEST(TerminalKeys, MenuKeyIsAFreshPressAndTheRestOfTheLineAnswersOn) {

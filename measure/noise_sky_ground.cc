@@ -17,13 +17,27 @@ void noise_sky_ground(Console& con) {
 }
 
 void sun_gnd_NF(Antenna& /*antenna*/, Console& con) {
-  const double Tsky = con.number("\nEnter temperature of cold sky in K: ");
+  // No temperature lies below absolute zero: a winter reading typed in
+  // degrees Celsius would otherwise give a negative noise temperature.
+  const Range absolute = Range::at_least(0.0);
+  const double Tsky =
+      con.number("\nEnter temperature of cold sky in K: ", absolute);
   float Tground;
   if (!english_in_force()) {
-    Tground = con.number_float("\nEnter temperature of ground in K: ");
+    Tground = con.number_float("\nEnter temperature of ground in K: ",
+                               absolute);
   } else {
-    Tground = fahrenheit_to_kelvin(con.number_float(
-        "\nEnter temperature of ground in degrees Fahrenheit: "));
+    for (;;) {
+      const float fahrenheit = con.number_float(
+          "\nEnter temperature of ground in degrees Fahrenheit: ");
+      Tground = fahrenheit_to_kelvin(fahrenheit);
+      if (Tground >= 0.0f) break;
+      con.refuse("The answer " + format_g(fahrenheit, 6) +
+                 " is not accepted here: it is below absolute zero; enter a "
+                 "temperature of at least " +
+                 format_g(kelvin_to_fahrenheit(0.0), 6) +
+                 " degrees Fahrenheit.");
+    }
   }
   con.out << "\n\n";
   double Y_db = 0.0;

@@ -6,6 +6,10 @@ float fahrenheit_to_kelvin(float fahrenheit) {
   return static_cast<float>((fahrenheit - 32.0) / 1.8 + 273.0);
 }
 
+double kelvin_to_fahrenheit(double kelvin) {
+  return (kelvin - 273.0) * 1.8 + 32.0;
+}
+
 double power_ratio(double y_db) { return std::pow(10.0, 0.1 * y_db); }
 
 std::optional<double> receiver_temperature(double y_factor, double t_sky,

@@ -11,6 +11,10 @@
 /// 290 K.
 float fahrenheit_to_kelvin(float fahrenheit);
 
+/// The inverse of fahrenheit_to_kelvin, in double: 0 K is -459.4 degrees
+/// Fahrenheit on this 273 K scale.
+double kelvin_to_fahrenheit(double kelvin);
+
 /// Y factor as a power ratio: 10^(0.1 Y_db).
 double power_ratio(double y_db);
 

@@ -44,6 +44,10 @@ TEST(SkyGround, FahrenheitWithTwoHundredSeventyThree) {
   EXPECT_EQ(fahrenheit_to_kelvin(62.6f), 290.0f);
   EXPECT_EQ(fahrenheit_to_kelvin(32.0f), 273.0f);
   EXPECT_NEAR(fahrenheit_to_kelvin(212.0f), 373.0f, 0.0001f);
+  // Back again: 290 K is 17 degrees above 273, 17 * 1.8 + 32 = 62.6 F;
+  // 0 K is -273 * 1.8 + 32 = -459.4 F.
+  EXPECT_NEAR(kelvin_to_fahrenheit(290.0), 62.6, 1e-12);
+  EXPECT_NEAR(kelvin_to_fahrenheit(0.0), -459.4, 1e-12);
 }
 
 TEST(SkyGround, NegativeTemperatureIsAValueButMayHaveNoNoiseFigure) {

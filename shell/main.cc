@@ -21,7 +21,6 @@ int main() {
     con.use_terminal_keys(0);
   else
     read_input_as_is(0);
-  const int status = run_program(con, clear_screen);
-  std::cout.flush();
-  return status;
+  if (is_pipe(1)) con.output_is_pipe();
+  return con.finish(run_program(con, clear_screen));
 }

@@ -32,8 +32,11 @@ std::string run(const std::string& command, int& status) {
 }  // namespace
 
 Rendering render_bbox(const std::string& ps_file) {
-  constexpr double kShiftMM = 1000.0;
-  constexpr double kPageMM = 3000.0;
+  return render_bbox(ps_file, 3000.0, 1000.0);
+}
+
+Rendering render_bbox(const std::string& ps_file, double kPageMM,
+                      double kShiftMM) {
   const double shift = kShiftMM * kPointsPerMM;
   const double page = kPageMM * kPointsPerMM;
   char setup[256];

@@ -23,6 +23,11 @@ struct Rendering {
 /// extent. Line widths are included in the extent.
 Rendering render_bbox(const std::string& ps_file);
 
+/// As render_bbox, on a square page of `page_mm` whose origin is moved
+/// `shift_mm` right and up: for drawings larger than 2 m.
+Rendering render_bbox(const std::string& ps_file, double page_mm,
+                      double shift_mm);
+
 /// Renders page 1 of `ps_file` to a PNG at `dpi` on a page of `w_mm` by
 /// `h_mm` (for looking at a template). True when Ghostscript succeeded.
 bool render_png(const std::string& ps_file, const std::string& png_file,

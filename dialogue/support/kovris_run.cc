@@ -147,3 +147,67 @@ int count_of(const std::string& hay, const std::string& needle) {
 }
 
 std::string source_dir() { return KOVRIS_SOURCE; }
+
+ShellResult run_shell(const std::string& command, bool pipe_signal_ignored) {
+  ShellResult result;
+  int out_pipe[2];
+  if (pipe(out_pipe) != 0) return result;
+  pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGPIPE, pipe_signal_ignored ? SIG_IGN : SIG_DFL);
+    dup2(out_pipe[1], 1);
+    dup2(out_pipe[1], 2);
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    setenv("KOVRIS", KOVRIS_BINARY, 1);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(out_pipe[0], buf, sizeof buf)) != 0) {
+    if (n > 0) result.out.append(buf, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  close(out_pipe[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+  return result;
+}
+
+FullDiskRun run_kovris_on_full_disk(const std::string& input,
+                                    bool stdout_there) {
+  FullDiskRun result;
+  const std::string base = make_temp_dir();
+  const std::string disk = base + "/disk";
+  if (base.empty() || mkdir(disk.c_str(), 0700) != 0) return result;
+  {
+    std::ofstream in(base + "/in", std::ios::binary);
+    in << input;
+  }
+  // 16 KiB of tmpfs, filled up by one file; then the program runs there.
+  const std::string inner =
+      "mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 97; cd \"$1\" || exit "
+      "97; cat /dev/zero > .filler 2>/dev/null; "
+      "if [ \"$3\" = 1 ]; then out=\"$1/.stdout\"; else out=\"$2/out\"; fi; "
+      "\"$KOVRIS\" < \"$2/in\" > \"$out\" 2> \"$2/err\"; echo $? > "
+      "\"$2/status\"; rm -f .filler .stdout; ls -A > \"$2/left\"";
+  const ShellResult sh = run_shell(
+      "unshare -rm sh -c '" + inner + "' sh '" + disk + "' '" + base + "' " +
+      (stdout_there ? "1" : "0") + " 2>&1");
+  if (sh.status != 0 || !file_exists(base + "/status")) return result;
+  result.available = true;
+  result.run.status = std::atoi(read_file(base + "/status").c_str());
+  if (result.run.status > 128) {
+    result.run.signal = result.run.status - 128;
+    result.run.status = -1;
+  }
+  result.run.err = read_file(base + "/err");
+  result.run.out = read_file(base + "/out");
+  result.left = split_lines(read_file(base + "/left"));
+  return result;
+}

@@ -18,6 +18,32 @@ struct RunResult {
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      int timeout_s = 30);
 
+/// What a shell command printed (standard output and error together) and
+/// its exit status (128 + n when a signal n ended it).
+struct ShellResult {
+  std::string out;
+  int status = -1;
+};
+
+/// Runs `command` with /bin/sh -c. SIGPIPE is at its default action, as in
+/// a user's shell, unless `pipe_signal_ignored` (as some tools start their
+/// children). KOVRIS in the command is the path of the built program.
+ShellResult run_shell(const std::string& command,
+                      bool pipe_signal_ignored = false);
+
+/// The program run on a full disk: a small tmpfs, mounted in a private
+/// mount namespace of its own (unshare), whose space a filler file takes up.
+struct FullDiskRun {
+  bool available = false;  ///< false where the machine forbids the mount
+  RunResult run;           ///< status (or signal) and the error stream
+  std::vector<std::string> left;  ///< files left on the disk but the filler
+};
+
+/// Runs the program on `input` with the full disk as its current folder;
+/// with `stdout_there` its standard output also goes to a file on that disk.
+FullDiskRun run_kovris_on_full_disk(const std::string& input,
+                                    bool stdout_there = false);
+
 /// The usual script around one entry: ENTER for the banner, the menu key,
 /// the entry's answers, and "c" and "q" after the pause.
 std::string script(char key, const std::string& answers);

@@ -1,0 +1,19 @@
+// The check every written file gets after it is closed: a file cut short (a
+// full disk, /dev/full) is reported, and one the program itself created is
+// removed, so that nothing half written is left to print.
+#pragma once
+
+#include <string>
+
+class Console;
+
+/// Taken before `name` is opened for writing: true when something of that
+/// name exists already (the program did not create it).
+bool output_exists(const std::string& name);
+
+/// For a file whose stream failed after it was opened: one line on the error
+/// stream, "The file NAME could not be written in full (is the disk
+/// full?); ...", and the file removed when the program created it
+/// (`existed` false) and it is a regular file. An existing file, or a device
+/// such as /dev/full, is left where it is.
+void report_unfinished(Console& con, const std::string& name, bool existed);
