@@ -22,7 +22,7 @@ done
 stage="$build/kovris-3.0"
 rm -rf "$stage" "$build/kovris-3.0-windows.zip"
 mkdir -p "$stage"
-cp "$exe" "$stage/kovris.exe"
+x86_64-w64-mingw32-strip -o "$stage/kovris.exe" "$exe"
 cp "$src/share/calibrate.ps" "$stage/calibrate.ps"
 sed 's/$/\r/' "$src/share/windows/README.txt" > "$stage/README.txt"
 (cd "$build" && zip -q -r -X kovris-3.0-windows.zip kovris-3.0)

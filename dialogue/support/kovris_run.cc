@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -18,8 +20,46 @@
 #error "KOVRIS_BINARY must name the built program"
 #endif
 
+namespace {
+
+/// 64-bit FNV-1a: a name for a session that is the same for the same input.
+std::string content_name(const std::string& bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+  return name;
+}
+
+/// With KOVRIS_RECORD_SESSIONS set to a folder, each scripted session is
+/// kept there, so that another build of the program (the Windows one, under
+/// Wine) can be run on the very same input and compared: a folder per
+/// session, named by its content, holding `stdin` (the input, byte for byte)
+/// and `args` (the command-line arguments, one a line; none here). The same
+/// session recorded twice, by tests running side by side, is one folder.
+void record_session(const std::string& input) {
+  const char* folder = std::getenv("KOVRIS_RECORD_SESSIONS");
+  if (!folder || !*folder) return;
+  mkdir(folder, 0755);
+  const std::string session = std::string(folder) + "/" + content_name(input);
+  if (mkdir(session.c_str(), 0755) != 0) return;  // kept already
+  const std::string part = session + "/.stdin." + std::to_string(getpid());
+  {
+    std::ofstream f(part, std::ios::binary);
+    f << input;
+  }
+  std::ofstream(session + "/args", std::ios::binary).flush();
+  std::rename(part.c_str(), (session + "/stdin").c_str());
+}
+
+}  // namespace
+
 RunResult run_kovris(const std::string& input, const std::string& dir,
                      int timeout_s) {
+  record_session(input);
   RunResult result;
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) return result;

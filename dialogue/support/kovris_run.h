@@ -14,7 +14,9 @@ struct RunResult {
 
 /// Runs build/kovris in folder `dir` (the current folder when empty) with
 /// `input` as its standard input (a pipe, so not a terminal). The program
-/// is killed after `timeout_s` seconds.
+/// is killed after `timeout_s` seconds. With KOVRIS_RECORD_SESSIONS naming a
+/// folder, the session's input is also kept there, for replaying it with
+/// the Windows program (scripts/compare-windows.sh).
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      int timeout_s = 30);
 
