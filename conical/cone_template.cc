@@ -1,6 +1,7 @@
 // The conical horn's template: the cone wall's flat pattern, true to scale.
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "conical/ask_length.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
+#include "drawing/drawing.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
@@ -39,8 +41,21 @@ std::string title(const Conical_horn& horn) {
   return text.str();
 }
 
-void write_cone(std::ostream& outfil, const Conical_horn& horn,
-                const FlatPattern& p, const std::string& descriptor) {
+/// `x` as the file writes it at 4 significant digits, read back.
+double as_written(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4g", x);
+  return std::strtod(buf, nullptr);
+}
+
+}  // namespace
+
+Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
+                     const std::string& descriptor) {
+  Drawing d;
+  d.pages.resize(1);
+  Page& page = d.pages[0];
+  std::ostringstream outfil;
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -74,7 +89,10 @@ void write_cone(std::ostream& outfil, const Conical_horn& horn,
          << "% then solder it to dircular waveguide.\n";
   outfil << "% Waveguide diameter is " << std::setprecision(4)
          << horn.circ_wg_diam / metric << " " << units << "\n";
-  outfil << "%\n%\ngsave\n";
+  outfil << "%\n%\n";
+  d.postscript_header = outfil.str();
+  outfil.str("");
+  outfil << "gsave\n";
   outfil << "% HORN **********************************************\n";
   outfil << "%\n";
   write_origin(outfil, p.offset);  // in the 4 digits set above
@@ -93,10 +111,32 @@ void write_cone(std::ostream& outfil, const Conical_horn& horn,
   outfil << std::setprecision(5);
   outfil << "% END HORN ***************************************\n";
   outfil << "grestore\n";
-  outfil << "showpage\n";
+  page.postscript = outfil.str();
+
+  // The sector as the file draws it: its numbers rounded to the 4 digits
+  // written. The two arcs, and the straight edges that join their ends.
+  const DrawnSector s = drawn_sector(p);
+  page.arcs.push_back(
+      {LineKind::Cut, s.apex, s.inner_radius, s.start_deg, s.end_deg});
+  page.arcs.push_back(
+      {LineKind::Cut, s.apex, s.outer_radius, s.start_deg, s.end_deg});
+  for (double deg : {s.start_deg, s.end_deg}) {
+    const double c = std::cos(deg / crad), n = std::sin(deg / crad);
+    page.lines.push_back(
+        {LineKind::Cut,
+         {s.apex + Point(s.inner_radius * c, s.inner_radius * n),
+          s.apex + Point(s.outer_radius * c, s.outer_radius * n)},
+         false});
+  }
+  page.labels.push_back(
+      {s.apex + Point(-s.outer_radius, as_written(p.outer_radius + 20.0)),
+       title(horn), kLabelFontPt});
+  return d;
 }
 
-}  // namespace
+std::string cone_warning(const FlatPattern& p) {
+  return off_sheet_warning(sector_extent(drawn_sector(p)), kScalingAdvice);
+}
 
 void Conical_horn::PS_template(Console& con) {
   if (straight_tube()) {
@@ -146,8 +186,8 @@ void Conical_horn::PS_template(Console& con) {
   }
 
   std::string descriptor;
-  std::ofstream outfil;
-  const bool opened = open_template(con, kConicalTemplate, descriptor, outfil);
+  TemplateFile file;
+  const bool opened = file.open(con, kConicalTemplate, descriptor);
 
   con.out << "\n\nDimensions for conical horn template:\n\n";
   con.out << "Inner radius = " << std::setprecision(3)
@@ -158,14 +198,5 @@ void Conical_horn::PS_template(Console& con) {
           << " "
           << "degrees \n";
   if (!opened) return;
-
-  write_cone(outfil, *this, p, descriptor);
-  outfil.close();
-  if (outfil.fail()) {
-    con.refuse("The template file could not be written in full.");
-    return;
-  }
-  const std::string warning =
-      off_sheet_warning(sector_extent(drawn_sector(p)), kScalingAdvice);
-  if (!warning.empty()) con.refuse(warning);
+  file.finish(con, cone_drawing(*this, p, descriptor), cone_warning(p));
 }

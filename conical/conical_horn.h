@@ -6,7 +6,11 @@
 // preceded by its own digit count; the count stays on the console stream.
 #pragma once
 
+#include <string>
+
 #include "antenna/antenna.h"
+#include "conical/flat_pattern.h"
+#include "drawing/drawing.h"
 
 class Console;
 
@@ -55,3 +59,14 @@ class Conical_horn : public Antenna {
   /// An aperture as wide as the waveguide: a straight tube, no cone.
   bool straight_tube() const { return con_aperture_dia == circ_wg_diam; }
 };
+
+/// The cone template as a drawing: the flat pattern `p` of `horn` (see
+/// conical/flat_pattern.h), its description comments and label, with the
+/// user's description line. The sector's numbers are those the file writes
+/// (4 significant digits).
+Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
+                     const std::string& descriptor);
+
+/// The off-sheet warning of the pattern `p` (empty when it fits), with the
+/// advice on how to make a cone larger than the sheet.
+std::string cone_warning(const FlatPattern& p);

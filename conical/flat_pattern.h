@@ -4,7 +4,7 @@
 // aperture. This is what the conical horn template draws.
 #pragma once
 
-#include "postscript/point.h"
+#include "drawing/point.h"
 #include "postscript/template_file.h"
 
 struct FlatPattern {

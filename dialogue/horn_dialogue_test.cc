@@ -208,7 +208,7 @@ std::string two_page_lines() {
          plate +
          "% END E-plane side of HORN ****************************\n"
          "grestore\n"
-         "showpage\n"
+         "gsave showpage grestore\n"
          "%\n"
          "gsave\n"
          "% H-plane side of HORN ***************************************\n"
@@ -270,7 +270,7 @@ std::vector<FilePage> file_pages(const std::string& ps) {
       pages.back().title_chars = line.size() - std::string("() show").size();
     } else if (line == "(E-plane) show" || line == "(H-plane) show") {
       pages.back().plate_label = last_move;
-    } else if (line == "showpage") {
+    } else if (line == "showpage" || line == "gsave showpage grestore") {
       pages.emplace_back();
     }
   }

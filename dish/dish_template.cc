@@ -1,6 +1,7 @@
 #include "dish/dish_template.h"
 
-#include <fstream>
+#include <sstream>
+#include <utility>
 #include <ostream>
 
 #include "dish/dish.h"
@@ -18,8 +19,17 @@ double dish_curvature(int i, double focal_length) {
   return i_d * i_d / pa;
 }
 
-void write_dish_template(std::ostream& os, const Dish& dish,
-                         const std::string& descriptor) {
+Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
+  // PostScript's own 72 points per inch: how the device draws the points.
+  constexpr double kPointMM = 25.4 / 72.0;
+  const Point origin(kDishOriginX, kDishOriginY);
+  auto at_points = [&](double x, double y) {
+    return origin + Point(x * kPointMM, y * kPointMM);
+  };
+  Drawing d;
+  d.pages.resize(1);
+  Page& page = d.pages[0];
+  std::ostringstream os;
   const int prad = dish_radius_points(dish.diameter);
   os << "%! PostScript\n"
      << "% template for " << dish.diameter / metric << " " << units
@@ -39,16 +49,22 @@ void write_dish_template(std::ostream& os, const Dish& dish,
   write_printer_correction(os);
   os << "% DISH **********************************************\n"
      << "\n";
-  write_origin(os, Point(kDishOriginX, kDishOriginY));
+  d.postscript_header = os.str();
+  os.str("");
+  write_origin(os, origin);
   os << "% DISH\n"
      << "gsave\n"
      << "newpath\n"
      << PS_moveto(0, 0) << "\n";
+  Polyline curve{LineKind::Cut, {origin}, false};
+  curve.points.reserve(prad + 2);
   double curvature = 0.0;
   for (int i = 0; i <= prad; ++i) {
     curvature = dish_curvature(i, dish.focal_length);
     os << curvature << " " << -i << " lineto\n";
+    curve.points.push_back(at_points(curvature, -i));
   }
+  page.lines.push_back(std::move(curve));
   os << "stroke \n"
      << "\n"
      << "newpath\n"
@@ -58,14 +74,29 @@ void write_dish_template(std::ostream& os, const Dish& dish,
      << "0 " << -prad << " lineto\n"
      << curvature << " " << -prad << " lineto\n"
      << "stroke\n";
+  page.lines.push_back({LineKind::Cut,
+                        {at_points(curvature, -prad), at_points(curvature, 0),
+                         at_points(0, 0), at_points(0, -prad),
+                         at_points(curvature, -prad)},
+                        false});
   write_label_font(os);
+  std::ostringstream label;
+  label.precision(os.precision());
+  label << "Template for " << dish.diameter << "mm dish with f/d = "
+        << dish.f_over_D << " ";
   os << "-25 mm -25 mm moveto\n"
-     << "(Template for " << dish.diameter << "mm dish with f/d = "
-     << dish.f_over_D << " ) show\n"
+     << "(" << label.str() << ") show\n"
      << "% END DISH **********************************************\n"
-     << "grestore\n"
-     << "showpage\n"
-     << "%\n";
+     << "grestore\n";
+  page.labels.push_back({origin + Point(-25, -25), label.str(), kLabelFontPt});
+  page.postscript = os.str();
+  d.postscript_trailer = "%\n";
+  return d;
+}
+
+void write_dish_template(std::ostream& os, const Dish& dish,
+                         const std::string& descriptor) {
+  write_postscript(os, dish_drawing(dish, descriptor));
 }
 
 PageExtent dish_template_extent(const Dish& dish) {
@@ -100,11 +131,8 @@ void Dish::PS_template(Console& con) {
     return;
   }
   std::string descriptor;
-  std::ofstream outfil;
-  const bool opened = open_template(con, kDishTemplate, descriptor, outfil);
-  write_dish_template(outfil, *this, descriptor);
-  outfil.close();
-  if (!opened) return;
-  const std::string warning = off_sheet_warning(dish_template_extent(*this));
-  if (!warning.empty()) con.refuse(warning);
+  TemplateFile file;
+  if (!file.open(con, kDishTemplate, descriptor)) return;
+  file.finish(con, dish_drawing(*this, descriptor),
+              off_sheet_warning(dish_template_extent(*this)));
 }

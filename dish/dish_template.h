@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "drawing/drawing.h"
 #include "postscript/template_file.h"
 
 class Dish;
@@ -37,7 +38,10 @@ int dish_radius_points(double diameter);
 /// PostScript's 72 / 25.4 by 3.5 parts per million (0.07 mm over 20 m).
 double dish_curvature(int i, double focal_length);
 
-/// The whole template file for `dish`, with the user's description line.
+/// The template as a drawing, with the user's description line.
+Drawing dish_drawing(const Dish& dish, const std::string& descriptor);
+
+/// The whole PostScript template file for `dish`, with the user's description line.
 /// Numbers at the stream's precision (a new file stream's 6).
 void write_dish_template(std::ostream& os, const Dish& dish,
                          const std::string& descriptor);

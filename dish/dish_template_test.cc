@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +141,44 @@ TEST(DishTemplate, ExtentIsTheProfileAtTrueSize) {
   // 520 mm is where the profile reaches the bottom edge (within the line).
   EXPECT_NEAR(dish_template_extent(dish_of(520, 260)).ymin, 0, 0.2);
   EXPECT_EQ(off_sheet_warning(dish_template_extent(dish_of(500, 250))), "");
+}
+
+TEST(DishDrawing, TheCurveIsWhereTheFileDrawsIt) {
+  // 600 mm at f 300 mm: the curve's points are the file's "x y lineto"
+  // points (PostScript points, 72 per inch) from the origin at 50, 260 mm;
+  // the rim lies 850 points (600 * 2.834636 / 2 = 850.39, cut to a whole
+  // point: 299.86 mm) below it, 850^2 / (4 * 300 * 2.834636) = 212.40 points
+  // (74.93 mm) deep.
+  reset_units();
+  const Dish dish = dish_of(600, 300);
+  const Drawing d = dish_drawing(dish, "");
+  ASSERT_EQ(d.pages.size(), 1u);
+  const Page& page = d.pages[0];
+  ASSERT_EQ(page.lines.size(), 2u);
+  const Polyline& curve = page.lines[0];
+  std::vector<Point> file;
+  std::istringstream in(page.postscript);
+  for (std::string line; std::getline(in, line);) {
+    double x, y;
+    char rest[16];
+    if (line.find(" mm") == std::string::npos &&
+        std::sscanf(line.c_str(), "%lf %lf %15s", &x, &y, rest) == 3 &&
+        std::string(rest) == "lineto" && file.size() < 851)
+      file.push_back(Point(50 + x * 25.4 / 72, 260 + y * 25.4 / 72));
+  }
+  ASSERT_EQ(curve.points.size(), 852u);  // the vertex, then 851 points
+  ASSERT_EQ(file.size(), 851u);
+  EXPECT_EQ(curve.points[0].x(), 50.0);
+  EXPECT_EQ(curve.points[0].y(), 260.0);
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    EXPECT_NEAR(curve.points[i + 1].x(), file[i].x(), 2e-4) << i;  // 6 digits
+    EXPECT_NEAR(curve.points[i + 1].y(), file[i].y(), 1e-9) << i;
+  }
+  EXPECT_NEAR(curve.points.back().y(), 260 - 850 * 25.4 / 72, 1e-9);
+  EXPECT_NEAR(curve.points.back().x(), 50 + 74.931, 0.001);
+  EXPECT_EQ(page.labels.size(), 1u);
+  EXPECT_NE(page.postscript.find("(" + page.labels[0].text + ") show"),
+            std::string::npos);
 }
 
 }  // namespace

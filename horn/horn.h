@@ -8,9 +8,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "antenna/antenna.h"
-#include "postscript/point.h"
+#include "drawing/drawing.h"
+#include "drawing/point.h"
 
 class Console;
 
@@ -43,6 +45,11 @@ class Horn : public Antenna {
   /// fits both A4 and US Letter, one line on the error stream says so after
   /// the file is written.
   void PS_template(Console& con);
+
+  /// The template as a drawing, with the user's description line, and the
+  /// off-sheet warning (empty when it fits) in `warning`. Needs coords; the
+  /// two-page template leaves the H-plane plate in place of plate 1.
+  Drawing template_drawing(const std::string& descriptor, std::string& warning);
 
   /// The two gains and the two phase centres, with 3 significant digits,
   /// which stay set on `ostrm`. The text does not depend on `interactive`.

@@ -5,12 +5,13 @@
 // holds one E-plane side plate on the first page and one H-plane side plate
 // on the second, each to be cut twice.
 #include <algorithm>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "antenna/phase_center.h"
+#include "drawing/drawing.h"
 #include "horn/horn.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
@@ -49,21 +50,43 @@ PageExtent extent_of(const std::vector<Point>& points, const Point& offset) {
 
 bool on_sheet(const PageExtent& e) { return off_sheet_warning(e).empty(); }
 
-void stroke_dashed(std::ostream& os, const Point& from, const Point& to) {
+/// Cuts `os`'s text so far off into `into`, leaving `os` empty with its
+/// number format kept.
+void take_text(std::ostringstream& os, std::string& into) {
+  into = os.str();
+  os.str("");
+}
+
+/// "newpath", the dash, the line and "stroke": one fold line, in the
+/// file and in the drawing.
+void stroke_dashed(std::ostream& os, Page& page, const Point& offset,
+                   const Point& from, const Point& to) {
   os << "newpath\n"
      << "[10 10] 0 setdash\n"
      << PS_moveto(from) << "\n"
      << PS_lineto(to) << "\n"
      << "stroke\n";
+  page.lines.push_back({LineKind::Fold, {from + offset, to + offset}, false});
+}
+
+/// A solid path from the origin through `points`, in the file and in the
+/// drawing.
+void stroke_outline(std::ostream& os, Page& page, const Point& offset,
+                    const std::vector<Point>& points) {
+  os << "newpath\n" << PS_moveto(0.0, 0.0) << "\n";
+  Polyline line{LineKind::Cut, {offset}, false};
+  for (const Point& p : points) {
+    os << PS_lineto(p) << "\n";
+    line.points.push_back(p + offset);
+  }
+  os << "stroke\n";
+  page.lines.push_back(line);
 }
 
 }  // namespace
 
-void Horn::PS_template(Console& con) {
-  std::string descriptor;
-  std::ofstream outfil;
-  if (!open_template(con, kHornTemplate, descriptor, outfil)) return;
-
+Drawing Horn::template_drawing(const std::string& descriptor,
+                               std::string& warning) {
   const double height = outer[0].y() - outer[4].y();
   int pages;
   Point offset;
@@ -78,6 +101,11 @@ void Horn::PS_template(Console& con) {
     offset = Point(kLeftMargin - outer[0].x(), kMouthHeight - outer[0].y());
   }
 
+  Drawing d;
+  d.pages.resize(pages);
+  // One stream for the whole file, so that each number keeps the format the
+  // lines before it set, as in a file written in one pass.
+  std::ostringstream outfil;
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -108,8 +136,9 @@ void Horn::PS_template(Console& con) {
   outfil << "% Waveguide size is " << H_wg / metric << " " << units << " x "
          << E_wg / metric << " " << units << "\n"
          << "%\n"
-         << "%\n"
-         << "gsave\n"
+         << "%\n";
+  take_text(outfil, d.postscript_header);
+  outfil << "gsave\n"
          << "% HORN **********************************************\n"
          << "%\n";
   write_origin(outfil, offset);
@@ -120,53 +149,56 @@ void Horn::PS_template(Console& con) {
   write_label_font(outfil);
   // The whole MHz below the frequency, as the label has always shown it.
   const long whole_mhz = static_cast<long>(freq);
-  auto labels = [&](const char* plate) {
-    outfil << outer[0].x() + 10.0 << " mm " << outer[1].y() + 12.0
-           << " mm moveto\n"
-           << "(Template for " << horn_gain << " dBi horn for " << whole_mhz
-           << " MHz) show\n"
-           << "-10.0 mm " << outer[1].y() - 7.0 << " mm moveto\n"
+  auto labels = [&](Page& page, const char* plate) {
+    const Point title(outer[0].x() + 10.0, outer[1].y() + 12.0);
+    const Point name(-10.0, outer[1].y() - 7.0);
+    std::ostringstream text;
+    text.precision(outfil.precision());
+    text << "Template for " << horn_gain << " dBi horn for " << whole_mhz
+         << " MHz";
+    outfil << title.x() << " mm " << title.y() << " mm moveto\n"
+           << "(" << text.str() << ") show\n"
+           << "-10.0 mm " << name.y() << " mm moveto\n"
            << "(" << plate << ") show\n";
+    page.labels.push_back({title + offset, text.str(), kLabelFontPt});
+    page.labels.push_back({name + offset, plate, kLabelFontPt});
   };
-  labels("E-plane");
+  labels(d.pages[0], "E-plane");
 
   // What each page draws, for the check that it fits the sheet.
   std::vector<PageExtent> drawn;
   if (pages == 1) {
-    outfil << "newpath\n" << PS_moveto(0.0, 0.0) << "\n";
-    for (int k = 0; k <= 4; ++k) outfil << PS_lineto(outer[k]) << "\n";
-    for (int k = 4; k >= 0; --k) outfil << PS_lineto(inner[k]) << "\n";
-    outfil << "stroke\n"
-           << "%\n"
+    Page& page = d.pages[0];
+    std::vector<Point> outline;
+    for (int k = 0; k <= 4; ++k) outline.push_back(outer[k]);
+    for (int k = 4; k >= 0; --k) outline.push_back(inner[k]);
+    stroke_outline(outfil, page, offset, outline);
+    outfil << "%\n"
            << "% fold lines\n";
-    for (int k = 0; k <= 5; ++k) stroke_dashed(outfil, inner[k], outer[k]);
+    for (int k = 0; k <= 5; ++k)
+      stroke_dashed(outfil, page, offset, inner[k], outer[k]);
     outfil << "% finish solder flap\n";
-    stroke_dashed(outfil, inner[4], inner[5]);
-    stroke_dashed(outfil, outer[4], outer[5]);
+    stroke_dashed(outfil, page, offset, inner[4], inner[5]);
+    stroke_dashed(outfil, page, offset, outer[4], outer[5]);
     outfil << "% END HORN ***************************************\n"
-           << "grestore\n"
-           << "showpage\n";
+           << "grestore\n";
+    take_text(outfil, page.postscript);
     drawn.push_back(extent_of({inner[0], inner[1], inner[2], inner[3], inner[4],
                                inner[5], outer[0], outer[1], outer[2], outer[3],
                                outer[4], outer[5]},
                               offset));
   } else {
-    auto plate = [&]() {
-      outfil << "newpath\n"
-             << PS_moveto(0.0, 0.0) << "\n"
-             << PS_lineto(outer[0]) << "\n"
-             << PS_lineto(outer[1]) << "\n"
-             << PS_lineto(inner[1]) << "\n"
-             << PS_lineto(inner[0]) << "\n"
-             << "stroke\n"
-             << "%\n";
+    auto plate = [&](Page& page) {
+      stroke_outline(outfil, page, offset,
+                     {outer[0], outer[1], inner[1], inner[0]});
+      outfil << "%\n";
     };
     outfil << "% E-plane side of HORN ***************************************\n";
-    plate();
+    plate(d.pages[0]);
     outfil << "% END E-plane side of HORN ****************************\n"
-           << "grestore\n"
-           << "showpage\n"
-           << "%\n"
+           << "grestore\n";
+    take_text(outfil, d.pages[0].postscript);
+    outfil << "%\n"
            << "gsave\n"
            << "% H-plane side of HORN ***************************************\n"
            << "%\n";
@@ -181,16 +213,15 @@ void Horn::PS_template(Console& con) {
                      kMouthHeight - outer[0].y());
     write_origin(outfil, offset);
     outfil << "%\n";
-    plate();
+    plate(d.pages[1]);
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
-    labels("H-plane");
-    outfil << "grestore\n"
-           << "showpage\n"
-           << "%\n";
+    labels(d.pages[1], "H-plane");
+    outfil << "grestore\n";
+    take_text(outfil, d.pages[1].postscript);
+    d.postscript_trailer = "%\n";
     drawn.push_back(extent_of({inner[0], inner[1], outer[0], outer[1]}, offset));
   }
-  outfil.close();
 
   // A drawing that runs off the sheet would otherwise be found only after
   // printing and cutting.
@@ -212,9 +243,15 @@ void Horn::PS_template(Console& con) {
     else if (second_off)
       advice = "It is page 2, the H-plane side.";
   }
-  const std::string warning = off_sheet_warning(all, advice);
-  if (!warning.empty()) {
-    con.out.flush();
-    con.err << warning << "\n";
-  }
+  warning = off_sheet_warning(all, advice);
+  return d;
+}
+
+void Horn::PS_template(Console& con) {
+  std::string descriptor;
+  TemplateFile file;
+  if (!file.open(con, kHornTemplate, descriptor)) return;
+  std::string warning;
+  const Drawing d = template_drawing(descriptor, warning);
+  file.finish(con, d, warning);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -80,9 +81,11 @@ TEST(HornTemplate, HeightOfExactly260MillimetresTakesTwoPages) {
   h.outer[4].y(h.outer[0].y() - 260.0);
   ASSERT_EQ(h.outer[0].y() - h.outer[4].y(), 260.0);
   Horn tall = h;
-  EXPECT_EQ(count(write(tall), "showpage\n"), 2);
+  const std::string two = write(tall);
+  EXPECT_EQ(count(two, "showpage"), 2);
+  EXPECT_EQ(count(two, "\ngsave showpage grestore\n"), 1);
   h.outer[4].y(h.outer[0].y() - 259.99);
-  EXPECT_EQ(count(write(h), "showpage\n"), 1);
+  EXPECT_EQ(count(write(h), "showpage"), 1);
 }
 
 TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {
@@ -115,6 +118,74 @@ TEST(HornTemplate, DescriptionWithParenthesesStaysAComment) {
   const std::string ps = write(h, &err);
   EXPECT_NE(ps.find("\n%description%\n"), std::string::npos);
   EXPECT_EQ(err, "");
+}
+
+/// The drawn points of one page's PostScript text, each "x mm y mm" of a
+/// moveto or lineto inside a path, moved by the page's translate: where the
+/// file puts them on the page.
+std::vector<Point> file_points(const std::string& ps) {
+  std::vector<Point> points;
+  Point origin;
+  std::istringstream in(ps);
+  std::string line;
+  bool in_path = false;
+  while (std::getline(in, line)) {
+    double x, y;
+    char word[16];
+    if (line == "newpath") in_path = true;
+    if (line == "stroke") in_path = false;
+    if (std::sscanf(line.c_str(), "%lf mm %lf mm %15s", &x, &y, word) != 3)
+      continue;
+    const std::string w = word;
+    if (w == "translate") origin = Point(x, y);
+    if (in_path && (w == "moveto" || w == "lineto"))
+      points.push_back(Point(x, y) + origin);
+  }
+  return points;
+}
+
+TEST(HornDrawing, ItsLinesAreWhereTheFileDrawsThem) {
+  // One- and two-page layouts: every corner of every line in the drawing,
+  // in order, is a point the page's PostScript strokes (to the 4 digits the
+  // file writes), and the fold lines are the dashed strokes.
+  for (const char* gain : {"15", "20"}) {
+    reset_units();
+    std::istringstream in(std::string("10000 22.86 10.16 ") + gain + "\n");
+    std::ostringstream out, err;
+    Console con(in, out, err);
+    Horn h;
+    h.get_freq(con);
+    h.get_wg(con);
+    h.lookup(con);
+    h.simple_gain();
+    h.horn_angles();
+    h.horn_calcgain(con);
+    h.horn_phasecenters(con);
+    h.coords();
+    std::string warning;
+    const Drawing d = h.template_drawing("d", warning);
+    EXPECT_EQ(warning, "");
+    ASSERT_EQ(d.pages.size(), std::string(gain) == "15" ? 1u : 2u);
+    for (const Page& page : d.pages) {
+      const std::vector<Point> want = file_points(page.postscript);
+      std::vector<Point> got;
+      int folds = 0;
+      for (const Polyline& l : page.lines) {
+        got.insert(got.end(), l.points.begin(), l.points.end());
+        folds += l.kind == LineKind::Fold;
+      }
+      ASSERT_EQ(got.size(), want.size()) << gain;
+      for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].x(), want[i].x(), 0.051) << gain << " point " << i;
+        EXPECT_NEAR(got[i].y(), want[i].y(), 0.051) << gain << " point " << i;
+      }
+      EXPECT_EQ(folds, count(page.postscript, "[10 10] 0 setdash"));
+      ASSERT_EQ(page.labels.size(), 2u);
+      EXPECT_EQ(page.labels[0].text.rfind("Template for ", 0), 0u);
+      EXPECT_NE(page.postscript.find("(" + page.labels[0].text + ") show"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace

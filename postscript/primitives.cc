@@ -2,59 +2,18 @@
 
 #include <ostream>
 
-void Point::printOn(std::ostream& os) const {
-  os << "(" << xc << "," << yc << ")";
+PS_op::PS_op(const char* ending, double x, double y)
+    : ending_(ending), v_{x, y, 0.0, 0.0}, count_(2) {}
+
+PS_op::PS_op(const char* ending, double x1, double y1, double x2, double y2)
+    : ending_(ending), v_{x1, y1, x2, y2}, count_(4) {}
+
+void PS_op::printOn(std::ostream& os) const {
+  for (int i = 0; i < count_; ++i) os << (i ? " " : "") << v_[i] << " mm";
+  os << ending_;
 }
 
-std::ostream& operator<<(std::ostream& os, const Point& p) {
-  p.printOn(os);
-  return os;
-}
-
-namespace {
-const char kDash[] = " mm [8 4 8 4 3 3 3 3 3 15] lp";
-}
-
-void PS_point::printOn(std::ostream& os) const {
-  os << xl << " mm " << yl << " mm ";
-}
-void PS_lineto::printOn(std::ostream& os) const {
-  os << xl << " mm " << yl << " mm lineto";
-}
-void PS_moveto::printOn(std::ostream& os) const {
-  os << xl << " mm " << yl << " mm moveto";
-}
-void PS_translate::printOn(std::ostream& os) const {
-  os << xl << " mm " << yl << " mm translate ";
-}
-void PS_dashline1::printOn(std::ostream& os) const {
-  os << xl << " mm " << yl << kDash;
-}
-void PS_dashline::printOn(std::ostream& os) const {
-  os << x1 << " mm " << y1 << " mm " << x2 << " mm " << y2 << kDash;
-}
-
-std::ostream& operator<<(std::ostream& os, const PS_point& p) {
-  p.printOn(os);
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const PS_lineto& p) {
-  p.printOn(os);
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const PS_moveto& p) {
-  p.printOn(os);
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const PS_translate& p) {
-  p.printOn(os);
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const PS_dashline1& p) {
-  p.printOn(os);
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const PS_dashline& p) {
-  p.printOn(os);
+std::ostream& operator<<(std::ostream& os, const PS_op& op) {
+  op.printOn(os);
   return os;
 }

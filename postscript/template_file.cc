@@ -1,6 +1,7 @@
 #include "postscript/template_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -16,19 +17,104 @@ const TemplateKind kConicalTemplate = {
     " Conical Horn description line: ",
     "File name for Conical horn template (should be .PS ): "};
 
-bool open_template(Console& con, const TemplateKind& kind,
-                   std::string& descriptor, std::ofstream& outfil) {
+namespace {
+
+bool exists(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::status(name, ec));
+}
+
+bool is_regular(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec));
+}
+
+void write_in_form(std::ostream& os, const Drawing& d, Form form) {
+  switch (form) {
+    case Form::Pdf:
+      write_pdf(os, d, system_paper());
+      return;
+    case Form::Svg:
+      if (write_svg(os, d)) return;
+      break;
+    case Form::Dxf:
+      if (write_dxf(os, d)) return;
+      break;
+    case Form::PostScript:
+      break;
+  }
+  write_postscript(os, d);
+}
+
+/// Closes `file` and says whether everything written to it reached the
+/// file; removes an unfinished regular file that `created` says is ours.
+bool close_checked(std::ofstream& file, const std::string& name, bool created) {
+  file.close();
+  if (!file.fail()) return true;
+  if (created && is_regular(name)) std::remove(name.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool TemplateFile::open(Console& con, const TemplateKind& kind,
+                        std::string& descriptor) {
   con.discard_line();
   descriptor = con.line(kind.description_prompt);
   const std::optional<std::string> outname = con.file_name(kind.file_prompt);
-  if (outname) outfil.open(*outname, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!outname || !outfil.is_open()) {
+  if (outname) {
+    name_ = *outname;
+    form_ = form_of_name(name_);
+    created_ = !exists(name_);
+    file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
+  }
+  if (!outname || !file_.is_open()) {
     con.out.flush();
     con.err << "Cannot open output file for output";
     con.err.flush();
     return false;
   }
   return true;
+}
+
+bool TemplateFile::finish(Console& con, const Drawing& d,
+                          const std::string& warning) {
+  if (!file_.is_open()) return false;
+  write_in_form(file_, d, form_);
+  if (!close_checked(file_, name_, created_)) {
+    con.refuse("The template file could not be written in full.");
+    return false;
+  }
+  if (warning.empty()) return true;
+  std::string said = warning;
+  if (form_ == Form::PostScript || form_ == Form::Pdf) {
+    const Paper paper = system_paper();
+    const int sheets = sheet_count(d, paper);
+    if (sheets > 0) {
+      const std::string tiled = sheets_file_name(name_);
+      const Form form = form_;
+      if (write_whole_file(tiled, [&](std::ostream& os) {
+            write_sheets(os, d, form, paper);
+          })) {
+        const std::string notice = sheets_notice(tiled, sheets);
+        if (!notice.empty()) said += " " + notice;
+      } else {
+        con.refuse("The tiled sheets file " + tiled +
+                   " could not be written in full.");
+      }
+    }
+  }
+  con.refuse(said);
+  return true;
+}
+
+bool write_whole_file(const std::string& name,
+                      const std::function<void(std::ostream&)>& write) {
+  const bool created = !exists(name);
+  std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file.is_open()) return false;
+  write(file);
+  return close_checked(file, name, created);
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {

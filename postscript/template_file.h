@@ -7,10 +7,12 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
-#include "postscript/point.h"
+#include "drawing/forms.h"
+#include "drawing/point.h"
 
 class Console;
 
@@ -27,15 +29,49 @@ extern const TemplateKind kDishTemplate;     ///< dish profile
 extern const TemplateKind kHornTemplate;     ///< rectangular horn
 extern const TemplateKind kConicalTemplate;  ///< conical horn flat pattern
 
-/// Naming and opening: discards the rest of the answer to the template
-/// question, asks the description line and the file name, and opens the file
-/// for writing (created or emptied). A file that cannot be opened, or a name
-/// longer than 1023 characters, writes "Cannot open output file for output"
-/// (no line end) to the error stream and returns false; `outfil` then stays
-/// closed and whatever the caller writes to it is discarded, so the caller
-/// carries on with its console output as usual.
-bool open_template(Console& con, const TemplateKind& kind,
-                   std::string& descriptor, std::ofstream& outfil);
+/// A template's file from its naming dialogue to its last byte: the one
+/// path every template goes out through. The ending of the typed name picks
+/// the form (drawing/forms.h); the prompts and the console output are the
+/// same for every form.
+class TemplateFile {
+ public:
+  /// Naming and opening: discards the rest of the answer to the template
+  /// question, asks the description line and the file name, and opens the
+  /// file for writing (created or emptied). A file that cannot be opened, or
+  /// a name longer than 1023 characters, writes "Cannot open output file for
+  /// output" (no line end) to the error stream and returns false; `finish`
+  /// then does nothing, so the caller carries on with its console output as
+  /// usual.
+  bool open(Console& con, const TemplateKind& kind, std::string& descriptor);
+
+  bool is_open() const { return file_.is_open(); }
+  const std::string& name() const { return name_; }
+  Form form() const { return form_; }
+
+  /// Writes `d` in the file's form, closes the file and checks that all of
+  /// it was written. A file not written whole (a full disk) is reported on
+  /// the error stream ("The template file could not be written in full.")
+  /// and, when this program created it and it is a regular file, removed.
+  /// Written whole, `warning` (the template's off-sheet warning, or empty)
+  /// goes to the error stream on its own line; a drawing that runs off the
+  /// sheet is then also tiled (drawing/forms.h) in a PostScript or PDF file
+  /// named by sheets_file_name, and the warning names it. Returns true when
+  /// the file was written whole.
+  bool finish(Console& con, const Drawing& d, const std::string& warning);
+
+ private:
+  std::string name_;
+  Form form_ = Form::PostScript;
+  bool created_ = false;  ///< no file of this name was there before
+  std::ofstream file_;
+};
+
+/// Writes `write`'s output to `name` (created or emptied) and checks it was
+/// written whole; a regular file it created and could not finish is removed.
+/// False, with nothing reported, when the file could not be opened or
+/// written whole.
+bool write_whole_file(const std::string& name,
+                      const std::function<void(std::ostream&)>& write);
 
 /// "/mm { 2.834646 mul } def" and "/in { 72 mul } def", in the horn's order
 /// (mm first) or the dish's (in first).
@@ -54,6 +90,7 @@ void write_description(std::ostream& os, const std::string& descriptor);
 void write_origin(std::ostream& os, const Point& offset);
 
 /// The label font: Helvetica Bold, 14 points.
+constexpr double kLabelFontPt = 14.0;
 void write_label_font(std::ostream& os);
 
 /// PostScript text in parentheses must keep them balanced (and backslashes

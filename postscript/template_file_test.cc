@@ -1,9 +1,14 @@
 #include "postscript/template_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "console/console.h"
@@ -45,14 +50,25 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   std::ostringstream out, err;
   Console con(in, out, err);
   std::string descriptor;
-  std::ofstream file;
-  EXPECT_TRUE(open_template(con, kHornTemplate, descriptor, file));
+  TemplateFile file;
+  EXPECT_TRUE(file.open(con, kHornTemplate, descriptor));
   EXPECT_EQ(descriptor, "A test horn");
   EXPECT_EQ(out.str(),
             " Horn description line: "
             "File name for horn template (should be .PS ): ");
   EXPECT_TRUE(file.is_open());
-  file.close();
+  EXPECT_EQ(file.name(), name);
+  EXPECT_EQ(file.form(), Form::PostScript);
+  Drawing d;
+  d.pages.resize(1);
+  d.pages[0].postscript = "% page\n";
+  EXPECT_TRUE(file.finish(con, d, ""));
+  EXPECT_FALSE(file.is_open());
+  std::ifstream back(name);
+  std::string text((std::istreambuf_iterator<char>(back)),
+                   std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "% page\nshowpage\n");
+  EXPECT_EQ(err.str(), "");
   std::remove(name.c_str());
   rmdir(dir);
 }
@@ -64,12 +80,79 @@ TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
     std::ostringstream out, err;
     Console con(in, out, err);
     std::string descriptor;
-    std::ofstream file;
-    EXPECT_FALSE(open_template(con, kDishTemplate, descriptor, file));
+    TemplateFile file;
+    EXPECT_FALSE(file.open(con, kDishTemplate, descriptor));
     EXPECT_FALSE(file.is_open());
+    EXPECT_FALSE(file.finish(con, Drawing(), "not said"));
     const std::string e = err.str();
     EXPECT_EQ(e.substr(e.size() - 34), "Cannot open output file for output");
   }
+}
+
+/// A drawing of one page whose PostScript text is `bytes` long.
+Drawing drawing_of(std::size_t bytes) {
+  Drawing d;
+  d.pages.resize(1);
+  d.pages[0].postscript = std::string(bytes, '%');
+  return d;
+}
+
+TEST(TemplateFile, AFileNotWrittenWholeIsReportedAndNoWarningFollows) {
+  std::istringstream in("\n\n/dev/full\n");
+  std::ostringstream out, err;
+  Console con(in, out, err);
+  std::string descriptor;
+  TemplateFile file;
+  ASSERT_TRUE(file.open(con, kHornTemplate, descriptor));
+  EXPECT_FALSE(file.finish(con, drawing_of(100000), "Warning: off the sheet."));
+  EXPECT_EQ(err.str(), "The template file could not be written in full.\n");
+}
+
+TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
+  char dir[] = "/tmp/kovris-full-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string name = std::string(dir) + "/t.ps";
+  // A file size limit makes the disk "full" after 4 KiB; the signal it
+  // would send is ignored so that the write fails instead.
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::istringstream in("\n\n" + name + "\n");
+    std::ostringstream out, err;
+    Console con(in, out, err);
+    std::string descriptor;
+    TemplateFile file;
+    const bool opened = file.open(con, kHornTemplate, descriptor);
+    const bool written = file.finish(con, drawing_of(100000), "");
+    const bool said =
+        err.str() == "The template file could not be written in full.\n";
+    _exit(opened && !written && said ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(access(name.c_str(), F_OK), 0) << "the half-written file is left";
+  rmdir(dir);
+}
+
+TEST(WriteWholeFile, ReportsWhetherAllOfItWasWritten) {
+  EXPECT_FALSE(write_whole_file("/dev/full", [](std::ostream& os) {
+    os << std::string(100000, 'x');
+  }));
+  EXPECT_FALSE(write_whole_file("/nonexistent-kovris/x", [](std::ostream&) {}));
+  char dir[] = "/tmp/kovris-whole-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string name = std::string(dir) + "/s.ps";
+  EXPECT_TRUE(write_whole_file(name, [](std::ostream& os) { os << "abc"; }));
+  std::ifstream back(name);
+  std::string text;
+  back >> text;
+  EXPECT_EQ(text, "abc");
+  std::remove(name.c_str());
+  rmdir(dir);
 }
 
 TEST(OffSheet, SaysBySideHowFarTheDrawingRunsOff) {

@@ -23,18 +23,49 @@ if [ "${1:-}" = --one ]; then
   linux=$2 exe=$3 session=$4 work=$5 linux_cal=$6
   name=$(basename "$session")
   mapfile -t args < "$session/args"
-  for side in linux windows; do
-    mkdir -p "$work/$side/files"
+  mkdir -p "$work"
+  # The paper the session ran with. Where it had none, Linux takes the
+  # system's /etc/papersize, which Windows has not: both get its name.
+  unset PAPERSIZE PAPERCONF
+  if [ -f "$session/env" ]; then
+    while IFS= read -r setting; do
+      [ -n "$setting" ] && export "$setting"
+    done < "$session/env"
+  fi
+  if [ -f "$session/paperconf" ]; then
+    cp "$session/paperconf" "$work/paperconf"
+    export PAPERCONF="$work/paperconf"
+  elif [ -n "${PAPERCONF:-}" ]; then
+    export PAPERCONF="$work/no-paperconf"
+  fi
+  first_word() { awk 'NF && $1 !~ /^#/ { print tolower($1); exit }' "$1" 2>/dev/null; }
+  if [ -z "${PAPERSIZE:-}" ] && [ -z "$(first_word "${PAPERCONF:-/nonexistent}")" ]; then
+    system_paper=$(first_word /etc/papersize)
+    [ -n "$system_paper" ] && export PAPERSIZE="$system_paper"
+  fi
+  run_side() {
+    rm -rf "$work/$1"
+    mkdir -p "$work/$1/files"
     (
-      cd "$work/$side/files" || exit 99
-      if [ $side = linux ]; then
+      cd "$work/$1/files" || exit 99
+      if [ "$1" = linux ]; then
         timeout 60 "$linux" "${args[@]}" < "$session/stdin"
       else
         timeout 120 "$here/wine-run.sh" "$exe" "${args[@]}" < "$session/stdin"
-      fi > "$work/$side/stdout" 2> "$work/$side/stderr"
-      echo $? > "$work/$side/status"
+      fi > "$work/$1/stdout" 2> "$work/$1/stderr"
+      echo $? > "$work/$1/status"
     )
-  done
+  }
+  run_side linux
+  run_side windows
+  # Now and then, on a loaded machine, Wine starts a program whose standard
+  # streams take nothing: no byte on either stream. That is Wine's start,
+  # not the program (which writes its banner first), and is run again once.
+  if [ -s "$work/linux/stdout" ] && [ ! -s "$work/windows/stdout" ] &&
+     [ ! -s "$work/windows/stderr" ]; then
+    echo "RETRIED $name"
+    run_side windows
+  fi
   w=$work/windows l=$work/linux
   sed -i 's/\r$//' "$w/stdout" "$w/stderr"
   windows_cal="calibrate.ps in the KOVRIS folder"
@@ -100,8 +131,9 @@ start=$(date +%s)
 ls "$all" | xargs -P "$jobs" -I{} "$0" --one "$linux" "$exe" "$all/{}" \
   "$work/run/{}" "$linux_cal" > "$work/report"
 failed=$(grep -c '^DIFFERENT' "$work/report")
+retried=$(grep -c '^RETRIED' "$work/report")
 cat "$work/report"
-echo "$count sessions in $(( $(date +%s) - start )) s: $((count - failed)) the same under Wine, $failed different"
+echo "$count sessions in $(( $(date +%s) - start )) s: $((count - failed)) the same under Wine, $failed different ($retried started twice)"
 if [ "$failed" -ne 0 ]; then
   exit 1
 fi

@@ -3,7 +3,9 @@
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
 #   scripts/setup-deps.sh build   g++ and cmake
-#   scripts/setup-deps.sh test    also GoogleTest and Ghostscript
+#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark, Ghostscript
+#                                 and poppler-utils (pdfinfo, pdftotext) for
+#                                 the PDF checks
 #   scripts/setup-deps.sh windows       the mingw-w64 cross compiler and zip,
 #                                       for the Windows program
 #   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
@@ -11,7 +13,7 @@
 set -eu
 want="g++ cmake make"
 case "${1:-build}" in
-  test) want="$want libgtest-dev ghostscript" ;;
+  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils" ;;
   windows) want="$want mingw-w64 zip" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
 esac

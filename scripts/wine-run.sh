@@ -16,7 +16,7 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 case "${1:-}" in
   --start)
     mkdir -p "$WINEPREFIX"
-    wineserver -p </dev/null >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1 || true  # (running already)
     wine wineboot --init </dev/null >/dev/null 2>&1 || true
     ;;
   --stop)

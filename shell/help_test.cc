@@ -150,8 +150,8 @@ TEST(PostPrint, FitsTheConsoleAndHasItsLength) {
   const std::string text = printing_text();
   expect_fits_console(text);
   const int n = static_cast<int>(lines_of(text).size());
-  EXPECT_GE(n, 69);  // about 77 lines
-  EXPECT_LE(n, 85);
+  EXPECT_GE(n, 82);  // about 91 lines: the forms of the file name take ten
+  EXPECT_LE(n, 98);
 }
 
 }  // namespace

@@ -144,6 +144,12 @@ exactly as typed: no extension is added, and .PS is only a suggestion for
 templates. A file of the same name is replaced without a question. A file
 that cannot be written is reported, and the entry goes on without it.
 
+The ending of a template's name, in capitals or not, picks its form:
+.pdf gives a PDF for any printer, .svg an SVG drawing for a browser or a
+laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
+CNC machine; every other name gives the PostScript file. All are drawn at
+true size, and the questions are the same for every form.
+
   U
 
 Chooses millimetres or inches for the dimensions you type and read.
@@ -245,10 +251,20 @@ void post_print(std::ostream& ostrm) {
       prompt after the last page: leave it properly by typing quit and
       ENTER, so that the last page is sent out and the printer released.
 
-      Most printers today take PDF rather than PostScript. The script
-      kovris-pdf FILE, installed beside KOVRIS, turns a template into a PDF
-      of the same true size (FILE with .pdf for its ending). Print that PDF
-      at actual size (100 %), never with "fit to page".
+      Most printers today take PDF rather than PostScript. Type a
+      template's name ending in .pdf (horn.pdf) and KOVRIS writes a PDF
+      itself, each page laid out as the PostScript page at true size, on
+      the system's paper: the PAPERSIZE setting, else the file named by
+      PAPERCONF, else /etc/papersize (a4, letter, ...); with none set, a
+      sheet of 210 by 279.4 mm, which prints on both A4 and US Letter. A
+      name ending in .svg gives an SVG drawing, one ending in .dxf a DXF
+      drawing in millimetres, for laser cutters and CNC machines; any
+      other name gives the PostScript file. The script kovris-pdf FILE,
+      installed beside KOVRIS, turns a PostScript template already
+      written into a PDF of the same true size (FILE with .pdf for its
+      ending). Print a PDF at actual size (100 %), never with "fit to
+      page", and check its scale with a ruler: the printer correction
+      below is a line of the PostScript files.
 
       A template is a plain text file. Its lines that begin with % are
       comments: they describe the design and tell how to cut and assemble

@@ -37,21 +37,34 @@ std::string content_name(const std::string& bytes) {
 /// With KOVRIS_RECORD_SESSIONS set to a folder, each scripted session is
 /// kept there, so that another build of the program (the Windows one, under
 /// Wine) can be run on the very same input and compared: a folder per
-/// session, named by its content, holding `stdin` (the input, byte for byte)
-/// and `args` (the command-line arguments, one a line; none here). The same
-/// session recorded twice, by tests running side by side, is one folder.
+/// session, named by its content, holding `stdin` (the input, byte for byte),
+/// `args` (the command-line arguments, one a line; none here), `env` (the
+/// paper variables the program reads, NAME=value a line) and, when PAPERCONF
+/// names a readable file, its content as `paperconf`. The same session
+/// recorded twice, by tests running side by side, is one folder.
 void record_session(const std::string& input) {
   const char* folder = std::getenv("KOVRIS_RECORD_SESSIONS");
   if (!folder || !*folder) return;
+  std::string env;
+  for (const char* name : {"PAPERSIZE", "PAPERCONF"})
+    if (const char* v = std::getenv(name)) env += std::string(name) + "=" + v + "\n";
+  std::string paperconf;
+  if (const char* conf = std::getenv("PAPERCONF"))
+    if (file_exists(conf)) paperconf = read_file(conf);
   mkdir(folder, 0755);
-  const std::string session = std::string(folder) + "/" + content_name(input);
+  const std::string session = std::string(folder) + "/" +
+      content_name(input + '\0' + env + '\0' + paperconf);
   if (mkdir(session.c_str(), 0755) != 0) return;  // kept already
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(session + "/" + name, std::ios::binary) << text;
+  };
+  write("args", "");
+  write("env", env);
+  if (!paperconf.empty()) write("paperconf", paperconf);
+  // The input last, under its name only when whole: a replay takes only
+  // folders that have it.
   const std::string part = session + "/.stdin." + std::to_string(getpid());
-  {
-    std::ofstream f(part, std::ios::binary);
-    f << input;
-  }
-  std::ofstream(session + "/args", std::ios::binary).flush();
+  write(part.substr(session.size() + 1), input);
   std::rename(part.c_str(), (session + "/stdin").c_str());
 }
 

@@ -1,0 +1,61 @@
+// The forms a template is written in, chosen by the ending of the file name
+// the user types, and the writers of each form. Every writer takes the same
+// drawing (drawing/drawing.h) and writes to a stream; the template driver
+// (postscript/template_file.h) opens, closes and checks the files.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "drawing/drawing.h"
+#include "drawing/paper.h"
+
+enum class Form { PostScript, Pdf, Svg, Dxf };
+
+/// The form of a file name: ".pdf", ".svg" or ".dxf" at its end, in any
+/// case; PostScript for every other name (the form of every template before
+/// the other writers came).
+Form form_of_name(const std::string& name);
+
+/// The name of the tiled sheets' file: "-sheets" before the typed name's
+/// ending ("horn24.ps" gives "horn24-sheets.ps"), or at its end when the
+/// last part of the name has no ending ("horn" gives "horn-sheets").
+std::string sheets_file_name(const std::string& typed);
+
+/// The template file as it has always been written: the drawing's header,
+/// each page's PostScript text and its showpage, and the trailer. Between
+/// pages the showpage is "gsave showpage grestore", so that the printer
+/// correction at the top of the file acts on every page, not on the first
+/// alone.
+void write_postscript(std::ostream& os, const Drawing& d);
+
+/// A PDF 1.4 file of the drawing, written by the program itself: one PDF
+/// page per drawing page, each the size of `paper`, with the drawing at true
+/// size in the page coordinates of the PostScript page (x from the left,
+/// y up from the bottom edge); cut lines solid, fold lines dashed, labels in
+/// the standard Helvetica-Bold font.
+void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper);
+
+// The writers below are the SVG and DXF drawings and the tiled sheets. Until
+// a build has them, `write_svg` and `write_dxf` return false and write
+// nothing (the driver then writes PostScript, the form of every other name),
+// and `sheet_count` is 0.
+
+/// An SVG 1.1 drawing of `d` at true size. False when this build has none.
+bool write_svg(std::ostream& os, const Drawing& d);
+
+/// An AutoCAD R12 ASCII DXF of `d` in millimetres. False when this build has
+/// none.
+bool write_dxf(std::ostream& os, const Drawing& d);
+
+/// How many sheets of `paper` the tiled drawing takes (the map page not
+/// counted); 0 when it is not tiled.
+int sheet_count(const Drawing& d, const Paper& paper);
+
+/// The tiled sheets of `d` on `paper`, in `form` (PostScript or PDF).
+void write_sheets(std::ostream& os, const Drawing& d, Form form,
+                  const Paper& paper);
+
+/// What the off-sheet warning adds after its sentence when the sheets were
+/// written to `name`: names the file and the number of sheets.
+std::string sheets_notice(const std::string& name, int sheets);

@@ -1,0 +1,183 @@
+#include "drawing/pdf_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "drawing/forms.h"
+
+namespace {
+
+constexpr double kPointsPerMM = 72.0 / 25.4;
+constexpr double kMaxArcStepDeg = 22.5;
+
+/// Appends a length in points, to 0.001 pt, without trailing zeros.
+void append_num(std::string& out, double pt) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, pt,
+                               std::chars_format::fixed, 3);
+  char* end = r.ptr;
+  if (r.ec != std::errc()) {  // beyond any page: never drawn
+    out += '0';
+    return;
+  }
+  while (end > buf && end[-1] == '0') --end;
+  if (end > buf && end[-1] == '.') --end;
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+    out += '0';
+    return;
+  }
+  out.append(buf, end);
+}
+
+std::string num(double pt) {
+  std::string s;
+  append_num(s, pt);
+  return s;
+}
+
+struct Place {
+  double scale, dx, dy;
+  /// Appends "x y " (points) of page point `p`, then `op` and a line end.
+  void put(std::string& out, const Point& p, const char* op) const {
+    append_num(out, (scale * p.x() + dx) * kPointsPerMM);
+    out += ' ';
+    append_num(out, (scale * p.y() + dy) * kPointsPerMM);
+    out += op;
+  }
+  std::string at(const Point& p) const {
+    std::string s;
+    put(s, p, "");
+    return s;
+  }
+};
+
+const char* dash_of(LineKind kind) {
+  return kind == LineKind::Fold ? "[10 10] 0 d\n" : "[] 0 d\n";
+}
+
+void add_polyline(std::string& out, const Place& pl, const Polyline& line) {
+  if (line.points.size() < 2) return;
+  out += dash_of(line.kind);
+  out.reserve(out.size() + 24 * line.points.size());
+  pl.put(out, line.points[0], " m\n");
+  for (std::size_t i = 1; i < line.points.size(); ++i)
+    pl.put(out, line.points[i], " l\n");
+  out += line.closed ? "s\n" : "S\n";
+}
+
+void add_arc(std::string& out, const Place& pl, const Arc& a) {
+  const double pi = std::acos(-1.0);
+  const double sweep = a.end_deg - a.start_deg;
+  if (!(sweep > 0.0) || !(a.radius > 0.0)) return;
+  const int steps = static_cast<int>(std::ceil(sweep / kMaxArcStepDeg));
+  const double step = sweep / steps * pi / 180.0;
+  // Control points of a Bezier arc of angle `step`: 4/3 tan(step/4) of the
+  // radius along the tangents.
+  const double k = 4.0 / 3.0 * std::tan(step / 4.0) * a.radius;
+  auto on = [&](double t) {
+    return Point(a.centre.x() + a.radius * std::cos(t),
+                 a.centre.y() + a.radius * std::sin(t));
+  };
+  out += dash_of(a.kind);
+  double t = a.start_deg * pi / 180.0;
+  pl.put(out, on(t), " m\n");
+  for (int i = 0; i < steps; ++i) {
+    const double u = t + step;
+    const Point p0 = on(t), p3 = on(u);
+    const Point c1(p0.x() - k * std::sin(t), p0.y() + k * std::cos(t));
+    const Point c2(p3.x() + k * std::sin(u), p3.y() - k * std::cos(u));
+    pl.put(out, c1, " ");
+    pl.put(out, c2, " ");
+    pl.put(out, p3, " c\n");
+    t = u;
+  }
+  out += "S\n";
+}
+
+}  // namespace
+
+std::string pdf_string(const std::string& text) {
+  std::string out;
+  for (unsigned char ch : text) {
+    if (ch == '(' || ch == ')' || ch == '\\') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch < 32 || ch > 126) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%03o", ch);
+      out += buf;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+std::string pdf_polyline(const std::vector<Point>& points, bool dashed) {
+  std::string out;
+  add_polyline(out, {1.0, 0.0, 0.0},
+               {dashed ? LineKind::Fold : LineKind::Cut, points, false});
+  return out;
+}
+
+std::string pdf_content(const Page& page, double scale, double dx, double dy) {
+  const Place pl{scale, dx, dy};
+  std::string out = num(kLineWidthMM * kPointsPerMM) + " w\n";
+  for (const Polyline& line : page.lines) add_polyline(out, pl, line);
+  for (const Arc& arc : page.arcs) add_arc(out, pl, arc);
+  out += "[] 0 d\n";
+  for (const Label& label : page.labels) {
+    out += "BT /F1 " + num(label.size_pt * scale) + " Tf " + pl.at(label.at) +
+           " Td (" + pdf_string(label.text) + ") Tj ET\n";
+  }
+  return out;
+}
+
+void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages) {
+  std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+  std::vector<std::size_t> offsets;
+  auto object = [&](const std::string& body) {
+    offsets.push_back(out.size());
+    out += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+  };
+  // Objects 1 to 3, then a page and its content for each page.
+  const std::size_t first_page = 4;
+  std::string kids;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    kids += (i ? " " : "") + std::to_string(first_page + 2 * i) + " 0 R";
+  object("<< /Type /Catalog /Pages 2 0 R >>");
+  object("<< /Type /Pages /Kids [" + kids + "] /Count " +
+         std::to_string(pages.size()) + " >>");
+  object("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
+         "/Encoding /WinAnsiEncoding >>");
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const PdfPage& p = pages[i];
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
+           num(p.width_mm * kPointsPerMM) + " " +
+           num(p.height_mm * kPointsPerMM) +
+           "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+           std::to_string(first_page + 2 * i + 1) + " 0 R >>");
+    object("<< /Length " + std::to_string(p.content.size()) + " >>\nstream\n" +
+           p.content + "endstream");
+  }
+  const std::size_t xref = out.size();
+  out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n";
+  out += "0000000000 65535 f \n";
+  for (std::size_t off : offsets) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%010zu 00000 n \n", off);
+    out += buf;
+  }
+  out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  os.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper) {
+  std::vector<PdfPage> pages;
+  for (const Page& page : d.pages)
+    pages.push_back({paper.width_mm, paper.height_mm, pdf_content(page)});
+  write_pdf_pages(os, pages);
+}

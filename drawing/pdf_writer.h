@@ -1,0 +1,41 @@
+// The PDF form of a drawing, written by the program itself: PDF 1.4, one
+// uncompressed content stream per page, vector lines and the standard
+// Helvetica-Bold font (one of the 14 fonts every PDF reader has, so nothing
+// is embedded). Coordinates are written in PostScript points to 0.001 pt
+// (0.35 micrometres); circular arcs as cubic Bezier curves of at most 22.5
+// degrees each, which stray from the circle by less than 2e-7 of the radius
+// (0.001 mm at 5 m). write_pdf (drawing/forms.h) uses these; the tiled
+// sheets can too.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.h"
+
+/// The content-stream operators that draw `page` placed by
+/// sheet = scale * page + (dx, dy) (mm): its lines (cut solid, fold dashed
+/// 10 pt on and off) 1 point wide, its arcs, its labels (font size times
+/// `scale`). Ends with the dash reset to solid.
+std::string pdf_content(const Page& page, double scale = 1.0, double dx = 0.0,
+                        double dy = 0.0);
+
+/// "x y m" ... "S": a straight polyline of sheet points (mm), for marks the
+/// caller draws itself; `dashed` as a fold line.
+std::string pdf_polyline(const std::vector<Point>& points, bool dashed);
+
+/// Text for a PDF string "( ... )": parentheses and backslashes escaped,
+/// bytes outside printable ASCII as octal escapes.
+std::string pdf_string(const std::string& text);
+
+/// One page of a PDF file: its size and its content stream. The font
+/// Helvetica-Bold is the resource /F1 on every page.
+struct PdfPage {
+  double width_mm, height_mm;
+  std::string content;
+};
+
+/// The whole file: header, catalog, page tree, font, the pages, the
+/// cross-reference table and trailer.
+void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages);

@@ -1,0 +1,12 @@
+#include "drawing/point.h"
+
+#include <ostream>
+
+void Point::printOn(std::ostream& os) const {
+  os << "(" << xc << "," << yc << ")";
+}
+
+std::ostream& operator<<(std::ostream& os, const Point& p) {
+  p.printOn(os);
+  return os;
+}

@@ -1,0 +1,114 @@
+// How long writing a template takes, from the design to the last byte, for
+// every kind of template in every form:
+//
+//   build/shell/template_benchmark
+//
+// The templates: the 20 dB horn at 10 GHz (two pages), the 15 dB horn (one
+// page), the largest dish drawn (20 m across at f/D 0.5: 28 346 curve
+// points, the longest file), and the cone of 20 to 100 mm over 150 mm.
+// Each is built as a drawing and written to memory in the form the name's
+// ending picks; the program writes the same bytes to its file.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "conical/cone_geometry.h"
+#include "conical/conical_horn.h"
+#include "conical/flat_pattern.h"
+#include "console/console.h"
+#include "console/units.h"
+#include "dish/dish.h"
+#include "dish/dish_template.h"
+#include "drawing/forms.h"
+#include "horn/horn.h"
+
+namespace {
+
+Horn optimum_horn(const char* gain) {
+  reset_units();
+  std::istringstream in(std::string("10000 22.86 10.16 ") + gain + "\n");
+  std::ostringstream out, err;
+  Console con(in, out, err);
+  Horn h;
+  h.get_freq(con);
+  h.get_wg(con);
+  h.lookup(con);
+  h.simple_gain();
+  h.horn_angles();
+  h.horn_calcgain(con);
+  h.horn_phasecenters(con);
+  h.coords();
+  return h;
+}
+
+Drawing drawing_of(int kind) {
+  std::string warning;
+  switch (kind) {
+    case 0: {
+      Horn h = optimum_horn("20");
+      return h.template_drawing("two-page horn", warning);
+    }
+    case 1: {
+      Horn h = optimum_horn("15");
+      return h.template_drawing("one-page horn", warning);
+    }
+    case 2: {
+      Dish d;
+      d.diameter = 20000;
+      d.focal_length = 10000;
+      d.f_over_D = 0.5;
+      return dish_drawing(d, "the largest dish");
+    }
+    default: {
+      Conical_horn c;
+      c.freq = 10000;
+      c.circ_wg_diam = 20;
+      c.con_aperture_dia = 100;
+      c.axial_length = 150;
+      c.flare_angle = flare_from_length(100, 20, 150);
+      c.gain_estimable = true;
+      c.con_gain = 20;
+      return cone_drawing(c, flat_pattern(20, 100, c.flare_angle), "cone");
+    }
+  }
+}
+
+const char* const kNames[] = {"t.ps", "t.pdf", "t.svg", "t.dxf"};
+
+void BM_WriteTemplate(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Form form = form_of_name(kNames[state.range(1)]);
+  const Paper paper = {"a4", 210, 297};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const Drawing d = drawing_of(kind);
+    std::ostringstream os;
+    bool written = false;
+    if (form == Form::Pdf) {
+      write_pdf(os, d, paper);
+      written = true;
+    } else if (form == Form::Svg) {
+      written = write_svg(os, d);
+    } else if (form == Form::Dxf) {
+      written = write_dxf(os, d);
+    }
+    if (!written) write_postscript(os, d);
+    bytes = os.str().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(std::string(kind == 0   ? "two-page horn"
+                             : kind == 1 ? "one-page horn"
+                             : kind == 2 ? "20 m dish"
+                                         : "cone") +
+                 " " + kNames[state.range(1)]);
+}
+
+BENCHMARK(BM_WriteTemplate)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
