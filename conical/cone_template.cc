@@ -154,8 +154,15 @@ void Conical_horn::PS_template(Console& con) {
                " degrees makes no cone: no template is written.");
     return;
   }
-  // Questions that gave up can leave a waveguide wider than the aperture:
-  // the sector would have its inner edge outside its outer one.
+  // Questions that gave up can leave a negative waveguide, or one wider
+  // than the aperture: the sector would have a negative inner radius, or
+  // its inner edge outside its outer one.
+  if (circ_wg_diam < 0.0) {
+    con.discard_line();
+    con.refuse("A waveguide diameter of " + cone_length_text(circ_wg_diam) +
+               " makes no cone: no template is written.");
+    return;
+  }
   if (circ_wg_diam > con_aperture_dia) {
     con.discard_line();
     con.refuse("A waveguide of " + cone_length_text(circ_wg_diam) +

@@ -82,6 +82,11 @@ bool Conical_horn::optimum_horn(Console& con) {
     return false;
   }
   const OptimumDesign design = optimum_design(gain, wavelength, circ_wg_diam);
+  if (circ_wg_diam < 0.0) {
+    con.refuse("The questions ended with a waveguide of " +
+               cone_length_text(circ_wg_diam) + ": no horn is designed.");
+    return false;
+  }
   if (wider_than_aperture(gain)) {
     con.refuse("The questions ended with a waveguide of " +
                cone_length_text(circ_wg_diam) +

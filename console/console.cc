@@ -67,14 +67,40 @@ bool Range::accepts(double x) const {
   return true;
 }
 
+double as_typed(double x) {
+  if (!std::isfinite(x)) return x;
+  return std::strtod(format_g(x, 6).c_str(), nullptr);
+}
+
+namespace {
+
+/// A limit in a refusal, as a user would write it: with at most 6
+/// significant digits, in plain form where %g would not use an exponent at
+/// 10 digits ("10000000", "0.001"). A limit that 6 digits do not hold
+/// exactly is rounded inward, toward the accepted side (`up` for a lower
+/// limit), so that the number named is itself accepted: an upper limit of
+/// 393.7007874 is shown as 393.7.
+std::string shown_limit(double x, bool up) {
+  const double nearest = as_typed(x);
+  if (nearest == x || x == 0.0) return format_g(x);
+  const double unit =
+      std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0);
+  const double steps = up ? std::ceil(x / unit) : std::floor(x / unit);
+  return format_g(as_typed(steps * unit));
+}
+
+}  // namespace
+
 std::string Range::describe() const {
   const bool has_lo = std::isfinite(lo);
   const bool has_hi = std::isfinite(hi);
   if (has_lo && has_hi && !lo_open && !hi_open)
-    return "from " + format_g(lo) + " to " + format_g(hi);
+    return "from " + shown_limit(lo, true) + " to " + shown_limit(hi, false);
   std::string low, high;
-  if (has_lo) low = (lo_open ? "greater than " : "at least ") + format_g(lo);
-  if (has_hi) high = (hi_open ? "less than " : "at most ") + format_g(hi);
+  if (has_lo)
+    low = (lo_open ? "greater than " : "at least ") + shown_limit(lo, true);
+  if (has_hi)
+    high = (hi_open ? "less than " : "at most ") + shown_limit(hi, false);
   if (has_lo && has_hi) return low + " and " + high;
   if (has_lo) return low;
   if (has_hi) return high;

@@ -54,9 +54,17 @@ struct Range {
 
   bool accepts(double x) const;
   /// For example "greater than 0", "from 0.001 to 10000000",
-  /// "greater than 0 and less than 90".
+  /// "greater than 0 and less than 90". Limits are shown with at most 6
+  /// significant digits, rounded toward the accepted side when 6 digits do
+  /// not hold them (see `as_typed`).
   std::string describe() const;
 };
+
+/// `x` rounded to the 6 significant digits a user would write: a limit
+/// converted into the user's unit (10000 mm is 393.7007874 inches) is given
+/// to a Range as_typed, so that the limit shown, "at most 393.701", is the
+/// limit accepted.
+double as_typed(double x);
 
 /// Key codes as the PC keyboard service gives them: the character in the low
 /// byte, the scan code in the high byte.

@@ -231,6 +231,28 @@ TEST(RangeDescribe, NamesTheAcceptedRange) {
   EXPECT_EQ(Range::strictly_between(0, 90).describe(),
             "greater than 0 and less than 90");
   EXPECT_TRUE(Range::between(1, 2).accepts(2));
+}
+
+TEST(RangeDescribe, LimitsAreShownAsAUserWouldWriteThem) {
+  // 10000 mm in inches is 393.700787...: given as written it is 393.701,
+  // shown so and accepted so.
+  const Range inches = Range::above_up_to(0.0, as_typed(10000.0 / 25.4));
+  EXPECT_EQ(inches.describe(), "greater than 0 and at most 393.701");
+  EXPECT_TRUE(inches.accepts(393.701));
+  EXPECT_FALSE(inches.accepts(393.7011));
+  // A limit 6 digits do not hold is rounded toward the accepted side, so
+  // the number named is accepted: 393.7 below an upper limit, 0.333334
+  // above a lower one.
+  EXPECT_EQ(Range::between(0.0, 10000.0 / 25.4).describe(), "from 0 to 393.7");
+  EXPECT_EQ(Range::at_least(1.0 / 3.0).describe(), "at least 0.333334");
+  EXPECT_EQ(Range::above(-1.0 / 3.0).describe(), "greater than -0.333333");
+  EXPECT_EQ(Range::between(-2.0 / 3.0, 2.0 / 3.0).describe(),
+            "from -0.666666 to 0.666666");
+  // Limits 6 digits hold keep their plain form.
+  EXPECT_EQ(Range::between(-32768, 32767).describe(), "from -32768 to 32767");
+  EXPECT_EQ(Range::above_up_to(0, 100).describe(),
+            "greater than 0 and at most 100");
+  EXPECT_EQ(as_typed(0.0254), 0.0254);
   EXPECT_FALSE(Range::strictly_between(1, 2).accepts(2));
 }
 

@@ -10,11 +10,16 @@ bool output_exists(const std::string& name) {
   return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
 }
 
-void report_unfinished(Console& con, const std::string& name, bool existed) {
+bool remove_unfinished(const std::string& name, bool existed) {
   std::error_code ec;
-  bool removed = false;
-  if (!existed && std::filesystem::is_regular_file(name, ec))
-    removed = std::filesystem::remove(name, ec);
+  if (existed ||
+      !std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec)))
+    return false;
+  return std::filesystem::remove(name, ec);
+}
+
+void report_unfinished(Console& con, const std::string& name, bool existed) {
+  const bool removed = remove_unfinished(name, existed);
   con.refuse("The file " + name +
              " could not be written in full (is the disk full?); " +
              (removed ? "the unfinished file is removed."

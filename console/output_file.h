@@ -11,6 +11,11 @@ class Console;
 /// name exists already (the program did not create it).
 bool output_exists(const std::string& name);
 
+/// For a file whose stream failed after it was opened: removes it when the
+/// program created it (`existed` false) and it is a regular file. True when
+/// it was removed.
+bool remove_unfinished(const std::string& name, bool existed);
+
 /// For a file whose stream failed after it was opened: one line on the error
 /// stream, "The file NAME could not be written in full (is the disk
 /// full?); ...", and the file removed when the program created it

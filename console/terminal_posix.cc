@@ -67,6 +67,9 @@ void restore_and_stop(int sig) {
   raise(sig);  // stops here until continued
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   sigaction(sig, &mine, nullptr);
+  // Continued, or never stopped (the kernel drops stops sent to an orphaned
+  // process group): the wait goes on in key mode.
+  if (g_waiting && in_foreground()) tcsetattr(g_fd, TCSANOW, &g_keys);
   errno = saved_errno;
 }
 

@@ -371,16 +371,16 @@ TEST(OffsetEntry, AxesTheWrongWayRound) {
   }
 }
 
-TEST(OffsetEntry, SearchFailureKeepsItsMessageAndReportsTheLastTrial) {
+TEST(OffsetEntry, SearchFailureKeepsItsMessageAndGivesNoResults) {
+  // The search gives up after 500 trials: its last trial found nothing, so
+  // after the message the entry ends without figures.
   const RunResult r = run_kovris(script('o', "10000 600 360 42 450"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "\n\n\nCurve fitting for offset reflector failed - send input data "
             "to ZEMLAK\n");
-  const std::string out = entry_output(r.out);
-  EXPECT_TRUE(has(out, "\nFocal length = 21.41  mm.  \n"));
-  EXPECT_TRUE(has(out, "To design a feedhorn, use f/D = "));
-  expect_no_undefined_numbers(out);
+  EXPECT_EQ(entry_output(r.out), std::string(kOffsetHead) + kAxes + kDeepest);
+  EXPECT_FALSE(has(r.out, "Huh?"));
 }
 
 TEST(OffsetEntry, NoPositiveTaperIsSaidInWords) {
@@ -514,6 +514,18 @@ TEST(FitEntry, CountAndMeasurementsOutsideTheirRangesAreRefused) {
             "The answer -1 is not accepted here: enter a number from 0 to "
             "600.\n");
   EXPECT_TRUE(has(r.out, "\nAverage surface error for 3 points on surface = "));
+}
+
+TEST(FitEntry, TheLargeAxisLimitInInchesIsShownAsTypedAndAccepted) {
+  // 10000 mm is 393.7007874 inches: the refusal names 393.701, and 393.701
+  // itself is accepted.
+  const RunResult r = run_kovris(std::string(kUnitsToInches) +
+                                 script('t', "10000 400 393.701 300 20 150 0"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "The answer 400 is not accepted here: enter a number greater than "
+            "0 and at most 393.701.\n");
+  EXPECT_NE(r.out.find("\nFocal length = "), std::string::npos);
 }
 
 TEST(FitEntry, FurtherPointsAskedInOrder) {

@@ -4,6 +4,13 @@
 // replayed: KOVRIS_FUZZ_SEED=n KOVRIS_FUZZ_RUNS=1 replays seed n, and a
 // failing run's input is kept in the folder it names.
 //
+// Faults that need several extreme answers together (a huge waveguide with a
+// low gain, a tiny frequency with a wide aperture) are hunted apart: in
+// those runs one to four of a session's numbers at once are made huge, tiny,
+// negative or zero, in metric and in English units, and every template the
+// run writes must also be drawn by Ghostscript without an error
+// (KOVRIS_FUZZ_COMBO_RUNS sets their number per entry).
+//
 // For each run it checks: no signal and no hang; exit status 0, or 1 with the
 // end-of-input message; no number written as nan or inf on either stream or
 // in any file; nothing written outside the run's own folder; every file it
@@ -14,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -26,6 +34,7 @@
 #include <vector>
 
 #include "dialogue/fuzz_plans.h"
+#include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 
 namespace {
@@ -315,8 +324,150 @@ TEST_P(Fuzz, HostileAnswersNeverCrashHangOrPrintNonNumbers) {
   RecordProperty("runs", runs);
 }
 
+/// True when `token` is a number as the program reads one, whole.
+bool is_number(const std::string& token) {
+  if (token.empty()) return false;
+  char* end = nullptr;
+  std::strtod(token.c_str(), &end);
+  return end == token.c_str() + token.size();
+}
+
+/// The extremes a combination draws from: huge, tiny, negative and zero.
+const std::vector<std::string>& extreme_answers() {
+  static const std::vector<std::string> extremes = {
+      "1e6",  "1e9",   "1e30", "1e300", "1e-6", "1e-30", "1e-300",
+      "-1",   "-1e6",  "-5",   "-1e-6", "0",    "-0",    "3e5"};
+  return extremes;
+}
+
+/// One run of a combination: a valid session of the entry with one to four
+/// of its numbers extreme at once, in English units when `english`. The
+/// input is whole; file names are good ones, so templates get written.
+std::string make_combination(const EntryPlan& plan, std::mt19937_64& rng,
+                             bool english, bool answer_again,
+                             std::string& changed) {
+  std::vector<std::vector<std::string>> with_numbers;
+  for (const auto& session : plan.sessions)
+    for (const std::string& t : session)
+      if (is_number(t)) {
+        with_numbers.push_back(session);
+        break;
+      }
+  if (with_numbers.empty()) return "";
+  std::vector<std::string> answers =
+      with_numbers[rng() % with_numbers.size()];
+  std::vector<std::size_t> numbers;
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    if (is_number(answers[i])) numbers.push_back(i);
+  std::shuffle(numbers.begin(), numbers.end(), rng);
+  const std::size_t count =
+      std::min<std::size_t>(numbers.size(), 1 + rng() % 4);
+  std::vector<std::string> again(answers.size());
+  for (std::size_t k = 0; k < count; ++k) {
+    std::string& a = answers[numbers[k]];
+    if (answer_again) again[numbers[k]] = a;
+    a = extreme_answers()[rng() % extreme_answers().size()];
+    changed += "#" + std::to_string(numbers[k]) + "=" + a + " ";
+  }
+  std::string input = english ? "\nu\ny\nc\n" : "\n";
+  input += std::string(1, plan.key) + "\n";
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const std::string& t = answers[i];
+    if (t == kFileToken)
+      input += "out" + std::to_string(rng() % 2) + ".ps";
+    else if (t == kLineToken)
+      input += "combined extremes";
+    else
+      input += t;
+    input += "\n";
+    if (!again[i].empty()) input += again[i] + "\n";
+  }
+  return input + "c\nq\n";
+}
+
+/// The plans whose sessions hold numbers to make extreme.
+std::vector<EntryPlan> plans_with_numbers() {
+  std::vector<EntryPlan> plans;
+  for (const EntryPlan& plan : fuzz_plans()) {
+    bool numbers = false;
+    for (const auto& session : plan.sessions)
+      for (const std::string& t : session) numbers = numbers || is_number(t);
+    if (numbers) plans.push_back(plan);
+  }
+  return plans;
+}
+
+class Combined : public ::testing::TestWithParam<EntryPlan> {};
+
+TEST_P(Combined, ExtremesAreRefusedOrDrawn) {
+  const EntryPlan& plan = GetParam();
+  const int runs = env_int("KOVRIS_FUZZ_COMBO_RUNS", 200);
+  const int first_seed = env_int("KOVRIS_FUZZ_SEED", 1);
+  const std::string root = make_temp_dir();
+  ASSERT_FALSE(root.empty());
+  int failures = 0;
+  int drawn = 0;
+  for (int i = 0; i < runs; ++i) {
+    const int seed = first_seed + i;
+    std::mt19937_64 rng(static_cast<std::uint64_t>(seed) * 7919u +
+                        static_cast<unsigned char>(plan.key));
+    // Both unit systems; and the valid answer typed again after each
+    // extreme, for the prompts that refuse it and ask again, or not, for
+    // those that take it.
+    const bool english = i % 2 == 1;
+    const bool answer_again = i % 4 >= 2;
+    std::string changed;
+    const std::string input =
+        make_combination(plan, rng, english, answer_again, changed);
+    ASSERT_FALSE(input.empty());
+    const std::string box = root + "/combo" + std::to_string(seed);
+    const std::string run_dir = box + "/run";
+    mkdir(box.c_str(), 0700);
+    mkdir(run_dir.c_str(), 0700);
+    const RunResult r = run_kovris(input, run_dir, 20);
+    Finding f = check_run(r, run_dir, box);
+    for (const std::string& n : list_dir(run_dir)) {
+      if (read_file(run_dir + "/" + n).rfind("%!", 0) != 0) continue;
+      const Rendering drawing = render_bbox(run_dir + "/" + n);
+      ++drawn;
+      if (!drawing.ok) {
+        f.failed = true;
+        f.what += "Ghostscript cannot draw " + n + ": " +
+                  drawing.messages.substr(0, 300) + "; ";
+      }
+    }
+    if (f.failed) {
+      ++failures;
+      std::ofstream(run_dir + "/input.txt") << input;
+      ADD_FAILURE() << "entry " << plan.key << " combination seed " << seed
+                    << (english ? " (inches)" : " (mm)")
+                    << (answer_again ? ", valid answers again" : "")
+                    << " answers "
+                    << changed << ": " << f.what << "input kept in "
+                    << run_dir << "/input.txt; stderr:\n"
+                    << r.err.substr(0, 2000);
+      if (failures >= 5) break;
+    } else {
+      remove_tree(box);
+    }
+  }
+  if (failures == 0) remove_tree(root);
+  RecordProperty("templates_drawn", drawn);
+  // The entries that write templates wrote some to draw.
+  if (runs >= 50 &&
+      std::string("HEFDCGW").find(plan.key) != std::string::npos) {
+    EXPECT_GE(drawn, 1) << "entry " << plan.key << " drew no template";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryEntry, Fuzz, ::testing::ValuesIn(fuzz_plans()),
+    [](const ::testing::TestParamInfo<EntryPlan>& info) {
+      return std::string("Entry") + info.param.key;
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntryWithNumbers, Combined, ::testing::ValuesIn(plans_with_numbers()),
     [](const ::testing::TestParamInfo<EntryPlan>& info) {
       return std::string("Entry") + info.param.key;
     });
@@ -336,6 +487,42 @@ TEST(FuzzChecks, KnowWholeFiles) {
   EXPECT_TRUE(file_is_complete("%! PostScript\nshowpage\n%\n"));
   EXPECT_FALSE(file_is_complete("%! PostScript \nnewpath\n"));
   EXPECT_FALSE(file_is_complete("half a text"));
+}
+
+TEST(FuzzChecks, CombinationsChangeOneToFourNumbersAndNothingElse) {
+  const EntryPlan plan = {
+      'C', {{"10000", "20", "100", "L", "150", "y", kLineToken, kFileToken}}, {}};
+  for (int seed = 1; seed <= 40; ++seed) {
+    std::mt19937_64 rng(seed);
+    std::string changed;
+    const bool english = seed % 2 == 0;
+    const std::string input =
+        make_combination(plan, rng, english, false, changed);
+    const std::vector<std::string> lines = split_lines(input);
+    const std::size_t first = english ? 5 : 2;  // after ENTER (and u y c), C
+    ASSERT_EQ(lines.size(), first + 8 + 2) << input;
+    EXPECT_EQ(lines[first - 1], "C");
+    const std::vector<std::string> valid = plan.sessions[0];
+    int differ = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+      const std::string& got = lines[first + (i < 3 ? i : i + 1)];
+      const std::string& was = valid[i < 3 ? i : i + 1];
+      if (got != was) {
+        ++differ;
+        EXPECT_NE(std::find(extreme_answers().begin(), extreme_answers().end(),
+                            got),
+                  extreme_answers().end())
+            << got;
+      }
+    }
+    // The letters stay as they were; 1 to 4 numbers are extreme (an extreme
+    // may by chance equal the answer it replaces, hence at most).
+    EXPECT_EQ(lines[first + 3], "L");
+    EXPECT_EQ(lines[first + 5], "y");
+    EXPECT_LE(differ, 4);
+    EXPECT_GE(count_of(changed, "="), 1);
+    EXPECT_LE(count_of(changed, "="), 4);
+  }
 }
 
 }  // namespace

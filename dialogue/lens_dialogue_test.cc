@@ -252,6 +252,28 @@ TEST(Lens, WaveguideQuestionsGivingUpLeaveTheDesignGoingOn) {
   EXPECT_NE(number_after(text, h), number_after(entry_text(wr90), h));
 }
 
+TEST(Lens, HornNarrowerThanItsWaveguideEndsTheEntryAsInTheHornEntries) {
+  // A 20 mm H-plane aperture on WR-90 (22.86 mm): the horn entries' message,
+  // and no design. 22.86 itself is accepted.
+  const RunResult r =
+      run_kovris(script('l', std::string(kDesign) + "20\n60\n"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = entry_text(r);
+  const std::string said =
+      "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
+      " *** Probably can't use a rectangular feedhorn for this f/D and "
+      "waveguide.\n";
+  ASSERT_GE(text.size(), said.size());
+  EXPECT_EQ(text.substr(text.size() - said.size()), said);
+  EXPECT_EQ(count_of(text, "phase center"), 0);
+
+  const RunResult equal =
+      run_kovris(script('l', std::string(kDesign) + "22.86\n60\nd\nn\n"));
+  EXPECT_EQ(count_of(entry_text(equal), "*** ERROR"), 0);
+  EXPECT_NE(entry_text(equal).find("H-Plane phase center is "),
+            std::string::npos);
+}
+
 TEST(Lens, DiametersWithoutALensAreAskedAgain) {
   // 0 at its prompt; then 10 mm, half the 20 mm spacing, once the spacing
   // stands; then 2e6 mm, too many plates; 300 mm at last. The spacing loop's

@@ -76,6 +76,51 @@ TEST(SavedText, AnExistingFileIsNotRemovedByAFailedWrite) {
   EXPECT_TRUE(file_exists(dir + "/printer"));
 }
 
+/// The entries that write a template, each with the script that writes it
+/// under `name`.
+struct TemplateSave {
+  char entry;
+  const char* answers;  ///< up to the file name
+};
+
+const TemplateSave kTemplateSaves[] = {
+    {'H', "10000\n22.86\n10.16\n15\nn\ny\nfull disk\n"},
+    {'E', "10000\n22.86\n10.16\n150\n140\n100\ny\nfull disk\n"},
+    {'F', "10000\n22.86\n10.16\n0.6\nn\ny\nfull disk\n"},
+    {'D', "10000\n600\nn\n75\ny\nfull disk\n"},
+    {'C', "10000\n20\n100\nL\n150\ny\nfull disk\n"},
+    {'G', "10000\n20\n20\ny\nfull disk\n"},
+    {'W', "10000\ny\n0.6\n20\n42\ny\nfull disk\n"},
+};
+
+const char kTemplateCut[] = "The template file could not be written in full.";
+
+TEST(SavedTemplate, DevFullIsReportedInOneLine) {
+  for (const TemplateSave& save : kTemplateSaves) {
+    const RunResult r =
+        run_kovris(script(save.entry, std::string(save.answers) + "/dev/full"));
+    EXPECT_EQ(r.status, 0) << save.entry;
+    EXPECT_EQ(count_of(r.err, kTemplateCut), 1) << save.entry << ": " << r.err;
+    EXPECT_EQ(count_of(r.err, std::string(kTemplateCut) + "\n"), 1)
+        << save.entry;
+  }
+}
+
+TEST(SavedTemplate, AFullDiskIsReportedAndTheUnfinishedFileRemoved) {
+  for (const TemplateSave& save : kTemplateSaves) {
+    for (const char* name : {"t.ps", "t.pdf", "t"}) {
+      const FullDiskRun full = run_kovris_on_full_disk(
+          script(save.entry, std::string(save.answers) + name));
+      if (!full.available) GTEST_SKIP() << "no tmpfs can be mounted here";
+      EXPECT_EQ(full.run.status, 0) << save.entry << " " << name;
+      EXPECT_EQ(count_of(full.run.err, std::string(kTemplateCut) + "\n"), 1)
+          << save.entry << " " << name << ": " << full.run.err;
+      EXPECT_TRUE(full.left.empty())
+          << save.entry << " " << name << " left " << full.left[0];
+    }
+  }
+}
+
 TEST(StandardOutput, AFullDiskEndsWithAMessageAndStatusOne) {
   const std::string lost =
       "The standard output could not be written in full (is the disk full?): "

@@ -67,6 +67,115 @@ TEST(PdfScript, TheTwoPageHornTemplateKeepsItsTrueSize) {
           << "page " << page + 1 << " coordinate " << k;
 }
 
+/// The shell word for `text`, in single quotes.
+std::string sh_quoted(const std::string& text) {
+  std::string q = "'";
+  for (char c : text) {
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
+  }
+  return q + "'";
+}
+
+/// The PDF files under `dir`, one per line, "./" first.
+std::string pdfs_in(const std::string& dir) {
+  return output_of("cd " + sh_quoted(dir) + " && find . -name '*.pdf' | sort");
+}
+
+TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
+  // Beside the file, its ending (after the last dot of its own name) made
+  // .pdf; a dot in a folder, a leading dot, blanks and % are no endings or
+  // formats.
+  struct Case {
+    const char* file;
+    const char* pdf;
+  } cases[] = {
+      {"sub.dir/horn", "./sub.dir/horn.pdf"},
+      {"sub.dir/horn.v2.ps", "./sub.dir/horn.v2.pdf"},
+      {"./horn", "./horn.pdf"},
+      {"horn", "./horn.pdf"},
+      {".hidden", "./.hidden.pdf"},
+      {"my horn.ps", "./my horn.pdf"},
+      {"50%horn.ps", "./50%horn.pdf"},
+      {"page%d.ps", "./page%d.pdf"},
+      {"%lead.ps", "./%lead.pdf"},
+      {"-dash.ps", "./-dash.pdf"},
+      {"x.pdf", "./x.pdf.pdf"},
+  };
+  const std::string calibrate = source_dir() + "/share/calibrate.ps";
+  const auto want = page_boxes(calibrate);
+  ASSERT_EQ(want.size(), 1u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string dir = make_temp_dir();
+    const std::string file = dir + "/" + c.file;
+    output_of("mkdir -p " + sh_quoted(dir + "/sub.dir") + " && cp " +
+              sh_quoted(calibrate) + " " + sh_quoted(file));
+    const std::string said =
+        output_of("cd " + sh_quoted(dir) + " && sh " +
+                  sh_quoted(source_dir() + "/share/kovris-pdf") + " " +
+                  sh_quoted(std::string(c.file)) + " 2>&1");
+    EXPECT_NE(said.find("kovris-pdf: wrote "), std::string::npos) << said;
+    std::string listed = pdfs_in(dir);
+    // x.pdf is the input itself.
+    EXPECT_EQ(listed, std::string(c.file) == "x.pdf"
+                          ? std::string("./x.pdf\n./x.pdf.pdf\n")
+                          : std::string(c.pdf) + "\n")
+        << said;
+    const auto got = page_boxes(dir + "/" + (c.pdf + 2));
+    ASSERT_EQ(got.size(), 1u);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(got[0][k], want[0][k], 0.01 * kPointsPerMM) << k;
+  }
+}
+
+TEST(ViewAndPrintScripts, TakeNamesWithBlanksPercentAndDashesAsFiles) {
+  const std::string calibrate = source_dir() + "/share/calibrate.ps";
+  const auto want = page_boxes(calibrate);
+  ASSERT_EQ(want.size(), 1u);
+  const std::string plain = make_temp_dir();
+  output_of("sh " + sh_quoted(source_dir() + "/share/kovris-print") + " " +
+            sh_quoted(calibrate) + " " + sh_quoted(plain + "/plain.prn"));
+  const std::string plain_print = read_file(plain + "/plain.prn");
+  ASSERT_GT(plain_print.size(), 100u);
+  for (const char* name : {"my horn.ps", "50%horn.ps", "%lead.ps", "-dash.ps",
+                           "sub.dir/horn"}) {
+    SCOPED_TRACE(name);
+    const std::string dir = make_temp_dir();
+    output_of("mkdir -p " + sh_quoted(dir + "/sub.dir") + " && cp " +
+              sh_quoted(calibrate) + " " + sh_quoted(dir + "/" + name));
+    // The viewer on Ghostscript's bounding-box device instead of a screen.
+    const std::string seen = output_of(
+        "cd " + sh_quoted(dir) + " && GS_DEVICE=bbox sh " +
+        sh_quoted(source_dir() + "/share/kovris-view") + " " +
+        sh_quoted(name) + " < /dev/null 2>&1");
+    EXPECT_EQ(seen.find("Error"), std::string::npos) << seen;
+    double box[4] = {0, 0, 0, 0};
+    const std::size_t at = seen.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << seen;
+    ASSERT_EQ(std::sscanf(seen.c_str() + at + 19, "%lf %lf %lf %lf", &box[0],
+                          &box[1], &box[2], &box[3]),
+              4);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(box[k], want[0][k], 0.01 * kPointsPerMM) << k;
+
+    // The printer data to a file whose name holds a blank and a %.
+    const std::string printed = output_of(
+        "cd " + sh_quoted(dir) + " && sh " +
+        sh_quoted(source_dir() + "/share/kovris-print") + " " +
+        sh_quoted(name) + " 'dots 50%.prn' 2>&1; echo status=$?");
+    EXPECT_EQ(printed, "status=0\n");
+    // The same 9-pin data (ESC K graphics at 60 dpi) as for the shipped
+    // file under its own plain name.
+    const std::string data = read_file(dir + "/dots 50%.prn");
+    EXPECT_NE(data.find("\x1bK"), std::string::npos);
+    EXPECT_EQ(data, plain_print);
+    EXPECT_FALSE(file_exists(dir + "/dots 50.prn"));
+  }
+}
+
 TEST(PdfScript, RefusesAMissingArgument) {
   const std::string said =
       output_of("sh '" + source_dir() + "/share/kovris-pdf' 2>&1; echo status=$?");

@@ -362,6 +362,20 @@ TEST(TerminalKeys, AStopRestoresTheTerminalAndContinueTakesKeysAgain) {
   EXPECT_TRUE(same_settings(t.before(), t.now()));
 }
 
+TEST(TerminalKeys, AStopThatCannotStopLeavesKeyModeOn) {
+  // Run as a session leader, the program's group is orphaned and the kernel
+  // drops the stop: the menu still takes its key without ENTER.
+  TerminalSession t;
+  to_menu(t);
+  kill(t.pid(), SIGTSTP);
+  usleep(200000);
+  EXPECT_NE(t.process_state(), 'T');
+  EXPECT_TRUE(key_mode(t.now()));
+  t.type("q");
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_TRUE(same_settings(t.before(), t.now()));
+}
+
 TEST(TerminalKeys, ASignalIgnoredAtTheStartStaysIgnoredAtTheMenu) {
   // As under nohup: a hang-up does not end the program.
   signal(SIGHUP, SIG_IGN);  // inherited by the program

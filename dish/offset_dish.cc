@@ -62,7 +62,8 @@ OffsetDish::OffsetDish()
 
 void OffsetDish::offset_init2(Console& con, bool for_fitting) {
   const Range large_range =
-      for_fitting ? Range::above_up_to(0.0, kMaxFittedAxisMM / metric)
+      for_fitting
+          ? Range::above_up_to(0.0, as_typed(kMaxFittedAxisMM / metric))
                   : Range::positive();
   bad = 1;
   while (bad >= 1) {
@@ -119,10 +120,12 @@ void OffsetDish::three_points(Console& con) {
       bad = 4;
       return;
     case ThreePointOutcome::kFailed:
+      // The last trial is no fit: nothing of it is shown.
       con.refuse(
           "\n\n\nCurve fitting for offset reflector failed - send input data "
           "to ZEMLAK");
-      break;
+      bad = 4;
+      return;
     case ThreePointOutcome::kConverged:
       break;
   }

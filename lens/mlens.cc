@@ -62,6 +62,11 @@ void mlens(Console& con) {
   // waveguide entered last.
   lens.get_wg(con);
   if (!ask_horn(con, lens)) return;
+  // The horn entries' check: a horn narrower than its waveguide ends the
+  // entry. (A give-up of the waveguide questions does not; see above.)
+  lens.bad = 0;
+  lens.check_aperture(con);
+  if (lens.bad_input() >= 3) return;
   lens.horn_angles();
   lens.horn_calcgain(con);
   lens.calculate();

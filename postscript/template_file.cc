@@ -1,11 +1,11 @@
 #include "postscript/template_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "console/console.h"
+#include "console/output_file.h"
 
 const TemplateKind kDishTemplate = {
     " Dish description line: ",
@@ -18,16 +18,6 @@ const TemplateKind kConicalTemplate = {
     "File name for Conical horn template (should be .PS ): "};
 
 namespace {
-
-bool exists(const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::status(name, ec));
-}
-
-bool is_regular(const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec));
-}
 
 void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   switch (form) {
@@ -51,7 +41,7 @@ void write_in_form(std::ostream& os, const Drawing& d, Form form) {
 bool close_checked(std::ofstream& file, const std::string& name, bool created) {
   file.close();
   if (!file.fail()) return true;
-  if (created && is_regular(name)) std::remove(name.c_str());
+  remove_unfinished(name, !created);
   return false;
 }
 
@@ -65,7 +55,7 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
   if (outname) {
     name_ = *outname;
     form_ = form_of_name(name_);
-    created_ = !exists(name_);
+    created_ = !output_exists(name_);
     file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
   }
   if (!outname || !file_.is_open()) {
@@ -110,7 +100,7 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
 
 bool write_whole_file(const std::string& name,
                       const std::function<void(std::ostream&)>& write) {
-  const bool created = !exists(name);
+  const bool created = !output_exists(name);
   std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file.is_open()) return false;
   write(file);
