@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 Antenna::Antenna()
@@ -43,16 +44,21 @@ void Antenna::get_wg(Console& con) {
           << "         ------------                E = 10.16 mm. = 0.4 in. \n\n";
   bad = 1;
   while (bad >= 1) {
-    H_wg = con.number(std::string("\nEnter H-plane inside dimension of waveguide in ") +
-                      units + ": ");
-    H_wg *= metric;
+    // A broad side too large to hold is refused below, as out of range.
+    H_wg = ask_length(
+        con,
+        std::string("\nEnter H-plane inside dimension of waveguide in ") +
+            units + ": ",
+        Range::any(), Overflow::kPassOn);
     // The narrow side sets no cutoff, but it is drawn in the templates: a
     // side of 0 or less is no waveguide, and one beyond the horn dimensions'
     // range gives numbers no PostScript interpreter can draw.
-    E_wg = con.number(std::string("\nEnter E-plane inside dimension of waveguide in ") +
-                      units + ": ",
-                      Range::between(kMinHornDimension, kMaxHornDimension));
-    E_wg *= metric;
+    E_wg = ask_length(
+        con,
+        std::string("\nEnter E-plane inside dimension of waveguide in ") +
+            units + ": ",
+        Range::between(kMinHornDimension, kMaxHornDimension),
+        Overflow::kLength);
     if (!(0.98 * H_wg > wavelength) && !(2.0 * H_wg < wavelength)) {
       bad = 0;
     } else {

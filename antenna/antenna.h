@@ -86,11 +86,10 @@ class Antenna {
   void horn_dimensions(Console& con);
 
   /// Feed-horn dimensions for a dish of the given f/D from straight-line fits
-  /// to the G3RPE feed-horn curves (apertures in wavelengths:
-  /// H = 2.864 f/D - 0.575, E = 1.727 f/D - 0.129; axial length such that the
-  /// H-plane walls meet H^2 / wavelength behind the aperture). Stores and
-  /// prints them, in the console's current precision. A small f/D gives an
-  /// aperture narrower than the waveguide (and a negative length): the
+  /// to the G3RPE feed-horn curves (antenna/feed_aperture.h; axial length
+  /// such that the H-plane walls meet H^2 / wavelength behind the aperture).
+  /// Stores and prints them, in the console's current precision. A small f/D
+  /// gives an aperture narrower than the waveguide (and a negative length): the
   /// caller's check_aperture catches it.
   void G3RPE_approximation(Console& con, double target_f_over_D);
 

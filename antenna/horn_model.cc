@@ -5,8 +5,10 @@
 #include <string>
 
 #include "antenna/antenna.h"
+#include "antenna/feed_aperture.h"
 #include "antenna/horn_gain.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -20,20 +22,20 @@ void Antenna::horn_dimensions(Console& con) {
   con.out << "\n"
           << "ENTER DESIRED PHYSICAL DIMENSIONS OF HORN: ";
   const std::string u(units);
-  axial_length = con.number("\nEnter axial length of horn in " + u + ": ",
-                            kHornDimensionRange);
-  axial_length *= metric;
-  H_aperture = con.number("\nEnter H-plane aperture of horn in " + u + ": ",
-                          kHornDimensionRange);
-  H_aperture *= metric;
-  E_aperture = con.number("\nEnter E-plane aperture of horn in " + u + ": ",
-                          kHornDimensionRange);
-  E_aperture *= metric;
+  axial_length = ask_length(con, "\nEnter axial length of horn in " + u + ": ",
+                            kHornDimensionRange, Overflow::kLength);
+  H_aperture =
+      ask_length(con, "\nEnter H-plane aperture of horn in " + u + ": ",
+                 kHornDimensionRange, Overflow::kLength);
+  E_aperture =
+      ask_length(con, "\nEnter E-plane aperture of horn in " + u + ": ",
+                 kHornDimensionRange, Overflow::kLength);
 }
 
 void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
-  H_aperture = wavelength * (target_f_over_D * 2.864 - 0.575);
-  E_aperture = wavelength * (target_f_over_D * 1.727 - 0.129);
+  const FeedAperture feed = g3rpe_feed_aperture(target_f_over_D, wavelength);
+  H_aperture = feed.H;
+  E_aperture = feed.E;
   const double apex_length = H_aperture * H_aperture / wavelength;
   // (H_aperture - H_wg) / H_aperture * H_aperture^2 / wavelength tends to 0
   // as H_aperture does (f/D 0.575 / 2.864, which the callers' aperture check
@@ -42,10 +44,9 @@ void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
                      ? (H_aperture - H_wg) / H_aperture * apex_length
                      : 0.0;
   con.out << "\n\nEstimated feedhorn dimensions:"
-          << "\n\n   H aperture = " << H_aperture / metric << " " << units
-          << "\n   E aperture = " << E_aperture / metric << " " << units
-          << "\n   Axial length = " << axial_length / metric << " " << units
-          << std::endl
+          << "\n\n   H aperture = " << in_user_unit(H_aperture)
+          << "\n   E aperture = " << in_user_unit(E_aperture)
+          << "\n   Axial length = " << in_user_unit(axial_length) << std::endl
           << "\n\n *** YOU must adjust the length of the horn to "
           << "match phase centers ***\n";
 }

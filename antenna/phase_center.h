@@ -2,13 +2,30 @@
 // the horn seems to radiate from in the E-plane and in the H-plane. A dish or
 // lens must put that point at its focus.
 //
-// Each plane is solved from Fresnel integrals of the aperture and the slant
-// length of the horn side (all in wavelengths). The integrals carry error
-// bounds (see antenna/fresnel.h), and the phase centre is computed again from
-// the bounds: when the bound values come out in the wrong order, or spread
-// by more than a sixteenth of the result on an aperture wider than one
-// wavelength, a warning goes to the error stream; the value is returned
-// either way.
+// The model is the aperture field of the classic pyramidal-horn analysis
+// (as in Balanis, Antenna Theory, the chapter on horns): uniform across the
+// E-plane, half-cosine across the H-plane, each with the quadratic phase of
+// a wave spreading from the flare's apex, here taken at the slant length l
+// of the horn side. The phase centre of a plane is the centre of curvature,
+// on the axis and in the limit toward it, of the far-field phase of that
+// aperture; each plane has a closed form in Fresnel integrals of the
+// aperture and l (all in wavelengths), evaluated with the rational
+// approximations of antenna/fresnel.h.
+//
+// Those integrals carry error bounds, and the phase centre is computed
+// again from the bounds: when the bound values come out in the wrong order,
+// or spread by more than a sixteenth of the result on an aperture wider
+// than one wavelength, a warning goes to the error stream; the value is
+// returned either way.
+//
+// Accuracy, measured against the far-field phase of the same aperture
+// integrated numerically (apertures 1.2 to 10 wavelengths, slant lengths
+// 1.5 to 30 wavelengths, phase errors up to one wavelength): where no
+// warning is given the result is within 0.04 wavelength of it (the 10 GHz
+// horns of the worked examples, 3 to 5 wavelengths wide, within 0.005). Where the warning
+// is given it can be far off: an H-plane aperture of 1.2 wavelengths on a
+// 30-wavelength slant gives -5.7 for about 0.004. Phase centres in
+// wavelengths inside the horn mouth; lengths as below.
 //
 // A phase centre that cannot be computed (an aperture, slant length or
 // wavelength of zero, lengths beyond the single-precision range, or a

@@ -11,7 +11,10 @@
 constexpr double kConeEfficiency = 0.52;
 
 /// Cutoff wavelength / diameter of a circular waveguide: the dominant TE11
-/// mode, and TM01, the next mode (above it the guide is over-moded).
+/// mode, and TM01, the next mode (above it the guide is over-moded). A mode
+/// whose Bessel-function zero is x cuts off at pi D / x: TE11 has x = 1.8412
+/// (the first zero of J1'), 1.7063 rounded to 1.706; TM01 has x = 2.4048
+/// (the first zero of J0), 1.3064 rounded to 1.306.
 constexpr double kTE11Cutoff = 1.706;
 constexpr double kTM01Cutoff = 1.306;
 

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "conical/ask_length.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "drawing/drawing.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -164,15 +164,16 @@ void Conical_horn::PS_template(Console& con) {
   // its inner edge outside its outer one.
   if (circ_wg_diam < 0.0) {
     con.discard_line();
-    con.refuse("A waveguide diameter of " + cone_length_text(circ_wg_diam) +
+    con.refuse("A waveguide diameter of " +
+               length_text(circ_wg_diam, UnitWord::kName) +
                " makes no cone: no template is written.");
     return;
   }
   if (circ_wg_diam > con_aperture_dia) {
     con.discard_line();
-    con.refuse("A waveguide of " + cone_length_text(circ_wg_diam) +
+    con.refuse("A waveguide of " + length_text(circ_wg_diam, UnitWord::kName) +
                " is wider than the aperture of " +
-               cone_length_text(con_aperture_dia) +
+               length_text(con_aperture_dia, UnitWord::kName) +
                ": the cone narrows instead of flaring; no template is "
                "written.");
     return;
@@ -190,9 +191,9 @@ void Conical_horn::PS_template(Console& con) {
   if (p.outer_radius > kMaxOuterRadiusMM) {
     con.discard_line();
     con.refuse("No template: the flat pattern's outer radius of " +
-               cone_length_text(p.outer_radius) +
+               length_text(p.outer_radius, UnitWord::kName) +
                " is more than PostScript interpreters can draw (at most " +
-               cone_length_text(kMaxOuterRadiusMM) +
+               length_text(kMaxOuterRadiusMM, UnitWord::kName) +
                "); no file is written.");
     return;
   }

@@ -4,11 +4,11 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/phase_loss.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 Conical_horn::Conical_horn()
@@ -19,30 +19,57 @@ Conical_horn::Conical_horn()
       con_gain(0.0),
       gain_estimable(true) {}
 
+double Conical_horn::ask_waveguide_diameter(Console& con) {
+  return ask_length(
+      con,
+      std::string("\nEnter input circular waveguide diameter of horn in ") +
+          units + ": ",
+      Range::any(), Overflow::kLength);
+}
+
+bool Conical_horn::ask_diameters(Console& con, const char* horn_kind,
+                                 DiameterCheck check) {
+  bad = 1;
+  while (bad >= 1) {
+    circ_wg_diam = ask_waveguide_diameter(con);
+    con_aperture_dia = ask_length(con,
+                                  std::string("\nEnter aperture diameter of ") +
+                                      horn_kind + " in " + units + ": ",
+                                  Range::any(), Overflow::kLength);
+    switch (check(con, *this)) {
+      case DiameterVerdict::kFits:
+        bad = 0;
+        break;
+      case DiameterVerdict::kError:
+        if (++bad > 3) return false;
+        break;
+      case DiameterVerdict::kWarning:
+        break;
+    }
+  }
+  return true;
+}
+
 bool Conical_horn::dimensions(Console& con) {
   con.out << "\n"
           << "ENTER DESIRED PHYSICAL DIMENSIONS OF CONICAL HORN: \n";
-  // Three errors (the counter passing 3) end the questions; the over-moding
-  // warning only asks again.
-  bad = 1;
-  while (bad >= 1) {
-    circ_wg_diam = ask_cone_length(
-        con, "Enter input circular waveguide diameter of horn in ");
-    con_aperture_dia =
-        ask_cone_length(con, "Enter aperture diameter of conical horn in ");
-    if (con_aperture_dia < circ_wg_diam) {
-      con.refuse(" ERROR - aperture smaller than waveguide ");
-      if (++bad > 3) break;
-    } else if (circ_wg_diam * kTE11Cutoff < wavelength) {
-      con.out << " ERROR - frequency below waveguide cutoff \n";
-      if (++bad > 3) break;
-    } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
-      con.out << " WARNING - waveguide can propagate additional modes \n";
-    } else {
-      bad = 0;
-    }
-  }
-  if (bad != 0) {
+  const bool fits =
+      ask_diameters(con, "conical horn", [](Console& c, const Conical_horn& h) {
+        if (h.con_aperture_dia < h.circ_wg_diam) {
+          c.refuse(" ERROR - aperture smaller than waveguide ");
+          return DiameterVerdict::kError;
+        }
+        if (h.circ_wg_diam * kTE11Cutoff < h.wavelength) {
+          c.out << " ERROR - frequency below waveguide cutoff \n";
+          return DiameterVerdict::kError;
+        }
+        if (h.circ_wg_diam * kTM01Cutoff > h.wavelength) {
+          c.out << " WARNING - waveguide can propagate additional modes \n";
+          return DiameterVerdict::kWarning;
+        }
+        return DiameterVerdict::kFits;
+      });
+  if (!fits) {
     con.refuse(
         "The diameters were refused three times: no horn is calculated.");
     return false;
@@ -55,14 +82,16 @@ bool Conical_horn::dimensions(Console& con) {
         "Enter L to choose axial Length or F to choose Flare angle: ");
     if (mode == 'L') {
       for (;;) {
-        axial_length = ask_cone_length(con, "Enter axial length of horn in ",
-                                       Range::positive());
+        axial_length = ask_length(
+            con, std::string("\nEnter axial length of horn in ") + units + ": ",
+            Range::positive(), Overflow::kLength);
         flare_angle =
             flare_from_length(con_aperture_dia, circ_wg_diam, axial_length);
         // A flare too slight for a double is no cone; only the straight
         // tube has none by design.
         if (flare_angle > 0.0 || straight_tube()) break;
-        con.refuse("An axial length of " + cone_length_text(axial_length) +
+        con.refuse("An axial length of " +
+                   length_text(axial_length, UnitWord::kName) +
                    " is too long for these diameters: the flare half-angle "
                    "would be 0. Enter a shorter length.");
       }
@@ -87,7 +116,7 @@ bool Conical_horn::dimensions(Console& con) {
                    "angle.");
       }
       con.out << "\n\n     Axial length = " << std::setprecision(3)
-              << axial_length / metric << " " << units << " \n\n";
+              << in_user_unit(axial_length) << " \n\n";
     } else {
       mode = 'n';
     }
@@ -143,7 +172,8 @@ void conhorn(Console& con) {
   if (!std::isfinite(simple_gain_dBi(horn.con_aperture_dia, horn.wavelength)) ||
       !std::isfinite(
           uniform_gain_dBi(horn.con_aperture_dia, horn.wavelength))) {
-    con.refuse("An aperture of " + cone_length_text(horn.con_aperture_dia) +
+    con.refuse("An aperture of " +
+               length_text(horn.con_aperture_dia, UnitWord::kName) +
                " is too large for its gain to be computed: no gain is given.");
     return;
   }

@@ -58,6 +58,23 @@ class Conical_horn : public Antenna {
 
   /// An aperture as wide as the waveguide: a straight tube, no cone.
   bool straight_tube() const { return con_aperture_dia == circ_wg_diam; }
+
+  /// What a check of the two diameters found; the check prints its own
+  /// message for an error or a warning.
+  enum class DiameterVerdict { kFits, kError, kWarning };
+  using DiameterCheck = DiameterVerdict (*)(Console& con,
+                                            const Conical_horn& horn);
+
+  /// Asks the input waveguide diameter and the aperture diameter (prompt
+  /// "Enter aperture diameter of " + `horn_kind` + " in ") until `check`
+  /// finds that they fit. A warning only asks again; errors count in `bad`,
+  /// and the fourth ends the questions with the answers of the last round.
+  /// True (and `bad` 0) when they fit.
+  bool ask_diameters(Console& con, const char* horn_kind, DiameterCheck check);
+
+  /// Asks "Enter input circular waveguide diameter of horn in " in the
+  /// user's unit; mm.
+  static double ask_waveguide_diameter(Console& con);
 };
 
 /// The cone template as a drawing: the flat pattern `p` of `horn` (see

@@ -5,13 +5,12 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/ask_length.h"
 #include "conical/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/optimum_design.h"
 #include "console/console.h"
-#include "console/units.h"
+#include "console/length.h"
 
 namespace {
 
@@ -56,8 +55,7 @@ bool Conical_horn::optimum_horn(Console& con) {
     } else {
       bad = 0;
     }
-    circ_wg_diam = ask_cone_length(
-        con, "Enter input circular waveguide diameter of horn in ");
+    circ_wg_diam = ask_waveguide_diameter(con);
     if (circ_wg_diam * kTE11Cutoff < wavelength) {
       con.out << " ERROR - frequency below waveguide cutoff \n";
       count_error();
@@ -66,8 +64,8 @@ bool Conical_horn::optimum_horn(Console& con) {
       // The horn's small end cannot be wider than its mouth: an error
       // that counts like the cutoff, so the waveguide is asked again.
       con.refuse(" ERROR - waveguide wider than the aperture of " +
-                 cone_length_text(
-                     optimum_design(gain, wavelength, 0.0).aperture_dia) +
+                 length_text(optimum_design(gain, wavelength, 0.0).aperture_dia,
+                             UnitWord::kName) +
                  " ");
       count_error();
       if (bad > 3) break;
@@ -84,14 +82,15 @@ bool Conical_horn::optimum_horn(Console& con) {
   const OptimumDesign design = optimum_design(gain, wavelength, circ_wg_diam);
   if (circ_wg_diam < 0.0) {
     con.refuse("The questions ended with a waveguide of " +
-               cone_length_text(circ_wg_diam) + ": no horn is designed.");
+               length_text(circ_wg_diam, UnitWord::kName) +
+               ": no horn is designed.");
     return false;
   }
   if (wider_than_aperture(gain)) {
     con.refuse("The questions ended with a waveguide of " +
-               cone_length_text(circ_wg_diam) +
+               length_text(circ_wg_diam, UnitWord::kName) +
                ", wider than the aperture of " +
-               cone_length_text(design.aperture_dia) +
+               length_text(design.aperture_dia, UnitWord::kName) +
                ": no horn is designed.");
     return false;
   }
@@ -105,12 +104,11 @@ bool Conical_horn::optimum_horn(Console& con) {
   axial_length = design.axial_length;
 
   con.out << "\n\n     The optimum conical horn for has an aperture diameter = "
-          << std::setprecision(4) << con_aperture_dia / metric << " " << units
-          << " \n";
+          << std::setprecision(4) << in_user_unit(con_aperture_dia) << " \n";
   con.out << "with a flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
   con.out << "and an axial length = " << std::setprecision(3)
-          << axial_length / metric << " " << units << " \n\n";
+          << in_user_unit(axial_length) << " \n\n";
   con.out << "The Flare half-angle is measured from the axis to one side.\n";
   return true;
 }

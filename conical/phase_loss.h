@@ -13,8 +13,13 @@ bool Lc_in_range(double s);
 /// Loss in dB, taper and phase error together, of a smooth-walled conical
 /// horn whose phase error at the aperture rim is `s` wavelengths:
 /// the cubic 0.80375807 - 0.98591418 s + 19.893228 s^2 - 8.0330824 s^3,
-/// a fit to the published conical-horn gain curves, good to a few hundredths
-/// of a dB for 0 <= s <= 1. Lc(0) = 0.80375807, Lc(3/8) is about 2.81.
+/// a fit to the published conical-horn gain curves. Lc(0) = 0.80375807,
+/// Lc(3/8) is about 2.81. Accuracy, measured against a direct integration
+/// of the aperture field of the dominant TE11 mode with the quadratic phase
+/// of that error (whose loss at s = 0 is the mode's 0.774 dB, an aperture
+/// efficiency of 0.837): within 0.12 dB for 0 <= s <= 0.5, the range of the
+/// optimum horn at s = 3/8; beyond that the cubic falls short of the
+/// integral, by 0.34 dB at s = 0.6, 2.1 dB at 0.8 and 4.4 dB at 1.
 /// Outside that range (or for NaN) it returns kLcOutOfRange; the caller
 /// reports the phase error, this function prints nothing.
 double Lc(double s);

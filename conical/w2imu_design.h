@@ -10,10 +10,16 @@
 constexpr double kSuggestedAperturePerFoD = 2.35;
 /// Cutoff wavelength / diameter used by the aperture checks: TM11 (the
 /// aperture must carry it) and TE12, the next symmetric mode (the output
-/// section should not carry it).
+/// section should not carry it). A mode of Bessel-function zero x cuts off
+/// at pi D / x: TM11 has x = 3.8317 (the first zero of J1), 0.81989, here
+/// 0.82; TE12 x = 5.3314 (the second zero of J1'), 0.58926, here 0.589.
 constexpr double kTM11CutoffCheck = 0.82;
 constexpr double kTE12Cutoff = 0.589;
-/// Cutoff wavelength / diameter used for the guide wavelengths.
+/// Cutoff wavelength / diameter used for the guide wavelengths, TE11 and
+/// TM11. The exact ratios are pi / 1.8412 = 1.70629 and pi / 3.8317 =
+/// 0.81989; with these constants a phasing section comes out 0.03 to 0.07 %
+/// shorter than with the exact ones (0.02 mm of 54 mm for a 42 mm aperture
+/// at 10 GHz).
 constexpr double kTE11CutoffExact = 1.70646;
 constexpr double kTM11CutoffExact = 0.81983;
 /// Flare half-angle for an aperture of one wavelength, degrees; it falls in

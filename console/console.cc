@@ -26,6 +26,10 @@ char upper(int ch) {
                                   : static_cast<char>(ch);
 }
 
+/// What a refusal asks for instead.
+const char kNumber[] = "a number";
+const char kWholeNumber[] = "a whole number";
+
 /// Shortens what the user typed for a one-line message.
 std::string shown_text(const std::string& typed) {
   constexpr std::size_t kShown = 60;
@@ -142,14 +146,33 @@ int Console::finish(int status) {
   return status == 0 ? 1 : status;
 }
 
-int Console::next_nonblank() {
+int Console::skip_blanks() {
   int ch = in_.peek();
   while (ch != EOF && is_blank(ch)) {
     in_.get();
     ch = in_.peek();
   }
+  return ch;
+}
+
+int Console::next_nonblank() {
+  const int ch = skip_blanks();
   if (ch == EOF) input_ended();
   return ch;
+}
+
+void Console::take_sign(std::string& typed) {
+  const int ch = in_.peek();
+  if (ch == '+' || ch == '-') typed += static_cast<char>(in_.get());
+}
+
+bool Console::take_digits(std::string& typed) {
+  bool any = false;
+  while (is_digit(in_.peek())) {
+    typed += static_cast<char>(in_.get());
+    any = true;
+  }
+  return any;
 }
 
 // Takes the characters that formatted extraction of a double would take:
@@ -157,38 +180,18 @@ int Console::next_nonblank() {
 // digits. The text taken must then be a whole number, or it is refused.
 Console::Scan Console::scan_real(std::string& typed, double& value) {
   typed.clear();
-  int ch = in_.peek();
-  if (ch == '+' || ch == '-') {
+  take_sign(typed);
+  bool mantissa = take_digits(typed);
+  if (in_.peek() == '.') {
     typed += static_cast<char>(in_.get());
-    ch = in_.peek();
+    mantissa = take_digits(typed) || mantissa;
   }
-  bool mantissa = false;
-  while (is_digit(ch)) {
+  if (mantissa && (in_.peek() == 'e' || in_.peek() == 'E')) {
     typed += static_cast<char>(in_.get());
-    mantissa = true;
-    ch = in_.peek();
+    take_sign(typed);
+    take_digits(typed);
   }
-  if (ch == '.') {
-    typed += static_cast<char>(in_.get());
-    ch = in_.peek();
-    while (is_digit(ch)) {
-      typed += static_cast<char>(in_.get());
-      mantissa = true;
-      ch = in_.peek();
-    }
-  }
-  if (mantissa && (ch == 'e' || ch == 'E')) {
-    typed += static_cast<char>(in_.get());
-    ch = in_.peek();
-    if (ch == '+' || ch == '-') {
-      typed += static_cast<char>(in_.get());
-      ch = in_.peek();
-    }
-    while (is_digit(ch)) {
-      typed += static_cast<char>(in_.get());
-      ch = in_.peek();
-    }
-  }
+  const int ch = in_.peek();
   if (!mantissa) return Scan::kNotNumber;
   if (ch == ',') return Scan::kNotNumber;  // a decimal comma, "0,6"
   errno = 0;
@@ -202,17 +205,9 @@ Console::Scan Console::scan_real(std::string& typed, double& value) {
 
 Console::Scan Console::scan_whole(std::string& typed, long long& value) {
   typed.clear();
-  int ch = in_.peek();
-  if (ch == '+' || ch == '-') {
-    typed += static_cast<char>(in_.get());
-    ch = in_.peek();
-  }
-  bool digits = false;
-  while (is_digit(ch)) {
-    typed += static_cast<char>(in_.get());
-    digits = true;
-    ch = in_.peek();
-  }
+  take_sign(typed);
+  const bool digits = take_digits(typed);
+  const int ch = in_.peek();
   if (!digits || ch == ',') return Scan::kNotNumber;
   errno = 0;
   value = std::strtoll(typed.c_str(), nullptr, 10);
@@ -221,7 +216,7 @@ Console::Scan Console::scan_whole(std::string& typed, long long& value) {
   return Scan::kOk;
 }
 
-void Console::not_a_number(const std::string& prompt, std::string typed) {
+void Console::not_a_number(std::string typed) {
   // What was typed: the characters already taken and the rest of the line,
   // which is thrown away with it.
   in_.clear(in_.rdstate() & ~std::ios::failbit);
@@ -235,38 +230,48 @@ void Console::not_a_number(const std::string& prompt, std::string typed) {
     typed.pop_back();
   refuse("Expected a number here, but read \"" + shown_text(typed) +
          "\"; please enter a number.");
-  (void)prompt;
 }
 
-void Console::out_of_range(const std::string& typed, const Range& range) {
-  refuse("The answer " + shown_text(typed) +
-         " is not accepted here: enter a number " + range.describe() + ".");
+void Console::out_of_range(const std::string& typed, const Range& range,
+                           const char* wanted) {
+  refuse("The answer " + shown_text(typed) + " is not accepted here: enter " +
+         wanted + " " + range.describe() + ".");
 }
 
-double Console::number(const std::string& text, const Range& range) {
+void Console::too_large(const std::string& typed, const Range& range,
+                        const char* wanted) {
+  refuse("The number " + shown_text(typed) + " is too large to use: enter " +
+         wanted + " " + range.describe() + ".");
+}
+
+template <class T>
+T Console::ask(const std::string& text, const Range& range,
+               Scan (Console::*scan)(std::string&, T&), const char* wanted) {
   for (;;) {
     prompt(text);
     next_nonblank();
     std::string typed;
-    double value = 0.0;
-    switch (scan_real(typed, value)) {
+    T value = 0;
+    switch ((this->*scan)(typed, value)) {
       case Scan::kNotNumber:
-        not_a_number(text, typed);
+        not_a_number(typed);
         continue;
       case Scan::kTooLarge:
-        refuse("The number " + shown_text(typed) +
-               " is too large to use: enter a number " + range.describe() +
-               ".");
+        too_large(typed, range, wanted);
         continue;
       case Scan::kOk:
         break;
     }
-    if (!range.accepts(value)) {
-      out_of_range(typed, range);
+    if (!range.accepts(static_cast<double>(value))) {
+      out_of_range(typed, range, wanted);
       continue;
     }
     return value;
   }
+}
+
+double Console::number(const std::string& text, const Range& range) {
+  return ask<double>(text, range, &Console::scan_real, kNumber);
 }
 
 float Console::number_float(const std::string& text, const Range& range) {
@@ -274,37 +279,13 @@ float Console::number_float(const std::string& text, const Range& range) {
   for (;;) {
     const double value = number(text, range);
     if (fits.accepts(value)) return static_cast<float>(value);
-    refuse("The number " + format_g(value) +
-           " is too large to use: enter a number " + range.describe() + ".");
+    too_large(format_g(value), range, kNumber);
   }
 }
 
 int Console::integer(const std::string& text, const Range& range) {
-  for (;;) {
-    prompt(text);
-    next_nonblank();
-    std::string typed;
-    long long value = 0;
-    switch (scan_whole(typed, value)) {
-      case Scan::kNotNumber:
-        not_a_number(text, typed);
-        continue;
-      case Scan::kTooLarge:
-        refuse("The number " + shown_text(typed) +
-               " is too large to use: enter a whole number " +
-               range.describe() + ".");
-        continue;
-      case Scan::kOk:
-        break;
-    }
-    if (!range.accepts(static_cast<double>(value))) {
-      refuse("The answer " + shown_text(typed) +
-             " is not accepted here: enter a whole number " +
-             range.describe() + ".");
-      continue;
-    }
-    return static_cast<int>(value);
-  }
+  return static_cast<int>(
+      ask<long long>(text, range, &Console::scan_whole, kWholeNumber));
 }
 
 char Console::letter(const std::string& text) {
@@ -315,11 +296,7 @@ char Console::letter(const std::string& text) {
 
 char Console::letter_or(const std::string& text, char at_end) {
   prompt(text);
-  int ch = in_.peek();
-  while (ch != EOF && is_blank(ch)) {
-    in_.get();
-    ch = in_.peek();
-  }
+  const int ch = skip_blanks();
   if (ch == EOF) return at_end;
   return upper(in_.get());
 }
@@ -383,12 +360,7 @@ bool Console::startup_char() {
 
 bool Console::pause(const std::string& text) {
   prompt(text);
-  int ch = in_.peek();
-  while (ch != EOF && is_blank(ch)) {
-    in_.get();
-    ch = in_.peek();
-  }
-  if (ch == EOF) return false;
+  if (skip_blanks() == EOF) return false;
   in_.get();
   return true;
 }
@@ -396,11 +368,7 @@ bool Console::pause(const std::string& text) {
 std::uint16_t Console::menu_key() {
   out.flush();
   if (key_fd_ >= 0) return read_terminal_key(key_fd_);
-  int ch = in_.peek();
-  while (ch != EOF && is_blank(ch)) {
-    in_.get();
-    ch = in_.peek();
-  }
+  const int ch = skip_blanks();
   if (ch == EOF) return kKeyEndOfInput;
   in_.get();
   if (ch == 0x03) return kKeyCtrlC;

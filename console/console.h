@@ -166,12 +166,31 @@ class Console {
 
  private:
   enum class Scan { kOk, kNotNumber, kTooLarge };
+  /// Takes blanks off the input; the next character (peeked) or EOF.
+  int skip_blanks();
+  /// As skip_blanks, but the end of input ends the program (input_ended).
   int next_nonblank();
+  /// Moves a leading '+' or '-' from the input to `typed`.
+  void take_sign(std::string& typed);
+  /// Moves the digits that follow from the input to `typed`; false when
+  /// there were none.
+  bool take_digits(std::string& typed);
   std::uint16_t finish_escape();
   Scan scan_real(std::string& typed, double& value);
   Scan scan_whole(std::string& typed, long long& value);
-  void not_a_number(const std::string& prompt, std::string typed);
-  void out_of_range(const std::string& typed, const Range& range);
+  void not_a_number(std::string typed);
+  /// The numeric question of `number` and `integer`: writes `text`, reads
+  /// with `scan` and refuses what is not a number, too large, or outside
+  /// `range` ("enter " + `wanted` + ...), until an answer is accepted.
+  template <class T>
+  T ask(const std::string& text, const Range& range,
+        Scan (Console::*scan)(std::string&, T&), const char* wanted);
+  /// Refusals of an answer outside `range` or too large to hold; `wanted`
+  /// is "a number" or "a whole number".
+  void out_of_range(const std::string& typed, const Range& range,
+                    const char* wanted);
+  void too_large(const std::string& typed, const Range& range,
+                 const char* wanted);
 
   std::istream& in_;
   int key_fd_ = -1;

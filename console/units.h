@@ -1,8 +1,10 @@
 // Units of length: millimetres (the default) or inches, switched by entry U.
 //
-// Lengths the user types are multiplied by `metric` right after they are read;
-// lengths shown are divided by `metric` and followed by `units`. Everything
-// stored is in millimetres. The three globals always change together.
+// Lengths the user types are asked through console/length.h, which multiplies
+// them by `metric` right after they are read; lengths shown are divided by
+// `metric` and followed by `units` (or, in messages, by the unit's word
+// through length_text). Everything stored is in millimetres. The three
+// globals always change together.
 #pragma once
 
 class Console;

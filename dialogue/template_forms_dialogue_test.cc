@@ -266,7 +266,12 @@ TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   const RunResult pdf = run_kovris(script('C', answers + "c.pdf"), dir);
   unsetenv("PAPERSIZE");
   EXPECT_NE(ps.err.find("54.9 mm at the top"), std::string::npos) << ps.err;
-  EXPECT_EQ(pdf.err, ps.err);
+  // The same warning; the tiled sheets come in the typed form.
+  std::string ps_err = ps.err;
+  const std::size_t sheets = ps_err.find("c-sheets.ps");
+  ASSERT_NE(sheets, std::string::npos) << ps.err;
+  ps_err.replace(sheets, 11, "c-sheets.pdf");
+  EXPECT_EQ(pdf.err, ps_err);
   const Rendering from_ps = render_bbox(dir + "/c.ps");
   const std::vector<DrawnBox> from_pdf = pdf_boxes(dir + "/c.pdf");
   ASSERT_EQ(from_ps.pages.size(), 1u);

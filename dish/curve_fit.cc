@@ -8,6 +8,7 @@
 #include "dish/offset_dish.h"
 #include "dish/rotate_point.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
@@ -88,16 +89,15 @@ void OffsetDish::curve_fit(Console& con) {
   // than it is long. That also keeps every trial's error a finite number.
   const Range on_dish = Range::between(0.0, typed_large_);
   for (int i = 2; i < off_num; ++i) {
-    points.xin[i] = con.number(
-        std::string("\nDepth of dish at next point in") + units + ": ",
-        on_dish);
-    points.xin[i] *= metric;
-    points.yin[i] = con.number(
+    points.xin[i] = ask_length(
+        con, std::string("\nDepth of dish at next point in") + units + ": ",
+        on_dish, Overflow::kLength);
+    points.yin[i] = ask_length(
+        con,
         std::string("\nDistance of next point from bottom edge along large "
                     "axis  in") +
             units + ": ",
-        on_dish);
-    points.yin[i] *= metric;
+        on_dish, Overflow::kLength);
   }
 
   const FitResult fit = fit_offset_curve(points, large_diameter, con.out);
@@ -126,8 +126,5 @@ void o_curfit(Console& con) {
   dish.offset_init2(con, true);
   dish.curve_fit(con);
   if (dish.bad_input() >= 3) return;
-  if (!dish.check_results(con)) return;
-  dish.display_results(con);
-  dish.offset_illumination(con);
-  dish.offset_calc_gain(con);
+  dish.report(con);
 }

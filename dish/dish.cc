@@ -9,6 +9,7 @@
 #include "dish/aperture_gain.h"
 #include "dish/dish_feed.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 Dish::Dish()
@@ -44,9 +45,10 @@ const char kGeometryLost[] =
 }  // namespace
 
 void Dish::d_init(Console& con) {
-  diameter = con.number(std::string("\nDiameter of dish in ") + units + ": ",
-                        Range::positive());
-  diameter *= metric;
+  // Sizes too large to hold are refused with the geometry below.
+  diameter =
+      ask_length(con, std::string("\nDiameter of dish in ") + units + ": ",
+                 Range::positive(), Overflow::kPassOn);
   const char known =
       con.letter("\nDo you know the f/D ratio [Yes or No]?  ");
   if (known == 'Y') {
@@ -58,10 +60,9 @@ void Dish::d_init(Console& con) {
       return;
     }
   } else {
-    depth = con.number(std::string(" \n Enter Depth of dish in ") + units +
-                           ": ",
-                       Range::positive());
-    depth *= metric;
+    depth = ask_length(
+        con, std::string(" \n Enter Depth of dish in ") + units + ": ",
+        Range::positive(), Overflow::kPassOn);
     focal_length = diameter * diameter / (depth * 16);
     f_over_D = focal_length / diameter;
     if (!geometry_holds(focal_length, f_over_D)) {
@@ -72,7 +73,7 @@ void Dish::d_init(Console& con) {
     con.out << "\n\n     f/D = " << std::setprecision(2) << f_over_D << "\n";
   }
   con.out << "\nFocal length = " << std::setprecision(4)
-          << focal_length / metric << " " << units << "\n";
+          << in_user_unit(focal_length) << "\n";
 }
 
 void Dish::illumination(Console& con) {

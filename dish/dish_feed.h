@@ -34,5 +34,9 @@ struct DishFeed {
 ///   horn      = 66 / BW3 (degrees), the usual beamwidth of a horn of that
 ///               many wavelengths.
 /// Geometry exact for a paraboloid; the taper and horn size are the usual
-/// engineering approximations (a few per cent).
+/// engineering approximations. The 66: an in-phase aperture of the TE11
+/// mode D wavelengths across has a 3 dB beamwidth of 59.0 / D degrees in
+/// the E-plane and 74.3 / D in the H-plane (small angles, from its pattern
+/// worked numerically); 66 is close to their geometric mean, 66.2, and
+/// about 12 % off either plane.
 DishFeed dish_feed(double f_over_D, double focal_length);

@@ -7,10 +7,12 @@
 #include <ostream>
 #include <string>
 
+#include "antenna/feed_aperture.h"
 #include "dish/aperture_gain.h"
 #include "dish/offset_feed.h"
 #include "dish/three_points.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -72,10 +74,10 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
             units + ": ",
         large_range);
     large_diameter = typed_large_ * metric;
-    small_diameter = con.number(
-        std::string("\nDiameter of small axis of dish in") + units + ": ",
-        Range::positive());
-    small_diameter *= metric;
+    // Axes too large to hold are refused with the geometry.
+    small_diameter = ask_length(
+        con, std::string("\nDiameter of small axis of dish in") + units + ": ",
+        Range::positive(), Overflow::kPassOn);
     if (large_diameter < small_diameter) {
       con.refuse(" WARNING - Large diameter smaller than small diameter\n");
       // `bad` is a 16-bit field: the answer must fit it.
@@ -94,16 +96,17 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
     bad = 4;
     return;
   }
-  odepth = con.number(
-      std::string("\nDepth of dish at deepest point in") + units + ": ",
-      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive());
-  odepth *= metric;
-  odepth_position = con.number(
+  odepth = ask_length(
+      con, std::string("\nDepth of dish at deepest point in") + units + ": ",
+      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive(),
+      Overflow::kPassOn);
+  odepth_position = ask_length(
+      con,
       std::string(
           "\nDistance of deepest point from bottom edge along large axis  in") +
           units + ": ",
-      for_fitting ? Range::between(0.0, typed_large_) : Range::any());
-  odepth_position *= metric;
+      for_fitting ? Range::between(0.0, typed_large_) : Range::any(),
+      Overflow::kPassOn);
 }
 
 void OffsetDish::three_points(Console& con) {
@@ -161,19 +164,19 @@ bool OffsetDish::check_results(Console& con) {
 
 void OffsetDish::display_results(Console& con) {
   std::ostream& out = con.out;
-  out << "\nFocal length = " << std::setprecision(4) << focal_length / metric
-      << " " << units << "\n";
+  out << "\nFocal length = " << std::setprecision(4)
+      << in_user_unit(focal_length) << "\n";
   out << "\nThis offset reflector is a section of a full parabola with a "
          "diameter \nof "
-      << std::setprecision(5) << 2 * (ytop + ybot) / metric << " " << units;
+      << std::setprecision(5) << in_user_unit(2 * (ytop + ybot));
   if (ybot < 1.0) {
     out << "whose vertex is at the bottom edge of the offset reflector.\n"
         << "The full parabola has an f/D = " << std::setprecision(2)
         << f_over_D << ", which determines "
         << "criticality of focal \nlength.";
   } else {
-    out << "whose vertex is " << std::setprecision(4) << xbot / metric << " "
-        << units << "behind and " << ybot / metric << " " << units << "below"
+    out << "whose vertex is " << std::setprecision(4) << in_user_unit(xbot)
+        << "behind and " << in_user_unit(ybot) << "below"
         << "\nthe bottom edge of the offset reflector."
         << "  The full parabola has \nan f/D = " << std::setprecision(2)
         << f_over_D << ", which determines "
@@ -185,9 +188,9 @@ void OffsetDish::display_results(Console& con) {
   large_feedangle = aim.large_feedangle;
   small_feedangle = aim.small_feedangle;
   out << "\n\nThe focal point of the dish is " << std::setprecision(5)
-      << aim.bottom_string / metric << " " << units
+      << in_user_unit(aim.bottom_string)
       << "from the bottom edge of the \nreflector and "
-      << aim.top_string / metric << " " << units
+      << in_user_unit(aim.top_string)
       << "from the top edge of the reflector.\n";
   out << " \nFor operation with the main beam on the horizon with the feed at "
          "the bottom, "
@@ -208,24 +211,20 @@ void OffsetDish::offset_illumination(Console& con) {
   equiv_f_over_D = taper.equiv_f_over_D;
   R_edge = taper.R_edge;
   BW3 = taper.BW3;
-  if (taper.has_taper) {
-    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
-            << BW3 * crad << " degrees is \nneeded,"
-            << "equivalent to the feed for a conventional dish with f/D = "
-            << std::setprecision(2) << equiv_f_over_D;
-  } else {
-    // No real beamwidth: said in words where it and its unit would stand.
-    con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3)
-            << "no real value (the space attenuation to the rim across the "
-               "small axis is already 10 dB or more)"
-            << " is \nneeded,"
-            << "equivalent to the feed for a conventional dish with f/D = "
-            << std::setprecision(2) << equiv_f_over_D;
-  }
+  con.out << "A feedhorn with a 3 dB beamwidth of " << std::setprecision(3);
+  if (taper.has_taper)
+    con.out << BW3 * crad << " degrees";
+  else  // no real beamwidth: said in words where it and its unit would stand
+    con.out << "no real value (the space attenuation to the rim across the "
+               "small axis is already 10 dB or more)";
+  con.out << " is \nneeded,"
+          << "equivalent to the feed for a conventional dish with f/D = "
+          << std::setprecision(2) << equiv_f_over_D;
   // A feed horn for this f/D from the G3RPE approximation (not printed).
   fod = equiv_f_over_D;
-  H_aperture = (equiv_f_over_D * 2.864 - 0.575) * wavelength;
-  E_aperture = (equiv_f_over_D * 1.727 - 0.129) * wavelength;
+  const FeedAperture feed = g3rpe_feed_aperture(equiv_f_over_D, wavelength);
+  H_aperture = feed.H;
+  E_aperture = feed.E;
   axial_length = H_aperture;
 }
 
@@ -244,6 +243,13 @@ void OffsetDish::offset_calc_gain(Console& con) {
           << equiv_f_over_D << " in Menu option F";
 }
 
+void OffsetDish::report(Console& con) {
+  if (!check_results(con)) return;
+  display_results(con);
+  offset_illumination(con);
+  offset_calc_gain(con);
+}
+
 void odish(Console& con) {
   con.out << "\n\nOFFSET PARABOLIC DISH ANTENNA CALCULATIONS \n\n";
   OffsetDish dish;
@@ -252,8 +258,5 @@ void odish(Console& con) {
   if (dish.bad_input() >= 3) return;
   dish.three_points(con);
   if (dish.bad_input() >= 3) return;
-  if (!dish.check_results(con)) return;
-  dish.display_results(con);
-  dish.offset_illumination(con);
-  dish.offset_calc_gain(con);
+  dish.report(con);
 }

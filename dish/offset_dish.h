@@ -78,6 +78,11 @@ class OffsetDish : public Antenna {
   /// Prints the gain at 50 % and 60 % efficiency over the small-axis circle.
   void offset_calc_gain(Console& con);
 
+  /// The report of entries O and T once the dish is found: check_results,
+  /// then (when it passes) display_results, offset_illumination and
+  /// offset_calc_gain.
+  void report(Console& con);
+
  private:
   double typed_large_ = 0;  ///< the large axis as typed, for the T ranges
 };

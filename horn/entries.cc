@@ -7,6 +7,10 @@
 
 namespace {
 
+/// Largest f/D that entry F accepts: beyond it the horn is hundreds of
+/// wavelengths wide, no feed at all.
+constexpr double kMaxFOverD = 100.0;
+
 const char kChangeQuestion[] =
     "\nDo you want to change horn dimensions [Yes or No]?  ";
 const char kTemplateQuestion[] =

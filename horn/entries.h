@@ -15,7 +15,3 @@ void oldhorn(Console& con);
 /// Entry F: a feed horn for a dish of given f/D from the G3RPE curves, then
 /// as entry H.
 void feedhorn(Console& con);
-
-/// Largest f/D that entry F accepts: beyond it the horn is hundreds of
-/// wavelengths wide, no feed at all.
-constexpr double kMaxFOverD = 100.0;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "console/units.h"
+#include "console/length.h"
 
 const char kNoPhaseCenter[] =
     "not defined for these dimensions";
@@ -59,12 +59,10 @@ void Horn::lookup(Console& con) {
           << " CALCULATED HORN DIMENSIONS: \n";
   con.out.precision(4);
   con.out << "\n"
-          << "   Axial length of horn is " << axial_length / metric << " "
-          << units << "\n"
-          << "   H-plane aperture of horn is " << H_aperture / metric << " "
-          << units << "\n"
-          << "   E-plane aperture of horn is " << E_aperture / metric << " "
-          << units;
+          << "   Axial length of horn is " << in_user_unit(axial_length) << "\n"
+          << "   H-plane aperture of horn is " << in_user_unit(H_aperture)
+          << "\n"
+          << "   E-plane aperture of horn is " << in_user_unit(E_aperture);
 }
 
 void Horn::simple_gain() {

@@ -6,8 +6,8 @@
 
 #include "antenna/phase_center.h"
 #include "lens/lens_design.h"
-#include "lens/lens_units.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 Lens::Lens()
@@ -26,8 +26,12 @@ Lens::Lens()
 
 namespace {
 
-std::string diameter_prompt() {
-  return std::string("Enter approximate lens diameter in ") + units + ": ";
+/// mm. Too large a diameter is refused by diameter_problem, as too many
+/// plates.
+double ask_diameter(Console& con) {
+  return ask_length(
+      con, std::string("Enter approximate lens diameter in ") + units + ": ",
+      Range::positive(), Overflow::kPassOn);
 }
 
 /// Why `diameter` cannot make a lens with this spacing, or "" when it can.
@@ -35,12 +39,14 @@ std::string diameter_problem(double diameter, double spacing) {
   const int plates = plate_count(diameter, spacing);
   if (plates == 0)
     return "The lens diameter must be more than half the plate spacing "
-           "(more than " + shown_length(spacing * 0.5) +
+           "(more than " +
+           length_text(spacing * 0.5, UnitWord::kPromptWord) +
            "); enter the diameter again.";
   if (plates > kMaxPlates)
     return "The lens diameter must give at most 32767 plates on each side "
            "of the centre plate (at most about " +
-           shown_length((2.0 * kMaxPlates + 0.5) * spacing) +
+           length_text((2.0 * kMaxPlates + 0.5) * spacing,
+                       UnitWord::kPromptWord) +
            "); enter the diameter again.";
   return "";
 }
@@ -50,11 +56,10 @@ std::string diameter_problem(double diameter, double spacing) {
 void Lens::dimension(Console& con) {
   bad = 1;
   while (bad >= 1) {
-    Lens_diam = con.number(diameter_prompt(), Range::positive());
-    Lens_diam *= metric;
-    spacing = con.number(std::string("Enter EXACT lens plate spacing in ") +
-                         units + ": ");
-    spacing *= metric;
+    Lens_diam = ask_diameter(con);
+    spacing = ask_length(
+        con, std::string("Enter EXACT lens plate spacing in ") + units + ": ",
+        Range::any(), Overflow::kPassOn);
     if (wavelength / 2.0 > spacing) {
       con.out << " ERROR - lens plate spacing below cutoff \n";
       ++bad;
@@ -69,8 +74,7 @@ void Lens::dimension(Console& con) {
       for (std::string problem = diameter_problem(Lens_diam, spacing);
            !problem.empty(); problem = diameter_problem(Lens_diam, spacing)) {
         con.refuse(problem);
-        Lens_diam = con.number(diameter_prompt(), Range::positive());
-        Lens_diam *= metric;
+        Lens_diam = ask_diameter(con);
       }
       bad = 0;
     }

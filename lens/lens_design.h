@@ -42,7 +42,12 @@ double plate_index(double wavelength, double spacing);
 /// E-plane beamwidth of a rectangular horn, radians: 56 degrees for an
 /// E-plane aperture of one wavelength, inversely proportional to the
 /// aperture (a rule of thumb, not a pattern calculation), converted with
-/// the program's degrees per radian.
+/// the program's degrees per radian. Against the 3 dB width of the pattern
+/// of a uniform E-plane aperture, integrated numerically (small angles):
+/// in phase it is 50.8 degrees per wavelength of aperture, 53.9 with the
+/// optimum horn's phase error of 1/4 wavelength, 55.8 with 0.3 and 63.8
+/// with 0.4; so 56 fits a horn with about 0.3 wavelength of E-plane phase
+/// error, and is 10 % wide for an in-phase aperture.
 double horn_E_beamwidth(double E_aperture, double wavelength);
 
 /// True when the horn's E-plane beam is narrower than 180 degrees, so that

@@ -29,6 +29,40 @@ void width_cell(std::ostream& ostrm, const std::optional<double>& value) {
     ostrm << kBeyondCurve;
 }
 
+/// The table's rows from the centre plate out to plate `plates`, with the
+/// shift column when `c_radius` is given (plate_row). Sets `width_increase`
+/// to the last plate width that exists; true when a plate lies beyond a
+/// curve.
+bool write_plate_rows(std::ostream& ostrm, double radius, int plates,
+                      double spacing, std::optional<double> c_radius,
+                      double& width_increase) {
+  const bool shifted = c_radius.has_value();
+  ostrm << "   ctr     " << radius << " mm.     " << 2.0 * radius
+        << (shifted ? " mm.       min \n" : " mm.    min \n");
+  bool beyond = false;
+  for (int i = 1; i <= plates; ++i) {
+    const PlateRow row = plate_row(radius, i, spacing, c_radius);
+    if (row.width_increase) width_increase = *row.width_increase;
+    beyond = beyond || !row.double_radius || !row.width_increase ||
+             (shifted && !row.shift);
+    ostrm << "    " << i << "      ";
+    radius_cell(ostrm, row.single_radius);
+    ostrm << "     ";
+    radius_cell(ostrm, row.double_radius);
+    ostrm << (shifted ? "       " : "    ");
+    width_cell(ostrm, row.width_increase);
+    if (shifted) {
+      ostrm << "   ";
+      if (row.shift)
+        ostrm << *row.shift;
+      else
+        ostrm << kBeyondCurve;
+    }
+    ostrm << "\n";
+  }
+  return beyond;
+}
+
 }  // namespace
 
 void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
@@ -72,7 +106,6 @@ void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
   if (interactive) con.letter("\n\nEnter D to display lens design dimensions: ");
 
   const double radius0 = curve_radius(index, lens_focal_length);
-  const double radius_2_0 = 2.0 * radius0;
 
   const short SavedN = N;
   if (N > kReportPlates) {
@@ -80,32 +113,19 @@ void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
     N = kReportPlates;
   }
 
-  bool beyond = false;
+  // With phase compensation the H-plane phase centre calls for its own
+  // focal length; the shift brings it in by moving the plate centres of a
+  // double-curved lens.
+  std::optional<double> c_radius0;
   if (compensate == 0) {
     ostrm << "\n  Radius of Curvature of lens plates starting from "
           << "center plate\n\n"
           << "   Plate  Single radius   double radius   plate width \n"
           << "   -----    -------         ---------      -------- \n\n";
-    ostrm << "   ctr     " << radius0 << " mm.     " << radius_2_0
-          << " mm.    min \n";
-    for (int i = 1; i <= N; ++i) {
-      const PlateRow row = plate_row(radius0, i, spacing);
-      if (row.width_increase) width_increase = *row.width_increase;
-      beyond = beyond || !row.double_radius || !row.width_increase;
-      ostrm << "    " << i << "      ";
-      radius_cell(ostrm, row.single_radius);
-      ostrm << "     ";
-      radius_cell(ostrm, row.double_radius);
-      ostrm << "    ";
-      width_cell(ostrm, row.width_increase);
-      ostrm << "\n";
-    }
   } else {
-    // The H-plane phase centre calls for its own focal length; the shift
-    // brings it in by moving the plate centres of a double-curved lens.
     const double c_focal_length =
         (H_phase_center - E_phase_center) * wavelength + lens_focal_length;
-    const double c_radius0 = curve_radius(index, c_focal_length);
+    c_radius0 = curve_radius(index, c_focal_length);
     ostrm << "\n  Radius of Curvature of lens plates starting from "
           << "center plate\n"
           << "  with H-Plane phase compensation by shifting plate "
@@ -115,27 +135,9 @@ void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
           << "      Shift\n"
           << "   -----    -------         ---------     -----------"
           << "      ----- \n\n";
-    ostrm << "   ctr     " << radius0 << " mm.     " << radius_2_0
-          << " mm.       min \n";
-    for (int i = 1; i <= N; ++i) {
-      const PlateRow row = plate_row(radius0, i, spacing, c_radius0);
-      if (row.width_increase) width_increase = *row.width_increase;
-      beyond = beyond || !row.double_radius || !row.width_increase ||
-               !row.shift;
-      ostrm << "    " << i << "      ";
-      radius_cell(ostrm, row.single_radius);
-      ostrm << "     ";
-      radius_cell(ostrm, row.double_radius);
-      ostrm << "       ";
-      width_cell(ostrm, row.width_increase);
-      ostrm << "   ";
-      if (row.shift)
-        ostrm << *row.shift;
-      else
-        ostrm << kBeyondCurve;
-      ostrm << "\n";
-    }
   }
+  const bool beyond =
+      write_plate_rows(ostrm, radius0, N, spacing, c_radius0, width_increase);
   if (beyond)
     ostrm << "\n  A plate marked " << kBeyondCurve
           << " lies farther from the axis than that curve's\n"

@@ -6,9 +6,9 @@
 
 #include "lens/lens.h"
 #include "lens/lens_design.h"
-#include "lens/lens_units.h"
 #include "console/banner.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/text_file.h"
 #include "console/units.h"
 
@@ -21,13 +21,14 @@ bool ask_horn(Console& con, Lens& lens) {
   for (;;) {
     lens.horn_dimensions(con);
     if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return true;
-    const std::string smallest =
-        shown_length(smallest_E_aperture(lens.wavelength));
+    const std::string smallest = length_text(
+        smallest_E_aperture(lens.wavelength), UnitWord::kPromptWord);
     if (!horn_beam_fits_lens(kMaxHornDimension * metric, lens.wavelength)) {
-      con.refuse("No horn can feed a lens at this frequency: horn dimensions "
-                 "go up to " + shown_length(kMaxHornDimension * metric) +
-                 ", and its E-plane aperture would have to be more than " +
-                 smallest);
+      con.refuse(
+          "No horn can feed a lens at this frequency: horn dimensions "
+          "go up to " +
+          length_text(kMaxHornDimension * metric, UnitWord::kPromptWord) +
+          ", and its E-plane aperture would have to be more than " + smallest);
       return false;
     }
     con.refuse(

@@ -7,7 +7,8 @@
 
 #include "antenna/antenna.h"
 #include "measure/gain_from_nf.h"
-#include "measure/length_input.h"
+#include "measure/value_or_words.h"
+#include "console/length.h"
 #include "console/console.h"
 #include "console/units.h"
 
@@ -21,6 +22,20 @@ const char kNoGain[] = "no value without both Y factors";
 const char kNoEfficiency[] = "no value without a corrected gain";
 const char kEfficiencyTooLarge[] =
     "no value (corrected gain too large to compute)";
+
+/// Asks the meter reading `prompt` for one antenna (into `reading`, dB) and
+/// prints its Y factor after `label`, on a line of its own.
+std::optional<double> ask_y_factor(Console& con, float excess_noise_db,
+                                   const char* prompt, const char* label,
+                                   double& reading) {
+  reading = con.number(prompt);
+  const std::optional<double> y = y_factor_db(excess_noise_db, reading);
+  con.out.precision(3);
+  con.out << label;
+  write_value_or_words(con.out, y, "dB", kNoYFactor);
+  con.out << "\n\n";
+  return y;
+}
 
 }  // namespace
 
@@ -42,50 +57,35 @@ void PANFI_corr(Antenna& antenna, Console& con) {
   // Only the reading for the antenna under test ends the measurement, and
   // only once its pass is complete.
   while (!(nf < 0.0)) {
-    const double std_nf =
-        con.number("\nIndicated Noise Figure for Standard gain antenna: ");
-    const std::optional<double> Y_std = y_factor_db(Tex_dB, std_nf);
-    con.out.precision(3);
-    con.out << "\n            Y factor = ";
-    if (Y_std)
-      con.out << *Y_std << " dB";
-    else
-      con.out << kNoYFactor;
-    con.out << "\n\n";
-
-    nf = con.number("\nIndicated Noise Figure for antenna under test: ");
-    const std::optional<double> Y_db = y_factor_db(Tex_dB, nf);
-    con.out.precision(3);
-    con.out << "\n           Y factor = ";
-    if (Y_db)
-      con.out << *Y_db << " dB";
-    else
-      con.out << kNoYFactor;
-    con.out << "\n\n";
+    double std_nf = 0.0;
+    const std::optional<double> Y_std = ask_y_factor(
+        con, Tex_dB, "\nIndicated Noise Figure for Standard gain antenna: ",
+        "\n            Y factor = ", std_nf);
+    const std::optional<double> Y_db = ask_y_factor(
+        con, Tex_dB, "\nIndicated Noise Figure for antenna under test: ",
+        "\n           Y factor = ", nf);
 
     std::optional<double> G_db;
     if (Y_std && Y_db) G_db = corrected_gain_dbi(*Y_db, *Y_std, std_db);
     con.out.precision(3);
     con.out << "      Corrected gain = ";
-    if (G_db)
-      con.out << *G_db << " dBi";
-    else
-      con.out << kNoGain;
+    write_value_or_words(con.out, G_db, "dBi", kNoGain);
     con.out << "\n\n";
 
-    const float dia = positive_length_mm_float(
-        con, std::string("Aperture diameter in ") + units + ": ", metric);
+    const float dia = ask_positive_length_float(
+        con, std::string("Aperture diameter in ") + units + ": ");
     antenna.directivity = uniform_directivity(dia, antenna.wavelength);
     std::optional<double> efficiency;
     if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);
     con.out.precision(2);
     con.out << "\n\n      Aperture efficiency = ";
+    std::optional<double> percent;
     if (efficiency) {
       antenna.efficiency = *efficiency;
-      con.out << antenna.efficiency * 100.0 << " %";
-    } else {
-      con.out << (G_db ? kEfficiencyTooLarge : kNoEfficiency);
+      percent = antenna.efficiency * 100.0;
     }
+    write_value_or_words(con.out, percent, "%",
+                         G_db ? kEfficiencyTooLarge : kNoEfficiency);
     con.out << "\n\n\n";
   }
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <ostream>
 
-#include "antenna/antenna.h"
 #include "measure/sky_ground.h"
 #include "console/console.h"
 #include "console/units.h"
@@ -12,11 +11,10 @@
 void noise_sky_ground(Console& con) {
   con.out << "\nTo calculate Noise Figure by comparing noise received \n"
           << "from cold sky and warm ground:\n";
-  Antenna antenna;
-  sun_gnd_NF(antenna, con);
+  sun_gnd_NF(con);
 }
 
-void sun_gnd_NF(Antenna& /*antenna*/, Console& con) {
+void sun_gnd_NF(Console& con) {
   // No temperature lies below absolute zero: a winter reading typed in
   // degrees Celsius would otherwise give a negative noise temperature.
   const Range absolute = Range::at_least(0.0);

@@ -2,13 +2,11 @@
 // measured between cold sky and warm ground.
 #pragma once
 
-class Antenna;
 class Console;
 
 /// The sky/ground dialogue: asks the sky temperature (kelvin) and the
 /// ground temperature (kelvin, or degrees Fahrenheit in the English
 /// setting), then Y factors until one of 0 dB or less ends it at once.
-/// Each Y factor gives the noise temperature and the noise figure. The
-/// antenna's fields are not used. Leaves 3 significant digits in force on
+/// Each Y factor gives the noise temperature and the noise figure. Leaves 3 significant digits in force on
 /// the console once a Y factor has been worked out.
-void sun_gnd_NF(Antenna& antenna, Console& con);
+void sun_gnd_NF(Console& con);

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "antenna/antenna.h"
-#include "measure/length_input.h"
+#include "console/length.h"
 #include "measure/range_design.h"
+#include "measure/value_or_words.h"
 #include "console/console.h"
 #include "console/units.h"
 
@@ -26,11 +27,11 @@ void range(Console& con) {
 }
 
 void range_calc(Antenna& antenna, Console& con) {
-  antenna.aperture = positive_length_mm(
+  antenna.aperture = ask_length(
       con,
       std::string("\nLargest aperture diameter to be measured, in ") + units +
           ": ",
-      metric);
+      Range::positive(), Overflow::kNumber);
   antenna.rayleigh_dist =
       rayleigh_distance(antenna.aperture, antenna.wavelength);
 
@@ -41,33 +42,29 @@ void range_calc(Antenna& antenna, Console& con) {
   // A value too large for a double keeps its line: the words stand where
   // the number and its unit would.
   con.out.precision(3);
-  const double rayleigh_shown = antenna.rayleigh_dist / big_u;
   con.out << "\n\nRayleigh distance (minimum range length) = ";
-  if (std::isfinite(rayleigh_shown))
-    con.out << rayleigh_shown << " " << big_units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out, if_finite(antenna.rayleigh_dist / big_u),
+                       big_units, kTooLarge);
   con.out << "\n\n";
-  const double height_shown = suggested_height(antenna.aperture) / big_u;
   con.out << "Suggested measurement height = ";
-  if (std::isfinite(height_shown))
-    con.out << height_shown << " " << big_units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out,
+                       if_finite(suggested_height(antenna.aperture) / big_u),
+                       big_units, kTooLarge);
   con.out << "\n\n";
 
-  const double range_length = positive_length_mm(
+  const LengthUnit long_length{big_u, big_units};
+  const double range_length = ask_length_in(
       con, std::string("Enter desired range length in ") + big_units + ": ",
-      big_u);
+      long_length, Range::positive(), Overflow::kNumber);
   if (range_too_short(antenna.rayleigh_dist, range_length))
     con.out << "\n\nWARNING - range too short for "
             << "accurate gain measurement\n\n";
 
-  const double meas_height = positive_length_mm(
-      con,
-      std::string("\n\nEnter desired measurement height in ") + big_units +
-          ": ",
-      big_u);
+  const double meas_height =
+      ask_length_in(con,
+                    std::string("\n\nEnter desired measurement height in ") +
+                        big_units + ": ",
+                    long_length, Range::positive(), Overflow::kNumber);
   if (height_insufficient(antenna.aperture, meas_height))
     con.out << "\n\nWARNING - measurement height insufficient for "
             << "accurate gain measurement\n\n";
@@ -76,9 +73,6 @@ void range_calc(Antenna& antenna, Console& con) {
       source_height(antenna.wavelength, range_length, meas_height) / metric;
   con.out.precision(4);
   con.out << "\n\nHeight of source antenna should be ";
-  if (std::isfinite(shown))
-    con.out << shown << " " << units;
-  else
-    con.out << kTooLarge;
+  write_value_or_words(con.out, if_finite(shown), units, kTooLarge);
   con.out << " \n\n";
 }

@@ -3,9 +3,11 @@
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
 #   scripts/setup-deps.sh build   g++ and cmake
-#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark, Ghostscript
-#                                 and poppler-utils (pdfinfo, pdftotext) for
-#                                 the PDF checks
+#   scripts/setup-deps.sh test    also GoogleTest, Google Benchmark and the
+#                                 readers the tests measure files with:
+#                                 Ghostscript, poppler-utils (pdfinfo,
+#                                 pdftotext, pdftoppm), librsvg, Chromium,
+#                                 netpbm, ezdxf
 #   scripts/setup-deps.sh windows       the mingw-w64 cross compiler and zip,
 #                                       for the Windows program
 #   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
@@ -13,7 +15,7 @@
 set -eu
 want="g++ cmake make"
 case "${1:-build}" in
-  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils" ;;
+  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf" ;;
   windows) want="$want mingw-w64 zip" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
 esac

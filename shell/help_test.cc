@@ -155,3 +155,23 @@ TEST(PostPrint, FitsTheConsoleAndHasItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InfoListing, EntryISaysThePatternCommandInASentence) {
+  // In entry I's own paragraph, after the words about saving the text.
+  const std::string text = info_text();
+  const std::size_t i = text.find("\n  I\n");
+  const std::size_t saved = text.find("This text can be saved to a file.\n", i);
+  const std::size_t command = text.find(
+      "Outside the menu, the command kovris pattern TEMPLATE prints the E- and\n"
+      "H-plane patterns of a horn from its template, with the beamwidths and the\n"
+      "edge taper and efficiency it gives a dish (see kovris pattern --help).\n\n",
+      saved);
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_NE(saved, std::string::npos);
+  EXPECT_NE(command, std::string::npos);
+  EXPECT_LT(command, text.find("\n  U\n"));
+}
+
+}  // namespace

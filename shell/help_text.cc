@@ -137,6 +137,9 @@ also saved to a text file whose name you type.
 This summary. At the menu, press the first letter of an entry: no ENTER is
 needed. Answer each question and press ENTER; after an entry, type any
 letter and ENTER to see the menu again. This text can be saved to a file.
+Outside the menu, the command kovris pattern TEMPLATE prints the E- and
+H-plane patterns of a horn from its template, with the beamwidths and the
+edge taper and efficiency it gives a dish (see kovris pattern --help).
 
 Every file KOVRIS writes (templates, the lens report, these help texts) is
 made in the current folder, or where the name you type says, and is named
@@ -149,6 +152,16 @@ The ending of a template's name, in capitals or not, picks its form:
 laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
 CNC machine; every other name gives the PostScript file. All are drawn at
 true size, and the questions are the same for every form.
+
+A PostScript or PDF template too large for the sheet also comes tiled
+over sheets of the system's paper (entry P says how it is set), in a
+second file named with -sheets before the ending: cone.ps gives
+cone-sheets.ps. Its first page is a map of the sheets; each sheet shows
+its part at true size with a 10 mm margin, overlaps its neighbours by
+10 mm and carries crosses to align them, its row and column, and 100 mm
+rulers to check the scale. Trim the margin where a sheet has a neighbour
+on its right or below, lay the trimmed edge along the neighbour's thin
+line and tape.
 
   U
 

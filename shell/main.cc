@@ -4,10 +4,13 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
+#include "shell/command_line.h"
 #include "shell/menu.h"
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // With arguments the program is a command; without, the menu.
+  if (argc > 1) return run_command_line(argc, argv, std::cout, std::cerr);
   const bool out_is_terminal = is_terminal(1);
   // At a terminal every text is on the screen before the next read; to a
   // file or pipe the output is written in blocks, so long outputs stay fast.

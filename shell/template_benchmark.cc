@@ -7,7 +7,8 @@
 // page), the largest dish drawn (20 m across at f/D 0.5: 28 346 curve
 // points, the longest file), and the cone of 20 to 100 mm over 150 mm.
 // Each is built as a drawing and written to memory in the form the name's
-// ending picks; the program writes the same bytes to its file.
+// ending picks; the program writes the same bytes to its file. The tiled
+// sheets of each on A4 are timed too.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -60,6 +61,14 @@ Drawing drawing_of(int kind) {
       d.f_over_D = 0.5;
       return dish_drawing(d, "the largest dish");
     }
+    case 4: {
+      // A large dish tiled: 5 m at f/D 0.5 takes 30 sheets of A4.
+      Dish d;
+      d.diameter = 5000;
+      d.focal_length = 2500;
+      d.f_over_D = 0.5;
+      return dish_drawing(d, "a 5 m dish");
+    }
     default: {
       Conical_horn c;
       c.freq = 10000;
@@ -107,6 +116,38 @@ void BM_WriteTemplate(benchmark::State& state) {
 
 BENCHMARK(BM_WriteTemplate)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+/// The tiled sheets of each template on A4, in PostScript and PDF, as the
+/// program writes them for a drawing that runs off the sheet (the 20 m dish
+/// would take more than 400 sheets and gets none: its count alone is timed;
+/// the 5 m dish is tiled over 30).
+void BM_WriteSheets(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Form form = state.range(1) ? Form::Pdf : Form::PostScript;
+  const Paper paper = {"a4", 210, 297};
+  std::size_t bytes = 0;
+  int sheets = 0;
+  for (auto _ : state) {
+    const Drawing d = drawing_of(kind);
+    std::ostringstream os;
+    sheets = sheet_count(d, paper);
+    if (sheets > 0) write_sheets(os, d, form, paper);
+    bytes = os.str().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["sheets"] = sheets;
+  state.SetLabel(std::string(kind == 0   ? "two-page horn"
+                             : kind == 1 ? "one-page horn"
+                             : kind == 2 ? "20 m dish"
+                             : kind == 4 ? "5 m dish"
+                                         : "cone") +
+                 (state.range(1) ? " t-sheets.pdf" : " t-sheets.ps"));
+}
+
+BENCHMARK(BM_WriteSheets)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,42 +38,83 @@ std::string content_name(const std::string& bytes) {
 /// kept there, so that another build of the program (the Windows one, under
 /// Wine) can be run on the very same input and compared: a folder per
 /// session, named by its content, holding `stdin` (the input, byte for byte),
-/// `args` (the command-line arguments, one a line; none here), `env` (the
-/// paper variables the program reads, NAME=value a line) and, when PAPERCONF
-/// names a readable file, its content as `paperconf`. The same session
-/// recorded twice, by tests running side by side, is one folder.
-void record_session(const std::string& input) {
+/// `args` (the command-line arguments, one a line), `env` (the paper
+/// variables the program gets, NAME=value a line) and, when PAPERCONF names
+/// a readable file, its content as `paperconf`. The same session recorded
+/// twice, by tests running side by side, is one folder.
+void record_session(const std::vector<std::string>& args,
+                    const std::string& input,
+                    const std::vector<std::string>& vars) {
   const char* folder = std::getenv("KOVRIS_RECORD_SESSIONS");
   if (!folder || !*folder) return;
-  std::string env;
-  for (const char* name : {"PAPERSIZE", "PAPERCONF"})
-    if (const char* v = std::getenv(name)) env += std::string(name) + "=" + v + "\n";
-  std::string paperconf;
-  if (const char* conf = std::getenv("PAPERCONF"))
-    if (file_exists(conf)) paperconf = read_file(conf);
+  std::string arg_lines;
+  for (const std::string& a : args) arg_lines += a + "\n";
+  std::string env, paperconf;
+  for (const std::string& v : vars)
+    for (const std::string name : {"PAPERSIZE=", "PAPERCONF="})
+      if (v.compare(0, name.size(), name) == 0) {
+        env += v + "\n";
+        if (name == "PAPERCONF=" && file_exists(v.substr(name.size())))
+          paperconf = read_file(v.substr(name.size()));
+      }
   mkdir(folder, 0755);
-  const std::string session = std::string(folder) + "/" +
-      content_name(input + '\0' + env + '\0' + paperconf);
+  const std::string session =
+      std::string(folder) + "/" +
+      content_name(arg_lines + '\0' + input + '\0' + env + '\0' + paperconf);
   if (mkdir(session.c_str(), 0755) != 0) return;  // kept already
   auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(session + "/" + name, std::ios::binary) << text;
   };
-  write("args", "");
+  write("args", arg_lines);
   write("env", env);
   if (!paperconf.empty()) write("paperconf", paperconf);
   // The input last, under its name only when whole: a replay takes only
   // folders that have it.
-  const std::string part = session + "/.stdin." + std::to_string(getpid());
-  write(part.substr(session.size() + 1), input);
-  std::rename(part.c_str(), (session + "/stdin").c_str());
+  const std::string part = ".stdin." + std::to_string(getpid());
+  write(part, input);
+  std::rename((session + "/" + part).c_str(), (session + "/stdin").c_str());
 }
 
 }  // namespace
 
 RunResult run_kovris(const std::string& input, const std::string& dir,
-                     int timeout_s) {
-  record_session(input);
+                     int timeout_s, const std::vector<std::string>& env) {
+  return run_kovris_with({}, input, dir, timeout_s, env);
+}
+
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input, const std::string& dir,
+                          int timeout_s, const std::vector<std::string>& env) {
   RunResult result;
+  // The argument vector is built before the fork: the child only execs.
+  std::vector<std::string> words = {"kovris"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  // The program's environment, made before the fork: this process's own;
+  // when it names no paper, A4, whatever the machine's /etc/papersize says;
+  // then `env` on top ("NAME=value" sets, "NAME" alone removes).
+  std::vector<std::string> vars;
+  auto drop = [&vars](const std::string& name) {
+    for (std::size_t i = 0; i < vars.size();)
+      if (vars[i].compare(0, name.size() + 1, name + "=") == 0)
+        vars.erase(vars.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        ++i;
+  };
+  for (char** e = environ; *e; ++e) vars.push_back(*e);
+  if (!std::getenv("PAPERSIZE") && !std::getenv("PAPERCONF"))
+    vars.push_back("PAPERSIZE=a4");
+  for (const std::string& v : env) {
+    const std::size_t eq = v.find('=');
+    drop(v.substr(0, eq));
+    if (eq != std::string::npos) vars.push_back(v);
+  }
+  record_session(args, input, vars);
+  std::vector<char*> envp;
+  for (std::string& v : vars) envp.push_back(&v[0]);
+  envp.push_back(nullptr);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) return result;
   pid_t pid = fork();
@@ -85,7 +126,7 @@ RunResult run_kovris(const std::string& input, const std::string& dir,
                    err_pipe[0], err_pipe[1]})
       close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
-    execl(KOVRIS_BINARY, "kovris", static_cast<char*>(nullptr));
+    execve(KOVRIS_BINARY, argv.data(), envp.data());
     _exit(127);
   }
   close(in_pipe[0]);

@@ -14,11 +14,24 @@ struct RunResult {
 
 /// Runs build/kovris in folder `dir` (the current folder when empty) with
 /// `input` as its standard input (a pipe, so not a terminal). The program
-/// is killed after `timeout_s` seconds. With KOVRIS_RECORD_SESSIONS naming a
-/// folder, the session's input is also kept there, for replaying it with
-/// the Windows program (scripts/compare-windows.sh).
+/// is killed after `timeout_s` seconds. It runs in this process's
+/// environment, with PAPERSIZE=a4 added when that names no paper
+/// (neither PAPERSIZE nor PAPERCONF set), so that no test depends on the
+/// machine's /etc/papersize; then each entry of `env` "NAME=value" sets a
+/// variable, "NAME" alone removes it. With KOVRIS_RECORD_SESSIONS naming a
+/// folder, the session (input, arguments, paper variables) is also kept
+/// there, for replaying it with the Windows program
+/// (scripts/compare-windows.sh).
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
-                     int timeout_s = 30);
+                     int timeout_s = 30,
+                     const std::vector<std::string>& env = {});
+
+/// The same with the command-line arguments `args` (after the program's
+/// name).
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input = "",
+                          const std::string& dir = "", int timeout_s = 30,
+                          const std::vector<std::string>& env = {});
 
 /// What a shell command printed (standard output and error together) and
 /// its exit status (128 + n when a signal n ended it).

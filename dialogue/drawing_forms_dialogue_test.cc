@@ -1,0 +1,352 @@
+// Every template typed with a name ending in .svg or .dxf, and a template too
+// large for the sheet tiled over sheets: the same dialogue and console
+// output as for a PostScript name, and files that real readers (librsvg,
+// headless Chromium, ezdxf, Ghostscript, poppler) find at the true size of
+// the PostScript template.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "dialogue/support/ghostscript.h"
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/readers.h"
+
+namespace {
+
+constexpr double kTol = 0.2;                   // mm
+constexpr double kHalfLine = 25.4 / 72.0 / 2;  // mm
+
+struct Template {
+  const char* what;
+  char key;
+  std::string answers;  ///< up to the description line; the name follows
+  int pages;
+};
+
+// Each kind of template, each fitting the sheet.
+const Template kTemplates[] = {
+    {"one-page horn", 'h', "10000 22.86 10.16 15\nn\nyes\nOne page\n", 1},
+    {"two-page horn", 'h', "10000\n22.86\n10.16\n20\nn\ny\nTwo pages\n", 2},
+    {"horn from its dimensions", 'e', "10000 22.86 10.16\n150 140 100\ny\n\n", 2},
+    {"feed horn", 'f', "10000 22.86 10.16\n0.6\nn\ny\nfeed\n", 1},
+    {"dish", 'd', "10000 300 n 40 y\nTest dish\n", 1},
+    {"cone", 'C', "24000\n9 40\nL\n60\ny\nSmall cone\n", 1},
+    {"optimum cone", 'G', "24000\n15\n9\ny\n\n", 1},
+    {"W2IMU flare", 'W', "10000\ny\n0.6\n20 42\ny\nflare\n", 1},
+};
+
+void PrintTo(const Template& t, std::ostream* os) { *os << t.what; }
+
+/// `file` with every label's "show" turned into "pop": the lines alone,
+/// which the SVG and DXF readers measure without the font's own widths.
+std::string lines_only_ps(const std::string& dir, const std::string& file) {
+  const std::string out = dir + "/lines-only.ps";
+  std::FILE* f = std::fopen(out.c_str(), "w");
+  if (!f) return out;
+  std::fputs("/show { pop } def\n", f);
+  const std::string text = read_file(dir + "/" + file);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return out;
+}
+
+/// The SVG with its text group left out.
+std::string lines_only_svg(const std::string& dir, const std::string& file) {
+  std::string text = read_file(dir + "/" + file);
+  const std::size_t a = text.find("<g id=\"text\"");
+  if (a != std::string::npos) text.erase(a, text.find("</g>", a) + 5 - a);
+  const std::string out = dir + "/lines-only.svg";
+  if (std::FILE* f = std::fopen(out.c_str(), "w")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  return out;
+}
+
+/// The PostScript template's lines, both pages in the SVG's and DXF's
+/// coordinates (page 2 230 mm to the right), as Ghostscript draws them.
+DrawnBox postscript_lines(const std::string& dir, const Template& t) {
+  const Rendering ps = render_bbox(lines_only_ps(dir, "t.ps"));
+  EXPECT_TRUE(ps.ok) << ps.messages;
+  EXPECT_EQ(ps.pages.size(), static_cast<std::size_t>(t.pages));
+  DrawnBox all = ps.pages.at(0);
+  if (t.pages == 2) {
+    const DrawnBox& b = ps.pages.at(1);
+    all.xmin = std::min(all.xmin, b.xmin + 230);
+    all.xmax = std::max(all.xmax, b.xmax + 230);
+    all.ymin = std::min(all.ymin, b.ymin);
+    all.ymax = std::max(all.ymax, b.ymax);
+  }
+  return all;
+}
+
+class DrawingForms : public ::testing::TestWithParam<Template> {};
+
+TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
+  const Template& t = GetParam();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
+  const RunResult svg = run_kovris(script(t.key, t.answers + "t.Svg"), dir);
+  ASSERT_EQ(svg.status, 0);
+  EXPECT_EQ(svg.out, ps.out);  // the dialogue does not change
+  EXPECT_EQ(svg.err, ps.err);
+  const std::string text = read_file(dir + "/t.Svg");
+  ASSERT_EQ(text.rfind("<?xml", 0), 0u) << text.substr(0, 200);
+  // The canvas: 279.4 mm tall, a 210 mm sheet a page, 230 mm apart.
+  const std::string size = t.pages == 2 ? "width=\"440mm\" height=\"279.4mm\""
+                                        : "width=\"210mm\" height=\"279.4mm\"";
+  EXPECT_NE(text.find(size), std::string::npos) << text.substr(0, 400);
+  const DrawnBox want = postscript_lines(dir, t);
+  ASSERT_TRUE(rsvg_render(lines_only_svg(dir, "t.Svg"), dir + "/t.png", 254));
+  const Raster r = read_png(dir + "/t.png");
+  ASSERT_TRUE(r.ok());
+  EXPECT_NEAR(r.height / 10.0, 279.4, kTol);
+  const InkBox got = ink_box(r, 10.0);
+  ASSERT_TRUE(got.any);
+  EXPECT_NEAR(got.xmin, want.xmin, kTol);
+  EXPECT_NEAR(got.xmax, want.xmax, kTol);
+  EXPECT_NEAR(got.ymin, want.ymin, kTol);
+  EXPECT_NEAR(got.ymax, want.ymax, kTol);
+}
+
+TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
+  const Template& t = GetParam();
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
+  const RunResult dxf = run_kovris(script(t.key, t.answers + "t.DXF"), dir);
+  ASSERT_EQ(dxf.status, 0);
+  EXPECT_EQ(dxf.out, ps.out);
+  EXPECT_EQ(dxf.err, ps.err);
+  const DxfReading r = read_dxf(dir + "/t.DXF");
+  ASSERT_TRUE(r.ok) << r.text;
+  ASSERT_EQ(r.all("audit").size(), 1u) << r.text;
+  EXPECT_EQ(r.all("audit")[0][1], "0") << r.text;
+  EXPECT_NE(r.text.find("header $INSUNITS 4"), std::string::npos);
+  EXPECT_NE(r.text.find("header $MEASUREMENT 1"), std::string::npos);
+  EXPECT_TRUE(r.all("OTHER").empty()) << r.text;
+  const auto extent = r.all("extent");
+  ASSERT_EQ(extent.size(), 1u) << r.text;
+  // ezdxf measures the lines themselves; Ghostscript also their width.
+  const DrawnBox want = postscript_lines(dir, t);
+  EXPECT_NEAR(std::stod(extent[0][1]), want.xmin + kHalfLine, kTol);
+  EXPECT_NEAR(std::stod(extent[0][2]), want.ymin + kHalfLine, kTol);
+  EXPECT_NEAR(std::stod(extent[0][3]), want.xmax - kHalfLine, kTol);
+  EXPECT_NEAR(std::stod(extent[0][4]), want.ymax - kHalfLine, kTol);
+  // Every template has its title on the TEXT layer, and only there.
+  EXPECT_FALSE(r.all("TEXT").empty());
+  for (const auto& l : r.all("TEXT")) EXPECT_EQ(l.at(1), "TEXT");
+  for (const char* kind : {"LINE", "ARC", "POLYLINE"})
+    for (const auto& l : r.all(kind))
+      EXPECT_TRUE(l.at(1) == "CUT" || l.at(1) == "FOLD") << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTemplate, DrawingForms,
+                         ::testing::ValuesIn(kTemplates),
+                         [](const ::testing::TestParamInfo<Template>& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch)))
+                               ch = '_';
+                           return n;
+                         });
+
+TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
+  const Template& t = kTemplates[1];
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  run_kovris(script(t.key, t.answers + "t.ps"), dir);
+  run_kovris(script(t.key, t.answers + "t.svg"), dir);
+  const DrawnBox want = postscript_lines(dir, t);
+  // 1700 by 1100 CSS pixels (96 to the inch) hold 449.8 by 291 mm.
+  const std::string png = dir + "/chromium.png";
+  ASSERT_TRUE(chromium_screenshot(lines_only_svg(dir, "t.svg"), png, 1700,
+                                  1100, 2));
+  const Raster r = read_png(png);
+  ASSERT_TRUE(r.ok());
+  const double ppmm = 2 * 96 / 25.4;
+  const double lift = 1100 / 96.0 * 25.4 - 279.4;
+  const InkBox got = ink_box(r, ppmm);
+  ASSERT_TRUE(got.any);
+  EXPECT_NEAR(got.xmin, want.xmin, kTol);
+  EXPECT_NEAR(got.xmax, want.xmax, kTol);
+  EXPECT_NEAR(got.ymin - lift, want.ymin, kTol);
+  EXPECT_NEAR(got.ymax - lift, want.ymax, kTol);
+}
+
+// A 20 dBi cone at 10 GHz on A4: its 194 mm flat pattern with the label
+// runs off the sheet.
+const char kBigCone[] = "10000\n20\n20\ny\nBig cone\n";
+
+struct Window {
+  int page;
+  double x0, x1, y0, y1;
+};
+
+std::vector<Window> sheet_windows(const std::string& text) {
+  static const std::regex re(
+      "\n% sheet \\d+,\\d+ of \\d+,\\d+: page (\\d+), x (-?[0-9.]+) to "
+      "(-?[0-9.]+) mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
+  std::vector<Window> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
+       it != std::sregex_iterator(); ++it)
+    found.push_back({std::stoi((*it)[1]), std::stod((*it)[2]),
+                     std::stod((*it)[3]), std::stod((*it)[4]),
+                     std::stod((*it)[5])});
+  return found;
+}
+
+/// A template that runs off the sheet, and how many A4 sheets it takes.
+struct OffSheet {
+  const char* what;
+  char key;
+  std::string answers;  ///< up to the description line; the name follows
+  int pages, sheets;
+};
+
+// The sheet counts are worked from the off-sheet warnings' extents with A4
+// windows of 190 by 277 mm stepping 180 by 267 mm (n windows cover
+// 190 + 180 (n - 1) mm across, 277 + 267 (n - 1) mm up):
+// - the big cone, some 195 by 325 mm with its title: 2 by 2 windows, the
+//   lower right one empty;
+// - the dish, 75 by 300 mm: 1 by 2;
+// - the horn's E-plane plate, some 185 by 575 mm: 1 by 3; its H-plane
+//   plate, some 350 by 575 mm: 2 by 3, the one beside the throat empty;
+// - the wide cone, 579 by 603 mm: 4 by 3, the lower right corner empty.
+const OffSheet kOffSheet[] = {
+    {"big cone", 'G', std::string(kBigCone), 1, 3},
+    {"deep dish", 'd', "10000 600 n 75 y\n\n", 1, 2},
+    {"two-page horn", 'e', "10000 22.86 10.16\n549 249 185\ny\n\n", 2, 8},
+    {"wide cone", 'C', "10000\n20 500\nF 60\ny\n\n", 1, 11},
+};
+
+void check_sheets(const std::string& dir, const OffSheet& t,
+                  const std::string& typed, const std::string& sheets,
+                  bool pdf) {
+  const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
+  const RunResult r = run_kovris(script(t.key, t.answers + typed), dir);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, ps.out);
+  // The warning, as before, then where the sheets are.
+  const std::string warning = ps.err.substr(0, ps.err.find(" The whole"));
+  EXPECT_EQ(r.err, warning + " The whole drawing is also in " + sheets +
+                       ", tiled over " + std::to_string(t.sheets) +
+                       " sheets to trim and tape together.\n");
+  EXPECT_TRUE(file_exists(dir + "/" + typed));
+  const std::string text = read_file(dir + "/" + sheets);
+  const std::vector<Window> windows = sheet_windows(text);
+  ASSERT_EQ(windows.size(), static_cast<std::size_t>(t.sheets));
+  // The sheets, placed by their comment lines, draw what the template
+  // draws: the union of their black ink on each template page is that
+  // page's extent.
+  const Rendering whole = render_bbox(dir + "/t.ps");
+  ASSERT_TRUE(whole.ok);
+  ASSERT_EQ(whole.pages.size(), static_cast<std::size_t>(t.pages));
+  const TempDir renders;
+  const std::vector<std::string> pages =
+      render_pages(dir + "/" + sheets, renders.path, 254, pdf);
+  ASSERT_EQ(pages.size(), windows.size() + 1);  // and the map
+  std::vector<InkBox> all(t.pages);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const Raster sheet = read_png(pages[i + 1]);
+    // An A4 sheet, everything on it 10 mm in from its edges.
+    EXPECT_NEAR(sheet.width / 10.0, 210, kTol);
+    EXPECT_NEAR(sheet.height / 10.0, 297, kTol);
+    for (Ink ink : {Ink::kDark, Ink::kColour}) {
+      const InkBox b = ink_box(sheet, 10.0, ink);
+      ASSERT_TRUE(b.any) << i;
+      EXPECT_GE(b.xmin, 10 - kTol);
+      EXPECT_GE(b.ymin, 10 - kTol);
+      EXPECT_LE(b.xmax, 200 + kTol);
+      EXPECT_LE(b.ymax, 287 + kTol);
+    }
+    const InkBox b = ink_box(sheet, 10.0);
+    const Window& w = windows[i];
+    ASSERT_GE(w.page, 1);
+    ASSERT_LE(w.page, t.pages);
+    InkBox& u = all[w.page - 1];
+    const double x0 = w.x0 + b.xmin - 10, x1 = w.x0 + b.xmax - 10;
+    const double y0 = w.y0 + b.ymin - 10, y1 = w.y0 + b.ymax - 10;
+    if (!u.any) u = {true, x0, y0, x1, y1};
+    u.xmin = std::min(u.xmin, x0);
+    u.xmax = std::max(u.xmax, x1);
+    u.ymin = std::min(u.ymin, y0);
+    u.ymax = std::max(u.ymax, y1);
+  }
+  for (int p = 0; p < t.pages; ++p) {
+    const DrawnBox& want = whole.pages[p];
+    EXPECT_NEAR(all[p].xmin, want.xmin, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].xmax, want.xmax, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].ymin, want.ymin, kTol) << "page " << p + 1;
+    EXPECT_NEAR(all[p].ymax, want.ymax, kTol) << "page " << p + 1;
+  }
+}
+
+void PrintTo(const OffSheet& t, std::ostream* os) { *os << t.what; }
+
+class Sheets : public ::testing::TestWithParam<OffSheet> {};
+
+TEST_P(Sheets, PostScriptSheetsPutTogetherGiveTheTemplate) {
+  const TempDir tmp;
+  check_sheets(tmp.path, GetParam(), "t2.ps", "t2-sheets.ps", false);
+}
+
+TEST_P(Sheets, PdfSheetsPutTogetherGiveTheTemplate) {
+  const TempDir tmp;
+  check_sheets(tmp.path, GetParam(), "Big.PDF", "Big-sheets.PDF", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffTheSheet, Sheets, ::testing::ValuesIn(kOffSheet),
+                         [](const ::testing::TestParamInfo<OffSheet>& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch)))
+                               ch = '_';
+                           return n;
+                         });
+
+TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  const RunResult r = run_kovris(script('G', std::string(kBigCone) + "cone"), dir);
+  EXPECT_TRUE(file_exists(dir + "/cone"));
+  EXPECT_TRUE(file_exists(dir + "/cone-sheets"));
+  EXPECT_NE(r.err.find("in cone-sheets, tiled over 3 sheets"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(read_file(dir + "/cone-sheets").rfind("%! PostScript", 0), 0u);
+}
+
+TEST(TiledSheets, SvgAndDxfAreNotTiled) {
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  const RunResult svg = run_kovris(script('G', std::string(kBigCone) + "c.svg"), dir);
+  const RunResult dxf = run_kovris(script('G', std::string(kBigCone) + "c.dxf"), dir);
+  EXPECT_EQ(svg.err.find("The whole drawing"), std::string::npos) << svg.err;
+  EXPECT_EQ(dxf.err.find("The whole drawing"), std::string::npos) << dxf.err;
+  EXPECT_FALSE(file_exists(dir + "/c-sheets.svg"));
+  EXPECT_FALSE(file_exists(dir + "/c-sheets.dxf"));
+}
+
+TEST(TiledSheets, TheSheetsFollowTheSystemPaper) {
+  // US Letter (215.9 by 279.4 mm): windows 195.9 by 259.4 mm.
+  const TempDir tmp;
+  const std::string& dir = tmp.path;
+  const RunResult r = run_kovris(script('G', std::string(kBigCone) + "c.ps"),
+                                 dir, 30, {"PAPERSIZE=Letter"});
+  const std::string text = read_file(dir + "/c-sheets.ps");
+  EXPECT_NE(text.find("<< /PageSize [612 792] >> setpagedevice"),
+            std::string::npos);
+  for (const Window& w : sheet_windows(text)) {
+    EXPECT_NEAR(w.x1 - w.x0, 195.9, 0.01);
+    EXPECT_NEAR(w.y1 - w.y0, 259.4, 0.01);
+  }
+  EXPECT_FALSE(sheet_windows(text).empty()) << r.err;
+}
+
+}  // namespace

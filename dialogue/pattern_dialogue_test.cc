@@ -1,0 +1,465 @@
+// The `kovris pattern` command of the built program: from templates the
+// design entries write and from dimensions on the command line, its table
+// and summary, its refusals, and the plots it draws, read back by
+// Ghostscript, librsvg and Poppler and measured.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogue/support/ghostscript.h"
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/readers.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+/// Runs entry H for the 15 dB horn at 10 GHz on WR-90 and writes its
+/// template as `name` in `dir`.
+void write_horn15(const std::string& dir, const std::string& name) {
+  const RunResult r =
+      run_kovris(script('H', "10000 22.86 10.16 15\nn\nyes\n\n" + name), dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(file_exists(dir + "/" + name));
+}
+
+struct Table {
+  std::vector<std::vector<double>> rows;  // angle, E, H
+  std::vector<std::string> comments;
+  std::string comment(const std::string& start) const {
+    for (const std::string& c : comments)
+      if (c.rfind(start, 0) == 0) return c;
+    return "";
+  }
+};
+
+/// Every line a comment or three numbers, as gnuplot reads them.
+Table parse_table(const std::string& out) {
+  Table t;
+  for (const std::string& line : split_lines(out)) {
+    if (line.rfind("#", 0) == 0) {
+      t.comments.push_back(line);
+      continue;
+    }
+    std::istringstream in(line);
+    std::vector<double> v(3);
+    std::string extra;
+    EXPECT_TRUE(in >> v[0] >> v[1] >> v[2]) << line;
+    EXPECT_FALSE(in >> extra) << line;
+    t.rows.push_back(v);
+  }
+  return t;
+}
+
+/// The aperture integral of one plane by the trapezoidal rule on 20001
+/// points, written out here on its own: the amplitude across the plane
+/// (cos(pi x / W) or uniform) with the quadratic phase k x^2 / (2 rho),
+/// times (1 + cos theta) / 2, in dB relative to boresight.
+double trapezoid_db(double mhz, double W, bool cosine, double rho, double deg) {
+  const double k = 2 * kPi / (299792456.0 / mhz / 1000.0);
+  auto f = [&](double theta) {
+    const int n = 20000;
+    std::complex<double> sum = 0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = -W / 2 + W * i / n;
+      const double amp = (cosine ? std::cos(kPi * x / W) : 1.0) * (i == 0 || i == n ? 0.5 : 1);
+      sum += amp * std::polar(1.0, -k * x * x / (2 * rho) + k * x * std::sin(theta));
+    }
+    return std::abs(sum) * (1 + std::cos(theta)) / 2;
+  };
+  return 20 * std::log10(f(deg * kPi / 180) / f(0));
+}
+
+TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  const RunResult r =
+      run_kovris_with({"pattern", "h15.ps", "--fd", "0.5", "--plot", "p.svg"}, "", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const Table t = parse_table(r.out);
+  ASSERT_EQ(t.rows.size(), 91u);
+  // The template's 37.47 by 78.81 by 58.38 mm on 22.86 by 10.16 mm:
+  // rho_H = L A / (A - a), rho_E = L B / (B - b).
+  const double rho_h = 37.47 * 78.81 / (78.81 - 22.86);
+  const double rho_e = 37.47 * 58.38 / (58.38 - 10.16);
+  int compared = 0;
+  for (const auto& row : t.rows) {
+    EXPECT_EQ(row[0], static_cast<double>(&row - &t.rows[0]));
+    if (static_cast<int>(row[0]) % 6 != 0) continue;
+    const double e = trapezoid_db(10000, 58.38, false, rho_e, row[0]);
+    const double h = trapezoid_db(10000, 78.81, true, rho_h, row[0]);
+    if (e > -25) {
+      EXPECT_NEAR(row[1], e, 0.02) << row[0];
+      ++compared;
+    }
+    if (h > -25) {
+      EXPECT_NEAR(row[2], h, 0.02) << row[0];
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 20);
+  EXPECT_TRUE(std::regex_match(t.comment("# -3 dB beamwidth:"),
+                               std::regex(R"(# -3 dB beamwidth: E \d+\.\d deg, H \d+\.\d deg)")));
+  EXPECT_TRUE(std::regex_match(t.comment("# -10 dB beamwidth:"),
+                               std::regex(R"(# -10 dB beamwidth: E \d+\.\d deg, H \d+\.\d deg)")));
+  EXPECT_EQ(t.comment("# f/D"), "# f/D 0.500: rim angle 53.1 deg from the focus");
+  EXPECT_NE(t.comment("# level at the rim: E -"), "");
+  EXPECT_NE(t.comment("# edge taper with space attenuation -1.94 dB: E -"), "");
+  EXPECT_TRUE(std::regex_match(t.comment("# aperture efficiency:"),
+                               std::regex(R"(# aperture efficiency: 0\.\d\d)")));
+  // The -3 dB beamwidths agree with where the table's levels cross -3 dB.
+  double e3 = 0, h3 = 0;
+  for (std::size_t i = 1; i < t.rows.size(); ++i) {
+    const auto& a = t.rows[i - 1];
+    const auto& b = t.rows[i];
+    if (!e3 && b[1] <= -3) e3 = 2 * (a[0] + (a[1] + 3) / (a[1] - b[1]));
+    if (!h3 && b[2] <= -3) h3 = 2 * (a[0] + (a[2] + 3) / (a[2] - b[2]));
+  }
+  std::smatch m;
+  const std::string bw = t.comment("# -3 dB beamwidth:");
+  ASSERT_TRUE(std::regex_search(bw, m, std::regex(R"(E ([\d.]+) deg, H ([\d.]+) deg)")));
+  EXPECT_NEAR(std::stod(m[1]), e3, 0.2);
+  EXPECT_NEAR(std::stod(m[2]), h3, 0.2);
+  EXPECT_TRUE(file_exists(dir + "/p.svg"));
+}
+
+TEST(PatternCommand, TheSameHornByItsDimensionsAndByAStandardGuide) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  const RunResult from_template = run_kovris_with({"pattern", "h15.ps"}, "", dir);
+  ASSERT_EQ(from_template.status, 0);
+  const std::string table = from_template.out.substr(from_template.out.find("\n0.00 "));
+  for (const char* guide : {"22.86,10.16", "WR90", "WR-90", "wr-90", "Wr90"}) {
+    const RunResult r = run_kovris_with(
+        {"pattern", "--freq", "10000", "--guide", guide, "--horn", "78.81,58.38,37.47"});
+    ASSERT_EQ(r.status, 0) << guide << r.err;
+    EXPECT_EQ(r.out.substr(r.out.find("\n0.00 ")), table) << guide;
+  }
+  // GNU-style "--option=value" too.
+  const RunResult eq = run_kovris_with(
+      {"pattern", "--freq=10000", "--guide=WR90", "--horn=78.81,58.38,37.47"});
+  ASSERT_EQ(eq.status, 0) << eq.err;
+  EXPECT_EQ(eq.out.substr(eq.out.find("\n0.00 ")), table);
+}
+
+TEST(PatternCommand, InchesAreReadAsInches) {
+  const RunResult mm = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "22.86,10.16", "--horn", "78.74,58.42,38.1"});
+  const RunResult in = run_kovris_with({"pattern", "--inches", "--freq", "10000", "--guide",
+                                        "0.9,0.4", "--horn", "3.1,2.3,1.5"});
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_EQ(in.out, mm.out);
+  // A named guide keeps its own sides whatever unit the numbers are in.
+  const RunResult named = run_kovris_with(
+      {"pattern", "--inches", "--freq", "10000", "--guide", "WR-90", "--horn", "3.1,2.3,1.5"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.out, mm.out);
+}
+
+TEST(PatternCommand, StepAndLastAngle) {
+  struct Case { std::vector<std::string> opts; std::size_t rows; double last; };
+  const Case cases[] = {{{"--step", "2"}, 46, 90},
+                        {{"--step", "0.5", "--to", "10"}, 21, 10},
+                        {{"--to", "180"}, 181, 180},
+                        {{"--to", "0"}, 1, 0},
+                        {{"--step", "7", "--to", "30"}, 5, 28}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"pattern", "--freq", "10000", "--guide", "WR90",
+                                     "--horn", "78.81,58.38,37.47"};
+    args.insert(args.end(), c.opts.begin(), c.opts.end());
+    const RunResult r = run_kovris_with(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Table t = parse_table(r.out);
+    ASSERT_EQ(t.rows.size(), c.rows) << c.opts[1];
+    EXPECT_EQ(t.rows.back()[0], c.last);
+  }
+}
+
+TEST(PatternCommand, ConicalHornsFromEntriesCAndG) {
+  const std::string dir = make_temp_dir();
+  ASSERT_EQ(run_kovris(script('C', "10000\n20 100\nL\n150\nYes\ncone\nc.ps"), dir).status, 0);
+  ASSERT_EQ(run_kovris(script('G', "10000\n20\n20\ny\n\ng.ps"), dir).status, 0);
+  for (const char* name : {"c.ps", "g.ps"}) {
+    const RunResult r = run_kovris_with({"pattern", name, "--fd", "0.4"}, "", dir);
+    ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_NE(r.out.find("# far-field patterns of a conical horn\n"), std::string::npos);
+    const Table t = parse_table(r.out);
+    EXPECT_EQ(t.rows.size(), 91u);
+    EXPECT_NE(t.comment("# aperture efficiency: 0."), "") << name;
+  }
+  // The template of entry C holds the cone given to it.
+  const RunResult c = run_kovris_with({"pattern", "c.ps"}, "", dir);
+  EXPECT_NE(c.out.find("circular waveguide 20 mm, aperture diameter 100 mm, axial "
+                       "length 150 mm"),
+            std::string::npos)
+      << c.out;
+  const RunResult given = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "20", "--cone", "100,150"});
+  ASSERT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.out, c.out);
+}
+
+TEST(PatternCommand, FeedHornOfEntryFForItsDish) {
+  // The dish builder's path: entry F designs the feed for f/D 0.45 (at
+  // 8 GHz on WR-90; at 10 GHz its mouth would be narrower than the guide),
+  // the pattern command says how it lights that dish.
+  const std::string dir = make_temp_dir();
+  const RunResult f = run_kovris(script('F', "8000 22.86 10.16\n0.45\nn\ny\nfeed\nfeed.ps"), dir);
+  ASSERT_EQ(f.status, 0) << f.err;
+  const RunResult r = run_kovris_with({"pattern", "--fd", "0.45", "feed.ps"}, "", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Table t = parse_table(r.out);
+  EXPECT_EQ(t.comment("# f/D"), "# f/D 0.450: rim angle 58.1 deg from the focus");
+  EXPECT_NE(t.comment("# aperture efficiency: 0."), "");
+}
+
+TEST(PatternCommand, EnglishTemplateGivesTheHornInMillimetres) {
+  const std::string dir = make_temp_dir();
+  // Entry U to English units, then entry E: axial length 6, apertures 5.5
+  // by 4 inches on WR-90 (0.9 by 0.4 inches).
+  const RunResult u = run_kovris(
+      "\nU\ny\nc\nE\n10000 0.9 0.4\n6 5.5 4\ny\n\nin.ps\nc\nq\n", dir);
+  ASSERT_EQ(u.status, 0) << u.err;
+  const std::string ps = read_file(dir + "/in.ps");
+  ASSERT_NE(ps.find("  inches "), std::string::npos) << ps.substr(0, 800);
+  const RunResult r = run_kovris_with({"pattern", "in.ps"}, "", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("waveguide 22.86 mm x 10.16 mm, aperture H 139.7 mm x E 101.6 mm, "
+                       "axial length 152.4 mm"),
+            std::string::npos)
+      << r.out.substr(0, 400);
+}
+
+TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  { std::ofstream(dir + "/notes.txt") << "not a template\n"; }
+  ASSERT_EQ(run_kovris(script('W', "10000\ny\n0.6\n20 42\ny\n\nw.ps"), dir).status, 0);
+  ASSERT_TRUE(file_exists(dir + "/w.ps"));
+  const std::vector<std::string> horn = {"--freq", "10000", "--guide", "WR90", "--horn",
+                                         "78.81,58.38,37.47"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> a = {"pattern"};
+    a.insert(a.end(), horn.begin(), horn.end());
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+  };
+  struct Case { std::vector<std::string> args; const char* words; };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"bogus"}, "unknown command 'bogus'"},
+      {{"pattern"}, "no horn"},
+      {with({"--frq", "1"}), "unknown option '--frq'"},
+      {with({"-x"}), "unknown option '-x'"},
+      {{"pattern", "--guide", "WR90", "--horn", "78,58,37", "--freq"}, "--freq needs a value"},
+      {{"pattern", "--freq", "abc", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number, not 'abc'"},
+      {{"pattern", "--freq", "", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
+      {{"pattern", "--freq", "1e999", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
+      {{"pattern", "--freq", "10000x", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
+      {{"pattern", "--freq", "nan", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
+      {{"pattern", "--freq", "10000", "--guide", "WR-91", "--horn", "78,58,37"}, "unknown waveguide 'WR-91'"},
+      {{"pattern", "--freq", "10000", "--guide", "22.86", "--horn", "78,58,37"}, "--guide needs H_WG,E_WG"},
+      {{"pattern", "--freq", "10000", "--guide", "22.86,x", "--horn", "78,58,37"}, "--guide needs"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58"}, "--horn needs H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,37,1"}, "--horn needs"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,,37"}, "--horn needs"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "22.86,10.16,30"}, "no wider than the waveguide in either plane"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "20,58,37"}, "H-plane aperture is narrower"},
+      {{"pattern", "--freq", "5000", "--guide", "WR90", "--horn", "78,58,37"}, "cut off at 5000 MHz"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "0,58,37"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,-1"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,0"}, "greater than 0"},
+      {{"pattern", "--freq", "0", "--guide", "WR90", "--horn", "78,58,37"}, "frequency must be greater than 0"},
+      {{"pattern", "--freq", "-10000", "--guide", "WR90", "--horn", "78,58,37"}, "frequency must be greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "-20", "--cone", "100,150"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100,0"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "15", "--cone", "100,150"}, "cut off"},
+      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100"}, "--cone needs APERTURE_DIAMETER,AXIAL_LENGTH"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--cone", "100,150"}, "circular guide's diameter"},
+      {{"pattern", "--freq", "10000", "--guide", "20,10", "--cone", "100,150"}, "--guide needs the circular waveguide's diameter"},
+      {with({"--cone", "100,150"}), "--horn and --cone"},
+      {{"pattern", "--guide", "WR90", "--horn", "78,58,37"}, "--freq is needed"},
+      {{"pattern", "--freq", "10000", "--horn", "78,58,37"}, "--guide is needed"},
+      {with({"--step", "0"}), "--step must be at least 0.01"},
+      {with({"--step", "-1"}), "--step must be at least 0.01"},
+      {with({"--step", "x"}), "--step needs a number"},
+      {with({"--to", "200"}), "--to must be from 0 to 180"},
+      {with({"--to", "-1"}), "--to must be from 0 to 180"},
+      {with({"--fd", "0"}), "--fd must be from 0.05 to 100"},
+      {with({"--fd", "-0.5"}), "--fd must be from 0.05 to 100"},
+      {with({"--fd", "half"}), "--fd needs a number"},
+      {with({"--plot", "p.txt"}), "--plot needs a file ending in .ps, .pdf or .svg"},
+      {with({"--plot"}), "--plot needs a value"},
+      {with({"--inches=yes"}), "--inches takes no value"},
+      {{"pattern", "missing.ps"}, "cannot read 'missing.ps'"},
+      {{"pattern", "."}, "'.': it could not be read"},
+      {{"pattern", "notes.txt"}, "'notes.txt': it is not a template this program wrote"},
+      {{"pattern", "h15.ps", "--freq", "10000"}, "a TEMPLATE holds the design"},
+      {{"pattern", "h15.ps", "--inches"}, "a TEMPLATE holds the design"},
+      {{"pattern", "h15.ps", "h15.ps"}, "one TEMPLATE only"},
+      {{"pattern", "w.ps"}, "'w.ps': its axial length is 0, as in the flare template of the dual-mode"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_kovris_with(c.args, "", dir);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_EQ(count_of(r.err, "\n"), 1) << shown << ": " << r.err;
+    EXPECT_EQ(r.err.back(), '\n') << shown;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << shown << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("kovris", 0), 0u) << r.err;
+  }
+  // A plot refused for its name writes no file and no table.
+  EXPECT_FALSE(file_exists(dir + "/p.txt"));
+}
+
+TEST(PatternCommand, HelpAndVersion) {
+  // --help anywhere among the options wins over what else they hold.
+  struct Case { std::vector<std::string> args; const char* words; };
+  const Case cases[] = {{{"--help"}, "kovris pattern [OPTIONS] TEMPLATE"},
+                        {{"pattern", "--help"}, "--fd F/D"},
+                        {{"pattern", "--freq", "abc", "--help"}, "--fd F/D"},
+                        {{"pattern", "h15.ps", "--bogus", "--help"}, "--fd F/D"},
+                        {{"--version"}, "kovris 3b4\n"}};
+  for (const Case& c : cases) {
+    const RunResult r = run_kovris_with(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0];
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(c.words), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(run_kovris_with({"--version"}).out, "kovris 3b4\n");
+  const RunResult help = run_kovris_with({"pattern", "--help"});
+  // Both usages fit an 80-column terminal.
+  for (const std::string& text : {help.out, run_kovris_with({"--help"}).out})
+    for (const std::string& line : split_lines(text)) EXPECT_LE(line.size(), 79u) << line;
+  for (const char* opt : {"--freq", "--guide", "--horn", "--cone", "--inches", "--fd",
+                          "--step", "--to", "--plot", "WR90"})
+    EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
+}
+
+/// The longest runs of ink along a row and down a column, mm.
+struct Runs {
+  double horizontal = 0, horizontal_start = 0, vertical = 0;
+};
+
+Runs longest_runs(const Raster& r, double px_per_mm) {
+  Runs out;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0, run = 0; x <= r.width; ++x) {
+      if (x < r.width && is_ink(r, x, y)) {
+        ++run;
+        continue;
+      }
+      if (run / px_per_mm > out.horizontal) {
+        out.horizontal = run / px_per_mm;
+        out.horizontal_start = (x - run) / px_per_mm;
+      }
+      run = 0;
+    }
+  for (int x = 0; x < r.width; ++x)
+    for (int y = 0, run = 0; y <= r.height; ++y) {
+      if (y < r.height && is_ink(r, x, y)) {
+        ++run;
+        continue;
+      }
+      out.vertical = std::max(out.vertical, run / px_per_mm);
+      run = 0;
+    }
+  return out;
+}
+
+// The plot's frame: 155 mm wide from 35 mm off the page's left edge, 150 mm
+// high, with the 2 mm ticks of 0 degrees and of the last angle under its
+// corners and those of 0 and -40 dB left of them; drawn with a line 1 point
+// (0.353 mm) wide, the ticks ending square.
+constexpr double kLineMM = 25.4 / 72;
+constexpr double kFrameWidth = 2 + 155 + kLineMM / 2;
+constexpr double kFrameLeft = 35 - 2;
+constexpr double kFrameSide = 150 + 2 + kLineMM / 2;
+
+TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  for (const char* name : {"p.ps", "P.SVG", "p.pdf"}) {
+    const RunResult r =
+        run_kovris_with({"pattern", "h15.ps", "--fd", "0.5", "--plot", name}, "", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  const Rendering gs = render_bbox(dir + "/p.ps");
+  ASSERT_TRUE(gs.ok) << gs.messages;
+  ASSERT_EQ(gs.pages.size(), 1u);
+  ASSERT_TRUE(render_png(dir + "/p.ps", dir + "/p.png", 254, 210, 279.4));
+  ASSERT_TRUE(rsvg_render(dir + "/P.SVG", dir + "/s.png", 254));
+  // The PDF through Poppler's renderer, at 10 pixels a millimetre.
+  ASSERT_EQ(std::system(("pdftoppm -png -r 254 -singlefile '" + dir + "/p.pdf' '" + dir +
+                         "/f' 2>/dev/null")
+                            .c_str()),
+            0);
+  for (const char* png : {"p.png", "s.png", "f.png"}) {
+    const Raster ras = read_png(dir + "/" + png);
+    ASSERT_TRUE(ras.ok()) << png;
+    const Runs runs = longest_runs(ras, 10);
+    EXPECT_NEAR(runs.horizontal, kFrameWidth, 0.2) << png;
+    EXPECT_NEAR(runs.horizontal_start, kFrameLeft, 0.2) << png;
+    EXPECT_NEAR(runs.vertical, kFrameSide, 0.2) << png;
+  }
+  const std::string svg = read_file(dir + "/P.SVG");
+  EXPECT_NE(svg.find("E-plane"), std::string::npos);
+  EXPECT_NE(svg.find("H-plane"), std::string::npos);
+  EXPECT_NE(svg.find("rim 53.1 deg"), std::string::npos);
+  EXPECT_NE(svg.find("-10 dB"), std::string::npos);
+  // The PDF's words as Poppler reads them.
+  ASSERT_EQ(std::system(("pdftotext '" + dir + "/p.pdf' '" + dir + "/p.txt'").c_str()), 0);
+  const std::string words = read_file(dir + "/p.txt");
+  for (const char* w : {"E-plane", "H-plane", "rim 53.1 deg (f/D 0.50)", "-3 dB beamwidth: E",
+                        "aperture efficiency 0.70", "angle off boresight, degrees"})
+    EXPECT_NE(words.find(w), std::string::npos) << w << "\n" << words;
+}
+
+TEST(PatternCommand, ATableThatCannotBeWrittenIsAFailure) {
+  // Standard output on a full device: status 1 and one line saying so.
+  const std::string dir = make_temp_dir();
+  const std::string cmd = std::string("'") + KOVRIS_BINARY +
+                          "' pattern --freq 10000 --guide WR90 --horn 78.81,58.38,37.47 "
+                          ">/dev/full 2>'" + dir + "/err'";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(read_file(dir + "/err"),
+            "kovris pattern: the table could not be written to the standard output\n");
+}
+
+TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
+  const std::string dir = make_temp_dir();
+  const RunResult r = run_kovris_with({"pattern", "--freq", "10000", "--guide", "WR90",
+                                       "--horn", "78.81,58.38,37.47", "--plot",
+                                       dir + "/no/such/folder/p.svg"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kovris pattern: cannot open the plot file '" + dir +
+                       "/no/such/folder/p.svg' for writing\n");
+  // A plot on a full device: the same status, and why.
+  ASSERT_EQ(symlink("/dev/full", (dir + "/full.svg").c_str()), 0);
+  const RunResult full = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78.81,58.38,37.47",
+       "--plot", "full.svg"},
+      "", dir);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err,
+            "kovris pattern: the plot file 'full.svg' could not be written in full "
+            "(is the disk full?)\n");
+}
+
+}  // namespace

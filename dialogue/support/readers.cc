@@ -1,0 +1,187 @@
+#include "dialogue/support/readers.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "dialogue/support/kovris_run.h"
+
+namespace {
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char ch : s) {
+    if (ch == '\'') q += "'\\''";
+    else q += ch;
+  }
+  return q + "'";
+}
+
+std::string run(const std::string& command, int& status) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) {
+    status = -1;
+    return out;
+  }
+  char buf[65536];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = pclose(p);
+  return out;
+}
+
+}  // namespace
+
+TempDir::TempDir() : path(make_temp_dir()) {}
+
+TempDir::~TempDir() {
+  if (path.empty()) return;
+  int status = 0;
+  run("rm -rf " + quoted(path), status);
+}
+
+Raster read_png(const std::string& png_file) {
+  int status = 0;
+  const std::string ppm =
+      run("pngtopnm " + quoted(png_file) + " 2>/dev/null", status);
+  Raster r;
+  if (status != 0) return r;
+  // P6 (colour) or P5 (grey), then width, height, maximum, one blank.
+  std::size_t pos = 0;
+  std::string fields[4];
+  for (int f = 0; f < 4; ++f) {
+    while (pos < ppm.size() && std::isspace(static_cast<unsigned char>(ppm[pos])))
+      ++pos;
+    while (pos < ppm.size() && !std::isspace(static_cast<unsigned char>(ppm[pos])))
+      fields[f] += ppm[pos++];
+  }
+  ++pos;
+  const bool colour = fields[0] == "P6";
+  if ((!colour && fields[0] != "P5") || fields[3] != "255") return r;
+  const int w = std::atoi(fields[1].c_str()), h = std::atoi(fields[2].c_str());
+  const std::size_t n = static_cast<std::size_t>(w) * h;
+  if (w <= 0 || h <= 0 || ppm.size() < pos + n * (colour ? 3 : 1)) return r;
+  r.width = w;
+  r.height = h;
+  r.rgb.resize(n * 3);
+  for (std::size_t i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c)
+      r.rgb[3 * i + c] =
+          static_cast<unsigned char>(ppm[pos + (colour ? 3 * i + c : i)]);
+  return r;
+}
+
+bool is_ink(const Raster& r, int x, int y, Ink ink) {
+  const unsigned char* p =
+      &r.rgb[3 * (static_cast<std::size_t>(y) * r.width + x)];
+  const bool dark = p[0] < 128 && p[1] < 128 && p[2] < 128;
+  if (ink == Ink::kDark) return dark;
+  const bool white = p[0] > 230 && p[1] > 230 && p[2] > 230;
+  return !dark && !white;
+}
+
+InkBox ink_box(const Raster& r, double px_per_mm, Ink ink) {
+  InkBox b;
+  int x0 = r.width, x1 = -1, y0 = r.height, y1 = -1;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x)
+      if (is_ink(r, x, y, ink)) {
+        if (x < x0) x0 = x;
+        if (x > x1) x1 = x;
+        if (y < y0) y0 = y;
+        if (y > y1) y1 = y;
+      }
+  if (x1 < 0) return b;
+  b.any = true;
+  b.xmin = x0 / px_per_mm;
+  b.xmax = (x1 + 1) / px_per_mm;
+  b.ymin = (r.height - (y1 + 1)) / px_per_mm;
+  b.ymax = (r.height - y0) / px_per_mm;
+  return b;
+}
+
+bool rsvg_render(const std::string& svg_file, const std::string& png_file,
+                 int dpi) {
+  const std::string d = std::to_string(dpi);
+  int status = 0;
+  run("rsvg-convert -d " + d + " -p " + d + " -b white -o " +
+          quoted(png_file) + " " + quoted(svg_file) + " 2>&1",
+      status);
+  return status == 0;
+}
+
+bool chromium_screenshot(const std::string& file, const std::string& png_file,
+                         int width_px, int height_px, int scale) {
+  const std::string profile = make_temp_dir();
+  std::string command = "chromium --headless --disable-gpu --disable-quic "
+                        "--no-first-run --disable-background-networking "
+                        "--disable-component-update --disable-sync "
+                        "--hide-scrollbars ";
+  // Chromium refuses to run as root inside its own sandbox.
+  if (geteuid() == 0) command += "--no-sandbox ";
+  command += "--user-data-dir=" + quoted(profile) +
+             " --force-device-scale-factor=" + std::to_string(scale) +
+             " --window-size=" + std::to_string(width_px) + "," +
+             std::to_string(height_px) + " --screenshot=" + quoted(png_file) +
+             " " + quoted("file://" + file) + " >/dev/null 2>&1";
+  int status = 0;
+  run(command, status);
+  run("rm -rf " + quoted(profile), status);
+  return file_exists(png_file);
+}
+
+std::vector<std::vector<std::string>> DxfReading::all(
+    const std::string& what) const {
+  std::vector<std::vector<std::string>> found;
+  for (const auto& l : lines)
+    if (!l.empty() && l[0] == what) found.push_back(l);
+  return found;
+}
+
+DxfReading read_dxf(const std::string& dxf_file) {
+  DxfReading d;
+  int status = 0;
+  d.text = run("/usr/bin/python3 " +
+                   quoted(source_dir() + "/dialogue/support/dxf_read.py") +
+                   " " + quoted(dxf_file) + " 2>&1",
+               status);
+  d.ok = status == 0;
+  std::istringstream in(d.text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    std::string word;
+    while (words >> word) w.push_back(word);
+    d.lines.push_back(w);
+  }
+  return d;
+}
+
+std::vector<std::string> render_pages(const std::string& file,
+                                      const std::string& dir, int dpi,
+                                      bool poppler) {
+  const std::string d = std::to_string(dpi);
+  int status = 0;
+  if (poppler)
+    run("pdftoppm -png -r " + d + " " + quoted(file) + " " +
+            quoted(dir + "/page") + " 2>&1",
+        status);
+  else
+    run("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r" + d +
+            " -sOutputFile=" + quoted(dir + "/page-%03d.png") + " " +
+            quoted(file) + " 2>&1",
+        status);
+  std::vector<std::string> pages;
+  if (status != 0) return pages;
+  const std::string list =
+      run("ls " + quoted(dir) + " | grep '^page-.*\\.png$' | sort", status);
+  std::istringstream in(list);
+  std::string name;
+  while (std::getline(in, name)) pages.push_back(dir + "/" + name);
+  return pages;
+}

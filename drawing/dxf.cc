@@ -1,0 +1,241 @@
+// The DXF drawing of a template: AutoCAD R12 ASCII, the oldest form every
+// CAD and CNC program still reads, in millimetres ($INSUNITS 4, metric
+// $MEASUREMENT 1), with the coordinates of the SVG drawing: page 1 as on the
+// PostScript page (y up from the bottom edge), page 2 230 mm to the right.
+//
+// Three layers: CUT (continuous), FOLD (the file's own DASHED line type,
+// 10 points on and 10 off as the printed template has it) and TEXT. Straight
+// edges are LINE entities, circular arcs ARC entities, and a curve traced by
+// many points (the dish profile) one POLYLINE, so a machine follows it in one
+// pass.
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "drawing/forms.h"
+#include "drawing/vector_text.h"
+
+namespace {
+
+/// The sharpest turn between neighbouring segments that still counts as one
+/// smooth curve rather than a corner, degrees. The dish profile turns by
+/// well under a degree a point; a template's corners by 20 degrees or more.
+constexpr double kSmoothTurnDeg = 10.0;
+
+/// Gathers the file in memory and writes it in one piece at the end.
+class Dxf {
+ public:
+  explicit Dxf(std::ostream& os) : os_(os) {}
+  ~Dxf() { os_.write(out_.data(), static_cast<std::streamsize>(out_.size())); }
+  /// One group: the code right-aligned in three columns, the value below.
+  void code(int c) {
+    const char digits[3] = {c >= 100 ? static_cast<char>('0' + c / 100) : ' ',
+                            c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ',
+                            static_cast<char>('0' + c % 10)};
+    out_.append(digits, 3);
+    out_ += '\n';
+  }
+  void group(int c, const char* value) {
+    code(c);
+    out_ += value;
+    out_ += '\n';
+  }
+  void group(int c, const std::string& value) { group(c, value.c_str()); }
+  void group(int c, double value) {
+    code(c);
+    append_vector_number(out_, value);
+    out_ += '\n';
+  }
+  void group(int c, int value) { group(c, std::to_string(value)); }
+  void point(int c, double x, double y) {
+    group(c, x);
+    group(c + 10, y);
+    group(c + 20, 0.0);
+  }
+
+ private:
+  std::ostream& os_;
+  std::string out_;
+};
+
+const char* layer_of(LineKind k) { return k == LineKind::Cut ? "CUT" : "FOLD"; }
+
+void line(Dxf& f, LineKind k, double x0, double y0, double x1, double y1) {
+  f.group(0, "LINE");
+  f.group(8, layer_of(k));
+  f.point(10, x0, y0);
+  f.point(11, x1, y1);
+}
+
+/// Whether every turn along `l` is gentle: a traced curve, not an outline.
+bool smooth(const Polyline& l) {
+  const std::size_t n = l.points.size();
+  if (n < 3) return false;
+  const double pi = std::acos(-1.0);
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const Point& a = l.points[i - 1];
+    const Point& b = l.points[i];
+    const Point& c = l.points[i + 1];
+    const double t1 = std::atan2(b.y() - a.y(), b.x() - a.x());
+    const double t2 = std::atan2(c.y() - b.y(), c.x() - b.x());
+    double turn = std::fabs(t2 - t1) * 180.0 / pi;
+    if (turn > 180.0) turn = 360.0 - turn;
+    if (turn > kSmoothTurnDeg) return false;
+  }
+  return true;
+}
+
+void polyline(Dxf& f, const Polyline& l, double dx) {
+  if (smooth(l)) {
+    f.group(0, "POLYLINE");
+    f.group(8, layer_of(l.kind));
+    f.group(66, 1);
+    f.point(10, 0.0, 0.0);
+    f.group(70, l.closed ? 1 : 0);
+    for (const Point& p : l.points) {
+      f.group(0, "VERTEX");
+      f.group(8, layer_of(l.kind));
+      f.point(10, p.x() + dx, p.y());
+    }
+    f.group(0, "SEQEND");
+    f.group(8, layer_of(l.kind));
+    return;
+  }
+  for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+    line(f, l.kind, l.points[i].x() + dx, l.points[i].y(),
+         l.points[i + 1].x() + dx, l.points[i + 1].y());
+  if (l.closed && l.points.size() > 2)
+    line(f, l.kind, l.points.back().x() + dx, l.points.back().y(),
+         l.points.front().x() + dx, l.points.front().y());
+}
+
+void arc(Dxf& f, const Arc& a, double dx) {
+  const bool full = a.end_deg - a.start_deg >= 359.999;
+  f.group(0, full ? "CIRCLE" : "ARC");
+  f.group(8, layer_of(a.kind));
+  f.point(10, a.centre.x() + dx, a.centre.y());
+  f.group(40, a.radius);
+  if (full) return;
+  // DXF arcs run counter-clockwise from 50 to 51, as the drawing's do; the
+  // angles are given within a turn.
+  double start = std::fmod(a.start_deg, 360.0);
+  if (start < 0) start += 360.0;
+  double end = start + (a.end_deg - a.start_deg);
+  if (end >= 360.0) end -= 360.0;
+  f.group(50, start);
+  f.group(51, end);
+}
+
+void header(Dxf& f, const Box& b) {
+  f.group(0, "SECTION");
+  f.group(2, "HEADER");
+  f.group(9, "$ACADVER");
+  f.group(1, "AC1009");
+  f.group(9, "$INSUNITS");
+  f.group(70, 4);
+  f.group(9, "$MEASUREMENT");
+  f.group(70, 1);
+  f.group(9, "$LTSCALE");
+  f.group(40, 1.0);
+  f.group(9, "$EXTMIN");
+  f.point(10, b.empty() ? 0.0 : b.xmin, b.empty() ? 0.0 : b.ymin);
+  f.group(9, "$EXTMAX");
+  f.point(10, b.empty() ? 0.0 : b.xmax, b.empty() ? 0.0 : b.ymax);
+  f.group(0, "ENDSEC");
+}
+
+void linetype(Dxf& f, const char* name, const char* description, int dashes,
+              double on) {
+  f.group(0, "LTYPE");
+  f.group(2, name);
+  f.group(70, 0);
+  f.group(3, description);
+  f.group(72, 65);
+  f.group(73, dashes);
+  f.group(40, dashes ? 2 * on : 0.0);
+  if (dashes) {
+    f.group(49, on);
+    f.group(49, -on);
+  }
+}
+
+void layer(Dxf& f, const char* name, int colour, const char* type) {
+  f.group(0, "LAYER");
+  f.group(2, name);
+  f.group(70, 0);
+  f.group(62, colour);
+  f.group(6, type);
+}
+
+void tables(Dxf& f) {
+  f.group(0, "SECTION");
+  f.group(2, "TABLES");
+  f.group(0, "TABLE");
+  f.group(2, "LTYPE");
+  f.group(70, 2);
+  linetype(f, "CONTINUOUS", "Solid line", 0, 0.0);
+  linetype(f, "DASHED", "Fold line __ __ __", 2, kFoldDashMM);
+  f.group(0, "ENDTAB");
+  f.group(0, "TABLE");
+  f.group(2, "LAYER");
+  f.group(70, 3);
+  layer(f, "CUT", 7, "CONTINUOUS");   // white on black, black on white
+  layer(f, "FOLD", 1, "DASHED");      // red
+  layer(f, "TEXT", 5, "CONTINUOUS");  // blue
+  f.group(0, "ENDTAB");
+  f.group(0, "TABLE");
+  f.group(2, "STYLE");
+  f.group(70, 1);
+  f.group(0, "STYLE");
+  f.group(2, "STANDARD");
+  f.group(70, 0);
+  f.group(40, 0.0);
+  f.group(41, 1.0);
+  f.group(50, 0.0);
+  f.group(71, 0);
+  f.group(42, 2.5);
+  f.group(3, "txt");
+  f.group(4, "");
+  f.group(0, "ENDTAB");
+  f.group(0, "ENDSEC");
+}
+
+/// DXF text is one line of printable characters: line ends and other
+/// control characters become blanks.
+std::string dxf_text(const std::string& text) {
+  std::string out = text;
+  for (char& ch : out)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
+  return out;
+}
+
+}  // namespace
+
+bool write_dxf(std::ostream& os, const Drawing& d) {
+  Dxf f(os);
+  header(f, drawing_box(d, false));
+  tables(f);
+  f.group(0, "SECTION");
+  f.group(2, "ENTITIES");
+  for (std::size_t i = 0; i < d.pages.size(); ++i) {
+    const double dx = kPageSpacingMM * static_cast<double>(i);
+    const Page& p = d.pages[i];
+    for (const Polyline& l : p.lines)
+      if (l.points.size() >= 2) polyline(f, l, dx);
+    for (const Arc& a : p.arcs)
+      if (a.radius > 0) arc(f, a, dx);
+    for (const Label& l : p.labels) {
+      f.group(0, "TEXT");
+      f.group(8, "TEXT");
+      f.point(10, l.at.x() + dx, l.at.y());
+      // DXF text height is the height of a capital: 0.72 of Helvetica's
+      // font size.
+      f.group(40, 0.72 * l.size_pt * 25.4 / 72.0);
+      f.group(1, dxf_text(l.text));
+    }
+  }
+  f.group(0, "ENDSEC");
+  f.group(0, "EOF");
+  return true;
+}

@@ -1,0 +1,60 @@
+// The whole of `kovris pattern h15.ps --fd 0.5 --plot p.svg` but the file
+// writes: the far field, the 91-line table, beamwidths, dish efficiency and
+// the plot drawn and written as SVG and PostScript into memory. It must stay
+// well under 50 ms. Run build/pattern/pattern_benchmark by hand.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "drawing/forms.h"
+#include "pattern/far_field.h"
+#include "pattern/pattern_plot.h"
+#include "pattern/pattern_report.h"
+
+namespace {
+
+HornDesign horn15() {
+  HornDesign d;
+  d.kind = HornKind::pyramidal;
+  d.freq_mhz = 10000;
+  d.guide_h = 22.86;
+  d.guide_e = 10.16;
+  d.aperture_h = 78.81;
+  d.aperture_e = 58.38;
+  d.axial_length = 37.47;
+  return d;
+}
+
+HornDesign cone20() {  // entry G's 20 dB cone
+  HornDesign d;
+  d.kind = HornKind::conical;
+  d.freq_mhz = 10000;
+  d.guide_h = 20;
+  d.aperture_h = 132;
+  d.axial_length = 155;
+  return d;
+}
+
+void full_run(benchmark::State& state, const HornDesign& d) {
+  for (auto _ : state) {
+    const FarField f(d);
+    const auto rows = pattern_rows(f, 1, 90);
+    const PatternSummary s = summarise(f, 0.5);
+    std::ostringstream table, svg, ps;
+    write_pattern_report(table, d, rows, s);
+    const Drawing plot = pattern_plot(d, f, s, 90);
+    write_svg(svg, plot);
+    write_postscript(ps, plot);
+    benchmark::DoNotOptimize(table.str().size() + svg.str().size() + ps.str().size());
+  }
+}
+
+void BM_PyramidalHorn15dBTableAndPlot(benchmark::State& state) { full_run(state, horn15()); }
+void BM_ConicalHorn20dBTableAndPlot(benchmark::State& state) { full_run(state, cone20()); }
+
+BENCHMARK(BM_PyramidalHorn15dBTableAndPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConicalHorn20dBTableAndPlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

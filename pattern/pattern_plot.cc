@@ -1,0 +1,293 @@
+#include "pattern/pattern_plot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "console/console.h"
+#include "console/text_file.h"
+#include "drawing/forms.h"
+#include "drawing/paper.h"
+#include "pattern/beamwidth.h"
+#include "postscript/template_file.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The plot frame on the page, mm, and its scale.
+constexpr double kLeft = 35, kRight = 190, kBottom = 70, kTop = 220;
+constexpr double kTopDB = 0, kBottomDB = -40;
+
+struct Frame {
+  double to_deg;
+  double x(double deg) const { return kLeft + (kRight - kLeft) * deg / to_deg; }
+  double y(double db) const {
+    return kBottom + (kTop - kBottom) * (db - kBottomDB) / (kTopDB - kBottomDB);
+  }
+};
+
+bool ends_with(const std::string& name, const std::string& ending) {
+  if (name.size() <= ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(
+            name[name.size() - ending.size() + i])) != ending[i])
+      return false;
+  return true;
+}
+
+std::string fixed(double x, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+  return buf;
+}
+
+Polyline line(LineKind kind, Point a, Point b) {
+  Polyline p;
+  p.kind = kind;
+  p.points = {a, b};
+  return p;
+}
+
+/// A dotted line: short solid pieces, 0.8 mm on and 1.6 mm off.
+void dotted(Page& page, Point a, Point b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  for (double s = 0; s < len; s += 2.4) {
+    const double e = std::min(len, s + 0.8);
+    page.lines.push_back(line(LineKind::Cut,
+                              Point(a.x() + dx * s / len, a.y() + dy * s / len),
+                              Point(a.x() + dx * e / len, a.y() + dy * e / len)));
+  }
+}
+
+void label(Page& page, double x, double y, const std::string& text,
+           double size_pt = 10) {
+  Label l;
+  l.at = Point(x, y);
+  l.text = text;
+  l.size_pt = size_pt;
+  page.labels.push_back(l);
+}
+
+/// The curve through (deg, db) clipped to the scale: one polyline for each
+/// run inside it, with the crossing points of its edges.
+void curve(Page& page, LineKind kind, const Frame& fr,
+           const std::vector<std::pair<double, double>>& pts) {
+  Polyline run;
+  run.kind = kind;
+  auto flush = [&] {
+    if (run.points.size() >= 2) page.lines.push_back(run);
+    run.points.clear();
+  };
+  auto inside = [](double db) { return db >= kBottomDB && db <= kTopDB; };
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const double deg = pts[i].first, db = pts[i].second;
+    if (i > 0) {
+      const double d0 = pts[i - 1].first, v0 = pts[i - 1].second;
+      // Where the segment crosses an edge of the scale.
+      for (double edge : {kBottomDB, kTopDB}) {
+        if ((v0 - edge) * (db - edge) < 0) {
+          const double t = (edge - v0) / (db - v0);
+          const Point cross(fr.x(d0 + t * (deg - d0)), fr.y(edge));
+          if (inside(v0)) {
+            run.points.push_back(cross);
+            flush();
+          } else {
+            flush();
+            run.points.push_back(cross);
+          }
+        }
+      }
+    }
+    if (inside(db))
+      run.points.push_back(Point(fr.x(deg), fr.y(db)));
+    else
+      flush();
+  }
+  flush();
+}
+
+/// A step of 1, 2, 5 or a multiple of 10 degrees giving 4 to 10 ticks.
+double tick_step(double to_deg) {
+  const double steps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 30, 45};
+  for (double s : steps)
+    if (to_deg / s <= 10) return s;
+  return 45;
+}
+
+std::string beam_words(const std::optional<double>& bw) {
+  return bw ? fixed(*bw, 1) + " deg" : std::string("over 180 deg");
+}
+
+/// The PostScript text of a page that holds only lines and labels.
+std::string page_postscript(const Page& page) {
+  std::ostringstream ps;
+  ps.precision(6);
+  ps << "gsave\n" << kLineWidthMM << " mm setlinewidth 1 setlinejoin\n";
+  LineKind current = LineKind::Cut;
+  ps << "[] 0 setdash\n";
+  for (const Polyline& p : page.lines) {
+    if (p.kind != current) {
+      current = p.kind;
+      if (current == LineKind::Fold)
+        ps << "[" << kFoldDashMM << " mm " << kFoldDashMM
+           << " mm] 0 setdash\n";
+      else
+        ps << "[] 0 setdash\n";
+    }
+    ps << "newpath " << p.points[0].x() << " mm " << p.points[0].y()
+       << " mm moveto";
+    for (std::size_t i = 1; i < p.points.size(); ++i)
+      ps << (i % 4 == 0 ? "\n" : " ") << p.points[i].x() << " mm "
+         << p.points[i].y() << " mm lineto";
+    if (p.closed) ps << " closepath";
+    ps << " stroke\n";
+  }
+  double size = -1;
+  for (const Label& l : page.labels) {
+    if (l.size_pt != size) {
+      size = l.size_pt;
+      ps << "/Helvetica-Bold findfont " << size << " scalefont setfont\n";
+    }
+    ps << l.at.x() << " mm " << l.at.y() << " mm moveto ("
+       << ps_string(l.text) << ") show\n";
+  }
+  ps << "grestore\n";
+  return ps.str();
+}
+
+}  // namespace
+
+std::optional<PlotForm> plot_form_of(const std::string& name) {
+  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return PlotForm::postscript;
+  if (ends_with(name, ".pdf")) return PlotForm::pdf;
+  if (ends_with(name, ".svg")) return PlotForm::svg;
+  return std::nullopt;
+}
+
+Drawing pattern_plot(const HornDesign& d, const FarField& f,
+                     const PatternSummary& s, double to_deg) {
+  const Frame fr{to_deg > 0 ? to_deg : 90.0};
+  Page page;
+  Polyline box;
+  box.points = {Point(kLeft, kBottom), Point(kRight, kBottom),
+                Point(kRight, kTop), Point(kLeft, kTop)};
+  box.closed = true;
+  page.lines.push_back(box);
+
+  // The dB scale, every 5 dB, and the angle scale.
+  for (int db = 0; db >= -40; db -= 5) {
+    const double y = fr.y(db);
+    page.lines.push_back(line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
+    label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, std::to_string(db));
+  }
+  const double step = tick_step(fr.to_deg);
+  const int ticks = static_cast<int>(std::floor(fr.to_deg / step + 1e-9));
+  for (int i = 0; i <= ticks; ++i) {
+    const double deg = i * step;
+    const double x = fr.x(deg);
+    page.lines.push_back(line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
+    const std::string text = step < 1 ? fixed(deg, 1) : fixed(deg, 0);
+    label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
+  }
+  label(page, kLeft + 40, kBottom - 14, "angle off boresight, degrees");
+  label(page, kLeft - 22, kTop + 4, "level, dB");
+
+  // The -3 and -10 dB levels.
+  for (int db : {-3, -10}) {
+    dotted(page, Point(kLeft, fr.y(db)), Point(kRight, fr.y(db)));
+    label(page, kRight + 2, fr.y(db) - 1.2, std::to_string(db) + " dB", 9);
+  }
+
+  // Both planes, sampled finer than their lobes.
+  const double lobe_deg = 180 / kPi / std::max(1.0, f.aperture_wavelengths());
+  const int n = std::clamp(static_cast<int>(std::ceil(fr.to_deg / (lobe_deg / 16))),
+                           360, 20000);
+  std::vector<std::pair<double, double>> e, h;
+  e.reserve(n + 1);
+  h.reserve(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double deg = fr.to_deg * i / n;
+    const PlaneAmplitudes a = f.at(deg * kPi / 180);
+    e.emplace_back(deg, level_db(a.e));
+    h.emplace_back(deg, level_db(a.h));
+  }
+  curve(page, LineKind::Cut, fr, e);
+  curve(page, LineKind::Fold, fr, h);
+
+  // The dish's rim angle.
+  if (s.dish && s.dish->rim_deg <= fr.to_deg) {
+    const double x = fr.x(s.dish->rim_deg);
+    dotted(page, Point(x, kBottom), Point(x, kTop));
+    label(page, x + 1.5, kTop - 6,
+          "rim " + fixed(s.dish->rim_deg, 1) + " deg (f/D " +
+              fixed(s.dish->f_over_d, 2) + ")", 9);
+  }
+
+  // Title, legend and the summary.
+  char freq[64];
+  std::snprintf(freq, sizeof freq, "%.6g MHz", d.freq_mhz);
+  label(page, kLeft, kTop + 40,
+        std::string("Far-field patterns of a ") +
+            (d.kind == HornKind::pyramidal ? "pyramidal" : "conical") +
+            " horn, " + freq, 14);
+  const double legend = kTop + 27;
+  page.lines.push_back(
+      line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
+  label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
+  page.lines.push_back(line(LineKind::Fold, Point(kLeft + 60, legend),
+                            Point(kLeft + 85, legend)));
+  label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
+  label(page, kLeft, kTop + 14,
+        "-3 dB beamwidth: E " + beam_words(s.e3) + ", H " + beam_words(s.h3) +
+            ";  -10 dB: E " + beam_words(s.e10) + ", H " + beam_words(s.h10),
+        10);
+  if (s.dish)
+    label(page, kLeft, kBottom - 26,
+          "f/D " + fixed(s.dish->f_over_d, 2) + ": edge taper E " +
+              fixed(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
+              fixed(s.dish->rim_h_db + s.dish->space_db, 1) +
+              " dB with space attenuation; aperture efficiency " +
+              fixed(s.dish->efficiency, 2),
+          10);
+
+  page.postscript = page_postscript(page);
+  Drawing drawing;
+  std::ostringstream header;
+  header << "%!PS-Adobe-3.0\n"
+         << "%%BoundingBox: 0 0 596 792\n"
+         << "%%Title: far-field patterns\n"
+         << "% generated by KOVRIS3b4\n"
+         << "/mm { 2.834646 mul } def\n"
+         << kPrinterCorrectionLine;
+  drawing.postscript_header = header.str();
+  drawing.pages.push_back(std::move(page));
+  return drawing;
+}
+
+std::string write_plot_file(const std::string& name, PlotForm form,
+                            const Drawing& drawing) {
+  std::ostringstream failed;
+  std::ostringstream unused_out;
+  Console con(std::cin, unused_out, failed);
+  bool written = true;
+  write_text_file(con, name, [&](std::ostream& os) {
+    switch (form) {
+      case PlotForm::postscript: write_postscript(os, drawing); break;
+      case PlotForm::svg: written = write_svg(os, drawing); break;
+      case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
+    }
+  });
+  if (!written) return "this build has no writer for " + name;
+  if (failed.str().rfind("Cannot open", 0) == 0)
+    return "cannot open the plot file '" + name + "' for writing";
+  if (!failed.str().empty())
+    return "the plot file '" + name +
+           "' could not be written in full (is the disk full?)";
+  return "";
+}

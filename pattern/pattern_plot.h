@@ -1,0 +1,35 @@
+// The plot of `kovris pattern --plot FILE`: both planes' levels in dB
+// against the angle off boresight, on a 0 to -40 dB scale, with the -3 and
+// -10 dB levels and, for a dish, its rim angle marked; laid out as a drawing
+// (drawing/drawing.h) on one portrait page of 210 by 279.4 mm and written
+// in the form FILE's ending names, as templates are (a PDF page is the
+// system's paper size, as a template's is).
+//
+// The E-plane is drawn solid, the H-plane dashed, the levels and the rim
+// angle dotted; levels beyond the scale are clipped at its edges.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "drawing/drawing.h"
+#include "pattern/far_field.h"
+#include "pattern/horn_design.h"
+#include "pattern/pattern_report.h"
+
+enum class PlotForm { postscript, pdf, svg };
+
+/// The form of a plot file by its ending, in any case: ".ps" (or ".eps"),
+/// ".pdf", ".svg"; empty for any other name.
+std::optional<PlotForm> plot_form_of(const std::string& name);
+
+/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0; a table
+/// that ends at 0 degrees is plotted to 90).
+Drawing pattern_plot(const HornDesign& d, const FarField& f,
+                     const PatternSummary& s, double to_deg);
+
+/// Writes `drawing` to `name` in `form` through the program's checked
+/// file writer (a file it created and could not finish is removed); empty
+/// when the whole file was written, otherwise one sentence saying why not.
+std::string write_plot_file(const std::string& name, PlotForm form,
+                            const Drawing& drawing);
