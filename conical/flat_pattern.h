@@ -4,6 +4,7 @@
 // aperture. This is what the conical horn template draws.
 #pragma once
 
+#include "drawing/drawing_limit.h"
 #include "drawing/point.h"
 #include "postscript/template_file.h"
 
@@ -21,12 +22,12 @@ struct FlatPattern {
 FlatPattern flat_pattern(double wg_dia, double aperture_dia,
                          double flare_angle);
 
-/// The largest outer radius drawn, mm: PostScript interpreters hold device
-/// coordinates in a fixed range and stop with a limitcheck on arcs much
-/// larger (Ghostscript's bounding-box device fails near 30 m; the apex then
-/// lies one radius in from the page edge, so the sector spans up to two).
-/// The same 20 m bound as the dish template's.
-constexpr double kMaxOuterRadiusMM = 20000.0;
+/// The largest outer radius drawn, mm: the largest length any template
+/// draws (drawing/drawing_limit.h). PostScript interpreters stop with a
+/// limitcheck on arcs much larger (Ghostscript's bounding-box device fails
+/// near 30 m; the apex then lies one radius in from the page edge, so the
+/// sector spans up to two).
+constexpr double kMaxOuterRadiusMM = kMaxDrawnMM;
 
 /// False when the pattern has no size or a negative one (sin(theta) 0 or
 /// less) or a value is too large to compute with.

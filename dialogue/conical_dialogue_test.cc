@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "dialogue/support/ghostscript.h"
@@ -105,15 +104,6 @@ DrawnBox arc_box(const Sector& s, std::initializer_list<double> radii) {
     }
   }
   return b;
-}
-
-/// `ps_file` with PostScript put before it, as a new file beside it.
-std::string with_prologue(const std::string& ps_file, const std::string& what,
-                          const std::string& prologue) {
-  const std::string name = ps_file + "." + what + ".ps";
-  std::ofstream f(name);
-  f << prologue << read_file(ps_file);
-  return name;
 }
 
 void expect_box_near(const DrawnBox& got, const DrawnBox& want, double tol,
@@ -890,6 +880,25 @@ TEST(W2IMUFeedhorn, ApertureTooWideForThePhasingSection) {
             std::string::npos);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find(kImuTemplateQuestion), std::string::npos);
+}
+
+TEST(W2IMUFeedhorn, AFlareSectionLargerThanInterpretersDrawIsRefused) {
+  // At 1 MHz (299792.458 mm waves) a 400000 mm aperture lies in the
+  // accepted range (0.82 and 0.589 times it bracket the wavelength): flare
+  // half-angle 44.6 x 299792.458 / 400000 = 33.43 degrees, outer radius
+  // 200000 / sin(33.43 degrees) = 363061 mm, refused as the cone template
+  // refuses it, before the naming dialogue.
+  const std::string dir = make_temp_dir();
+  RunResult r = run_kovris(script('W', "1\nn\n200000 400000\ny"), dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\n     Flare half-angle = 33.4 degrees\n"),
+            std::string::npos);
+  EXPECT_EQ(r.err,
+            "No template: the flat pattern's outer radius of 363061 mm is "
+            "more than PostScript interpreters can draw (at most 20000 mm); "
+            "no file is written.\n");
+  EXPECT_EQ(count_of(r.out, "description line: "), 0);
+  EXPECT_EQ(count_of(r.out, "Huh?"), 0);
 }
 
 TEST(W2IMUFeedhorn, InputWaveguideWiderThanTheApertureIsAnError) {

@@ -684,6 +684,99 @@ TEST(EntryE, DrawingOffTheSheetIsReportedAfterTheFile) {
   expect_true_size(fits.dir + "/t.ps");
 }
 
+TEST(EntryE, TheLargestDrawableTemplateRendersAndALargerOneIsRefused) {
+  // Waveguide 20 by 10 mm, axial length 13320 mm, apertures 20000 by
+  // 11110 mm. The E-plane plate's side is sqrt(13320^2 + 9990^2) = 16650 mm
+  // (3330 times 4, 3, 5) and the H-plane plate's sqrt(13320^2 + 5550^2) =
+  // 14430 mm (1110 times 12, 5, 13): two pages, and the H-plane plate,
+  // 20000 mm wide, is the largest page drawn. Every corner and both page
+  // x offsets (25 + 5550 and (215 - 20000) / 2 + 9990) are whole numbers of
+  // at most 4 digits, so the file writes them exactly.
+  const Session s = run_in_dir(
+      script('e', "10000 20 10\n13320 20000 11110\ny\nlargest\nt.ps"));
+  EXPECT_EQ(s.r.status, 0);
+  ASSERT_FALSE(s.ps.empty()) << s.r.err;
+  EXPECT_EQ(count_of(s.r.err, "No template"), 0) << s.r.err;
+  // Drawn unchanged without an error...
+  const Rendering whole = render_bbox(s.dir + "/t.ps");
+  ASSERT_TRUE(whole.ok) << whole.messages;
+  EXPECT_EQ(whole.pages.size(), 2u);
+  // ...and measured whole, labels left out and the corners round, on a 45 m
+  // square page whose origin lies 20 m in.
+  const Rendering plates = render_bbox(
+      with_prologue(s.dir + "/t.ps", "plates",
+                    "1 setlinejoin\n/show { pop } def\n"),
+      45000.0, 20000.0);
+  ASSERT_TRUE(plates.ok) << plates.messages;
+  ASSERT_EQ(plates.pages.size(), 2u);
+  const double half = 0.5 / kPointsPerMM;  // of the 1-point line
+  const DrawnBox& e = plates.pages[0];
+  EXPECT_NEAR(e.xmin, 25.0 - half, 0.2);
+  EXPECT_NEAR(e.xmax, 25.0 + 11110.0 + half, 0.2);
+  EXPECT_NEAR(e.ymax - e.ymin, 16650.0 + 2 * half, 0.2);
+  const DrawnBox& h = plates.pages[1];
+  EXPECT_NEAR(h.xmin, (215.0 - 20000.0) / 2 - half, 0.2);
+  EXPECT_NEAR(h.xmax, (215.0 + 20000.0) / 2 + half, 0.2);
+  EXPECT_NEAR(h.ymax - h.ymin, 14430.0 + 2 * half, 0.2);
+
+  // One millimetre wider is refused before the naming dialogue, and no file
+  // is written.
+  const Session over = run_in_dir(
+      script('e', "10000 20 10\n13320 20001 11110\ny"));
+  EXPECT_EQ(over.r.status, 0);
+  EXPECT_NE(over.r.err.find("No template: the flat pattern of the horn spans "
+                            "20001 mm on its page, more than PostScript "
+                            "interpreters can draw (at most 20000 mm); no "
+                            "file is written.\n"),
+            std::string::npos)
+      << over.r.err;
+  EXPECT_EQ(count_of(over.r.out, kNaming), 0);
+  EXPECT_NE(over.r.out.find(std::string(kTemplateQ) + kPause),
+            std::string::npos);
+  EXPECT_FALSE(file_exists(over.dir + "/t.ps"));
+}
+
+TEST(HornEntries, TemplatesLargerThanInterpretersDrawAreRefused) {
+  // Each horn entry at 1 MHz (300 m waves) designs horns hundreds of metres
+  // across; entry E takes a kilometre horn as typed.
+  struct Case {
+    char entry;
+    const char* answers;
+    const char* span;  ///< as the refusal gives it
+  };
+  const Case cases[] = {
+      // 25 dB: apertures 17.78 x 0.4675 x 300 m = 2494 m and 1847 m wide.
+      {'h', "1 200000 100000\n25\nn\ny", nullptr},
+      {'f', "1 200000 100000\n0.6\nn\ny", nullptr},
+      // Apertures 1000 m: the E-plane plate's side is sqrt(1000^2 + 500^2) m.
+      {'e', "10000 22.86 10.16\n1000000 1000000 1000000\ny", "1.11803e+06"},
+  };
+  for (const Case& c : cases) {
+    const Session s = run_in_dir(script(c.entry, c.answers));
+    EXPECT_EQ(s.r.status, 0) << c.entry;
+    const std::string said = "No template: the flat pattern of the horn spans ";
+    const std::size_t at = s.r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << c.entry << ": " << s.r.err;
+    if (c.span) {
+      EXPECT_EQ(s.r.err.substr(at + said.size(), std::string(c.span).size()),
+                c.span);
+    }
+    EXPECT_NE(s.r.err.find("(at most 20000 mm); no file is written.\n", at),
+              std::string::npos)
+        << s.r.err;
+    EXPECT_EQ(count_of(s.r.out, kNaming), 0) << c.entry;
+    EXPECT_EQ(count_of(s.r.out, "Huh?"), 0) << c.entry;
+  }
+  // In inches the limit is given in inches.
+  const Session inches = run_in_dir(
+      "\nu\ny\nc\ne\n10000 0.9 0.4\n40000 40000 40000\ny\nc\nq\n");
+  EXPECT_NE(inches.r.err.find(
+                "inches on its page, more than PostScript interpreters can "
+                "draw (at most 787.402 inches); no file is written.\n"),
+            std::string::npos)
+      << inches.r.err;
+}
+
 // ---------------------------------------------------------------- entry F
 
 TEST(EntryF, FeedHornForFOverDPointSix) {

@@ -284,6 +284,46 @@ TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(PdfSize, TheLargestHornTemplateIsDrawnWholeAtTrueSize) {
+  // The largest horn template drawn (its H-plane page spans 20000 mm): waveguide
+  // 20 by 10 mm, axial length 13320 mm, apertures 20000 by 11110 mm; plate
+  // sides sqrt(13320^2 + 9990^2) = 16650 mm (E-plane plate) and
+  // sqrt(13320^2 + 5550^2) = 14430 mm (H-plane plate). Its PDF holds
+  // coordinates of up to 46 500 points; Ghostscript draws it whole, measured
+  // on a 42 m page whose origin lies 21 m in.
+  setenv("PAPERSIZE", "none", 1);
+  const std::string dir = make_temp_dir();
+  const std::string answers = "10000 20 10\n13320 20000 11110\ny\n\n";
+  const RunResult ps = run_kovris(script('e', answers + "t.ps"), dir);
+  const RunResult pdf = run_kovris(script('e', answers + "t.pdf"), dir);
+  unsetenv("PAPERSIZE");
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out, ps.out);
+  EXPECT_EQ(pdf.err, ps.err);
+  const Rendering r = render_pdf_bbox(dir + "/t.pdf", 42000.0, 21000.0);
+  ASSERT_TRUE(r.ok) << r.messages;
+  ASSERT_EQ(r.pages.size(), 2u);
+  // Each plate is a trapezoid: its throat edge on the page's y offset, its
+  // mouth edge at 254 mm. The corners are mitred: where a side meets the
+  // mouth edge at an angle a, the line's outer edges (half a point out)
+  // meet half a point / tan(a / 2) beyond the corner.
+  const double half = 0.5 / kPointsPerMM;
+  struct Plate {
+    double left, width, side, wide_half;  // mm
+  };
+  const Plate plates[] = {{25.0, 11110.0, 16650.0, 5550.0},
+                          {(215.0 - 20000.0) / 2, 20000.0, 14430.0, 9990.0}};
+  for (std::size_t p = 0; p < 2; ++p) {
+    const Plate& pl = plates[p];
+    const double mitre = half / std::tan(0.5 * std::atan2(pl.side, pl.wide_half));
+    const DrawnBox& b = r.pages[p];
+    EXPECT_NEAR(b.xmin, pl.left - mitre, 0.2) << "page " << p + 1;
+    EXPECT_NEAR(b.xmax, pl.left + pl.width + mitre, 0.2) << "page " << p + 1;
+    EXPECT_NEAR(b.ymin, 254.0 - pl.side - half, 0.2) << "page " << p + 1;
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 TEST(PrinterCorrection, ActsOnBothPagesOfATwoPageTemplate) {
   const std::string dir = make_temp_dir();
   const RunResult r =

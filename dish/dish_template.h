@@ -12,13 +12,15 @@
 #include <string>
 
 #include "drawing/drawing.h"
+#include "drawing/drawing_limit.h"
 #include "postscript/template_file.h"
 
 class Dish;
 
-/// The largest dish diameter, and depth, drawn (mm): the radius in points is
-/// an int and the file has about 1.42 lines per mm of diameter.
-constexpr double kMaxTemplateMM = 20000.0;
+/// The largest dish diameter, and depth, drawn (mm): the largest length any
+/// template draws (drawing/drawing_limit.h). The radius in points is an int
+/// and the file has about 1.42 lines per mm of diameter.
+constexpr double kMaxTemplateMM = kMaxDrawnMM;
 
 /// The vertex's place on the page, mm from the lower left corner.
 constexpr double kDishOriginX = 50.0;

@@ -9,7 +9,6 @@
 // many points (the dish profile) one POLYLINE, so a machine follows it in one
 // pass.
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 

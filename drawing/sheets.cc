@@ -7,8 +7,6 @@
 // implementation a form; every length the painter sees is in millimetres.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -185,10 +183,10 @@ class PdfPainter : public Painter {
     content_ << (closed ? "s\n" : "S\n");
   }
   void arc(const Arc& a) override {
-    // Cubic Bezier pieces of at most 90 degrees: the radius is off by at
-    // most 0.027 % of itself between the ends, 0.1 mm on a 370 mm cone.
+    // Cubic Bezier pieces of at most 22.5 degrees, as the templates' PDF
+    // draws them: they stray from the circle by less than 2e-7 of its radius.
     const double turn = a.end_deg - a.start_deg;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(turn / 90.0)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(turn / 22.5)));
     const double step = turn / pieces * kPi / 180.0;
     const double k = 4.0 / 3.0 * std::tan(step / 4.0) * a.radius;
     double t = a.start_deg * kPi / 180.0;

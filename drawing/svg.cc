@@ -10,7 +10,6 @@
 // with every coordinate unchanged, so nothing is cut off.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 

@@ -53,8 +53,15 @@ class Horn : public Antenna {
   /// pattern, or (when it is 260 mm tall or more) one E-plane and one H-plane
   /// plate on two pages. Needs coords. When the drawing runs off a sheet that
   /// fits both A4 and US Letter, one line on the error stream says so after
-  /// the file is written.
+  /// the file is written. A pattern whose template_span exceeds kMaxDrawnMM
+  /// (drawing/drawing_limit.h) is refused in one line on the error stream
+  /// before the naming dialogue, and no file is written.
   void PS_template(Console& con);
+
+  /// The largest width or height of what one page of the template draws,
+  /// mm, from the corners of the lines (the line width not counted). Needs
+  /// coords; leaves the record as it is.
+  double template_span() const;
 
   /// The template as a drawing, with the user's description line, and the
   /// off-sheet warning (empty when it fits) in `warning`. Needs coords; the

@@ -5,6 +5,7 @@
 // holds one E-plane side plate on the first page and one H-plane side plate
 // on the second, each to be cut twice.
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -12,10 +13,12 @@
 
 #include "antenna/phase_center.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_limit.h"
 #include "horn/horn.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 namespace {
@@ -84,6 +87,28 @@ void stroke_outline(std::ostream& os, Page& page, const Point& offset,
 }
 
 }  // namespace
+
+double Horn::template_span() const {
+  // Laid out on a copy: the two-page layout replaces plate 1 in the record.
+  Horn copy(*this);
+  std::string warning;
+  const Drawing d = copy.template_drawing("", warning);
+  double span = 0.0;
+  for (const Page& page : d.pages) {
+    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    for (const Polyline& line : page.lines)
+      for (const Point& p : line.points) {
+        xmin = std::min(xmin, p.x());
+        xmax = std::max(xmax, p.x());
+        ymin = std::min(ymin, p.y());
+        ymax = std::max(ymax, p.y());
+      }
+    // A NaN, once in, stays in the result, so that it is refused.
+    for (double size : {xmax - xmin, ymax - ymin})
+      if (std::isnan(size) || size > span) span = size;
+  }
+  return span;
+}
 
 Drawing Horn::template_drawing(const std::string& descriptor,
                                std::string& warning) {
@@ -248,6 +273,25 @@ Drawing Horn::template_drawing(const std::string& descriptor,
 }
 
 void Horn::PS_template(Console& con) {
+  // Said before the naming dialogue, after the rest of the "Yes" line.
+  const double span = template_span();
+  if (!std::isfinite(span)) {
+    con.discard_line();
+    con.refuse(
+        "The flat pattern of this horn is too large to compute: no template "
+        "is written.");
+    return;
+  }
+  if (span > kMaxDrawnMM) {
+    con.discard_line();
+    con.refuse("No template: the flat pattern of the horn spans " +
+               length_text(span, UnitWord::kName) +
+               " on its page, more than PostScript interpreters can draw (at "
+               "most " +
+               length_text(kMaxDrawnMM, UnitWord::kName) +
+               "); no file is written.");
+    return;
+  }
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 #include <cstdlib>
@@ -110,6 +112,25 @@ TEST(HornTemplate, TwoPageLayoutLeavesTheHPlanePlateInTheRecord) {
   EXPECT_DOUBLE_EQ(h.outer[0].x(), -(h.H_aperture - h.H_wg) * 0.5);
   EXPECT_EQ(h.outer[0].y(), h.H_side);
   EXPECT_DOUBLE_EQ(h.outer[1].x() - h.outer[0].x(), h.H_aperture);
+}
+
+TEST(HornTemplate, SpanIsTheLargestPlatePageAndLeavesTheRecord) {
+  // Two pages: the E-plane plate, E aperture wide and as tall as its slant
+  // side sqrt(L^2 + ((H - h) / 2)^2), and the H-plane plate, H aperture wide
+  // and sqrt(L^2 + ((E - e) / 2)^2) tall.
+  Horn h = twenty();
+  const double L = h.axial_length;
+  const double e_side = std::hypot(L, 0.5 * (h.H_aperture - h.H_wg));
+  const double h_side = std::hypot(L, 0.5 * (h.E_aperture - h.E_wg));
+  const double want =
+      std::max({h.E_aperture, e_side, h.H_aperture, h_side});
+  const Point before0 = h.outer[0], before1 = h.inner[1];
+  EXPECT_NEAR(h.template_span(), want, 1e-9);
+  EXPECT_EQ(h.outer[0].x(), before0.x());
+  EXPECT_EQ(h.outer[0].y(), before0.y());
+  EXPECT_EQ(h.inner[1].x(), before1.x());
+  // The 20 dB horn's tallest page is the E-plane plate, about 167 mm.
+  EXPECT_NEAR(h.template_span(), 167.0, 0.5);
 }
 
 TEST(HornTemplate, DescriptionWithParenthesesStaysAComment) {

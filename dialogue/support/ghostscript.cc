@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+
+#include "dialogue/support/kovris_run.h"
 
 namespace {
 
@@ -35,8 +38,10 @@ Rendering render_bbox(const std::string& ps_file) {
   return render_bbox(ps_file, 3000.0, 1000.0);
 }
 
-Rendering render_bbox(const std::string& ps_file, double kPageMM,
-                      double kShiftMM) {
+namespace {
+
+Rendering bbox_of(const std::string& file, double kPageMM, double kShiftMM,
+                  const char* options) {
   const double shift = kShiftMM * kPointsPerMM;
   const double page = kPageMM * kPointsPerMM;
   char setup[256];
@@ -48,8 +53,8 @@ Rendering render_bbox(const std::string& ps_file, double kPageMM,
                 "-dDEVICEWIDTHPOINTS=%.0f -dDEVICEHEIGHTPOINTS=%.0f", page,
                 page);
   const std::string command =
-      std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox ") + size +
-      " -c " + quoted(setup) + " -f " + quoted(ps_file) + " 2>&1";
+      std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox ") + options +
+      size + " -c " + quoted(setup) + " -f " + quoted(file) + " 2>&1";
   Rendering r;
   int status = 0;
   r.messages = run(command, status);
@@ -66,6 +71,28 @@ Rendering render_bbox(const std::string& ps_file, double kPageMM,
     }
   }
   return r;
+}
+
+}  // namespace
+
+Rendering render_bbox(const std::string& ps_file, double page_mm,
+                      double shift_mm) {
+  return bbox_of(ps_file, page_mm, shift_mm, "");
+}
+
+Rendering render_pdf_bbox(const std::string& pdf_file, double page_mm,
+                          double shift_mm) {
+  // The fixed media keeps the PDF's own page size from replacing the large
+  // page.
+  return bbox_of(pdf_file, page_mm, shift_mm, "-dFIXEDMEDIA ");
+}
+
+std::string with_prologue(const std::string& ps_file, const std::string& what,
+                          const std::string& prologue) {
+  const std::string name = ps_file + "." + what + ".ps";
+  std::ofstream f(name);
+  f << prologue << read_file(ps_file);
+  return name;
 }
 
 bool render_png(const std::string& ps_file, const std::string& png_file,

@@ -28,6 +28,18 @@ Rendering render_bbox(const std::string& ps_file);
 Rendering render_bbox(const std::string& ps_file, double page_mm,
                       double shift_mm);
 
+/// As render_bbox for a PDF file: its pages drawn on the square page of
+/// `page_mm` in place of their own size, so that what lies off the PDF's
+/// page is measured as well.
+Rendering render_pdf_bbox(const std::string& pdf_file, double page_mm,
+                          double shift_mm);
+
+/// `ps_file` with PostScript put before it, as a new file beside it named
+/// with `what` (for measuring a template with its labels left out, or at a
+/// smaller scale).
+std::string with_prologue(const std::string& ps_file, const std::string& what,
+                          const std::string& prologue);
+
 /// Renders page 1 of `ps_file` to a PNG at `dpi` on a page of `w_mm` by
 /// `h_mm` (for looking at a template). True when Ghostscript succeeded.
 bool render_png(const std::string& ps_file, const std::string& png_file,
