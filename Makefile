@@ -1,8 +1,14 @@
-# The two commands of the README:
-#   make run    sets up what is missing, builds, and starts KOVRIS
-#   make test   sets up what is missing, builds, and runs every test
+# The commands of the README:
+#   make run           sets up what is missing, builds, and starts KOVRIS
+#   make test          sets up what is missing, builds, and runs every test
+#   make windows       cross-builds the Windows program and packs
+#                      build-windows/kovris-3.0-windows.zip
+#   make windows-test  also runs its unit tests under Wine, and every
+#                      scripted session of the dialogue tests with both
+#                      programs, comparing what they print and write
 # Options: BUILD=dir (default build), SANITIZE=1 (AddressSanitizer and
-# UndefinedBehaviorSanitizer build), JOBS=n.
+# UndefinedBehaviorSanitizer build), JOBS=n, WINBUILD=dir (default
+# build-windows).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE ?= 0
@@ -11,7 +17,12 @@ ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DKOVRIS_SANITIZE=ON
 endif
 
-.PHONY: run test build build-only clean
+WINBUILD ?= build-windows
+SESSIONS = $(WINBUILD)/sessions
+WINDOWS_CMAKE = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+
+.PHONY: run test build build-only clean windows windows-test
 
 run:
 	@sh scripts/setup-deps.sh build
@@ -25,5 +36,24 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+windows:
+	@sh scripts/setup-deps.sh windows
+	$(WINDOWS_CMAKE) -DKOVRIS_TESTS=OFF
+	cmake --build $(WINBUILD) -j $(JOBS) --target kovris
+	sh scripts/pack-windows.sh $(WINBUILD)
+
+windows-test:
+	@sh scripts/setup-deps.sh windows-test
+	$(WINDOWS_CMAKE) -DKOVRIS_TESTS=ON
+	cmake --build $(WINBUILD) -j $(JOBS)
+	sh scripts/pack-windows.sh $(WINBUILD)
+	rm -rf $(SESSIONS)
+	KOVRIS_RECORD_SESSIONS=$(abspath $(SESSIONS)) $(MAKE) test BUILD=$(BUILD)
+	sh scripts/wine-run.sh --start
+	ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS) < /dev/null
+	JOBS=$(JOBS) bash scripts/compare-windows.sh $(BUILD)/kovris \
+	  $(WINBUILD)/kovris-3.0/kovris.exe $(SESSIONS) dialogue/command_lines.txt; \
+	  status=$$?; sh scripts/wine-run.sh --stop; exit $$status
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINBUILD)

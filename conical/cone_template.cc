@@ -147,8 +147,13 @@ void Conical_horn::PS_template(Console& con) {
     return;
   }
   // A W2IMU flare from a tiny aperture typed last can turn half a turn or
-  // more: with no positive sine there is no sector to draw.
-  if (std::isfinite(flare_angle) && !(std::sin(flare_angle) > 0.0)) {
+  // more: with no positive sine there is no sector to draw. The angle is
+  // brought into one turn first (fmod is exact), so that the sine of an
+  // angle of astronomical size is the same on every system rather than
+  // whatever a maths library makes of it.
+  constexpr double kTurn = 6.283185307179586;  // radians
+  if (std::isfinite(flare_angle) &&
+      !(std::sin(std::fmod(flare_angle, kTurn)) > 0.0)) {
     con.discard_line();
     con.refuse("A flare half-angle of " + format_g(flare_angle * crad, 3) +
                " degrees makes no cone: no template is written.");

@@ -1,4 +1,7 @@
-// Menu keys from a POSIX terminal: one key press, taken at once, not echoed.
+// The terminal: menu keys, one key press taken at once and not echoed, and
+// how the program tells a terminal from a pipe or a file. This is all of the
+// program that differs between systems: terminal_posix.cc for POSIX
+// terminals, terminal_windows.cc for the Windows console.
 #pragma once
 
 #include <cstdint>
@@ -19,4 +22,22 @@
 /// A stop (SIGTSTP) restores the settings before the program stops, and the
 /// continue (SIGCONT) sets key mode again while the wait goes on. These
 /// handlers exist only while waiting.
+/// (At a Windows console: its input modes, restored before Ctrl-Break or
+/// closing the window ends the program.)
 std::uint16_t read_terminal_key(int fd);
+
+/// True when `fd` is a terminal or a Windows console, false for a pipe, a
+/// file or a device such as NUL.
+bool is_terminal(int fd);
+
+/// True when `fd` is a pipe or a socket: a write there fails when its reader
+/// has gone.
+bool is_pipe(int fd);
+
+/// Readies the terminal `fd` for the program's output. True when it takes
+/// the ANSI sequences that clear the screen.
+bool prepare_terminal_output(int fd);
+
+/// Input from a pipe or a file on `fd` is read byte for byte as it is, the
+/// same bytes on every system (Windows would drop CRs and stop at Ctrl-Z).
+void read_input_as_is(int fd);

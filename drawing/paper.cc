@@ -79,5 +79,11 @@ Paper paper_from(const char* papersize, const char* paperconf,
 }
 
 Paper system_paper() {
+#ifdef _WIN32
+  // Windows has no system paper file: a path such as /etc/papersize would
+  // name a file on the current drive, whatever happens to be there.
+  return paper_from(std::getenv("PAPERSIZE"), std::getenv("PAPERCONF"), "");
+#else
   return paper_from(std::getenv("PAPERSIZE"), std::getenv("PAPERCONF"));
+#endif
 }

@@ -31,5 +31,6 @@ bool paper_named(const std::string& name, Paper& paper);
 Paper paper_from(const char* papersize, const char* paperconf,
                  const std::string& default_file = "/etc/papersize");
 
-/// The system's paper, from this process's environment.
+/// The system's paper, from this process's environment. On Windows only
+/// the two variables count: it has no /etc/papersize.
 Paper system_paper();

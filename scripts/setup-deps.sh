@@ -8,11 +8,17 @@
 #                                 Ghostscript, poppler-utils (pdfinfo,
 #                                 pdftotext, pdftoppm), librsvg, Chromium,
 #                                 netpbm, ezdxf
+#   scripts/setup-deps.sh windows       the mingw-w64 cross compiler and zip,
+#                                       for the Windows program
+#   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
+#                                       to test the Windows program
 set -eu
 want="g++ cmake make"
-if [ "${1:-build}" = test ]; then
-  want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf"
-fi
+case "${1:-build}" in
+  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf" ;;
+  windows) want="$want mingw-w64 zip" ;;
+  windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
+esac
 missing=""
 for p in $want; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -295,6 +296,11 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
                          "a TEMPLATE holds the design; --freq, --guide, --horn, "
                          "--cone and --inches are for a design without one");
     std::ifstream in(*r.template_name, std::ios::binary);
+    // A folder opens on POSIX systems and fails at its first read; on
+    // Windows it does not open: the same answer on both.
+    std::error_code ec;
+    if (!in && std::filesystem::is_directory(*r.template_name, ec))
+      return usage_error(err, me, "'" + *r.template_name + "': it could not be read");
     if (!in) return usage_error(err, me, "cannot read '" + *r.template_name + "'");
     std::string why;
     const auto read = read_template_design(in, why);

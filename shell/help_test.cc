@@ -31,6 +31,10 @@ bool ends_with(const std::string& s, const std::string& tail) {
 // The calibration file's line names the install folder, which the builder
 // chooses; only a folder too long to fit may push that one line past 78.
 bool is_install_path_line(const std::string& line) {
+#ifdef _WIN32
+  // The Windows program's calibration file lies beside it.
+  return line == "      calibrate.ps in the KOVRIS folder";
+#endif
   return line.rfind("      /", 0) == 0 &&
          ends_with(line, "/kovris/calibrate.ps") &&
          line.find(' ', 6) == std::string::npos;

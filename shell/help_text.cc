@@ -13,6 +13,10 @@
 #ifndef KOVRIS_DATADIR
 #define KOVRIS_DATADIR "/usr/local/share"
 #endif
+// The Windows program names the file beside it instead.
+#ifndef KOVRIS_CALIBRATION_FILE
+#define KOVRIS_CALIBRATION_FILE KOVRIS_DATADIR "/kovris/calibrate.ps"
+#endif
 
 void info_listing(std::ostream& ostrm) {
   ostrm << R"txt(KOVRIS does the calculations for several kinds of microwave antenna:
@@ -282,7 +286,7 @@ void post_print(std::ostream& ostrm) {
       Printers do not all print true to size, and the paper feed of a
       dot-matrix printer may stretch or shrink a drawing by a few per cent.
       Before cutting metal, print the calibration file
-      )txt" KOVRIS_DATADIR R"txt(/kovris/calibrate.ps
+      )txt" KOVRIS_CALIBRATION_FILE R"txt(
       which draws a square exactly four inches (101.6 mm) on a side, and
       measure the square across and up the page. Every template, and the
       calibration file too, has near its beginning the line

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,6 +19,63 @@
 #ifndef KOVRIS_BINARY
 #error "KOVRIS_BINARY must name the built program"
 #endif
+
+namespace {
+
+/// 64-bit FNV-1a: a name for a session that is the same for the same input.
+std::string content_name(const std::string& bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+  return name;
+}
+
+/// With KOVRIS_RECORD_SESSIONS set to a folder, each scripted session is
+/// kept there, so that another build of the program (the Windows one, under
+/// Wine) can be run on the very same input and compared: a folder per
+/// session, named by its content, holding `stdin` (the input, byte for byte),
+/// `args` (the command-line arguments, one a line), `env` (the paper
+/// variables the program gets, NAME=value a line) and, when PAPERCONF names
+/// a readable file, its content as `paperconf`. The same session recorded
+/// twice, by tests running side by side, is one folder.
+void record_session(const std::vector<std::string>& args,
+                    const std::string& input,
+                    const std::vector<std::string>& vars) {
+  const char* folder = std::getenv("KOVRIS_RECORD_SESSIONS");
+  if (!folder || !*folder) return;
+  std::string arg_lines;
+  for (const std::string& a : args) arg_lines += a + "\n";
+  std::string env, paperconf;
+  for (const std::string& v : vars)
+    for (const std::string name : {"PAPERSIZE=", "PAPERCONF="})
+      if (v.compare(0, name.size(), name) == 0) {
+        env += v + "\n";
+        if (name == "PAPERCONF=" && file_exists(v.substr(name.size())))
+          paperconf = read_file(v.substr(name.size()));
+      }
+  mkdir(folder, 0755);
+  const std::string session =
+      std::string(folder) + "/" +
+      content_name(arg_lines + '\0' + input + '\0' + env + '\0' + paperconf);
+  if (mkdir(session.c_str(), 0755) != 0) return;  // kept already
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(session + "/" + name, std::ios::binary) << text;
+  };
+  write("args", arg_lines);
+  write("env", env);
+  if (!paperconf.empty()) write("paperconf", paperconf);
+  // The input last, under its name only when whole: a replay takes only
+  // folders that have it.
+  const std::string part = ".stdin." + std::to_string(getpid());
+  write(part, input);
+  std::rename((session + "/" + part).c_str(), (session + "/stdin").c_str());
+}
+
+}  // namespace
 
 RunResult run_kovris(const std::string& input, const std::string& dir,
                      int timeout_s, const std::vector<std::string>& env) {
@@ -52,6 +111,7 @@ RunResult run_kovris_with(const std::vector<std::string>& args,
     drop(v.substr(0, eq));
     if (eq != std::string::npos) vars.push_back(v);
   }
+  record_session(args, input, vars);
   std::vector<char*> envp;
   for (std::string& v : vars) envp.push_back(&v[0]);
   envp.push_back(nullptr);

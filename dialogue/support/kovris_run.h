@@ -18,7 +18,10 @@ struct RunResult {
 /// environment, with PAPERSIZE=a4 added when that names no paper
 /// (neither PAPERSIZE nor PAPERCONF set), so that no test depends on the
 /// machine's /etc/papersize; then each entry of `env` "NAME=value" sets a
-/// variable, "NAME" alone removes it.
+/// variable, "NAME" alone removes it. With KOVRIS_RECORD_SESSIONS naming a
+/// folder, the session (input, arguments, paper variables) is also kept
+/// there, for replaying it with the Windows program
+/// (scripts/compare-windows.sh).
 RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      int timeout_s = 30,
                      const std::vector<std::string>& env = {});

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -211,3 +212,14 @@ std::uint16_t read_terminal_key(int fd) {
   }
   return key;
 }
+
+bool is_terminal(int fd) { return isatty(fd) == 1; }
+
+bool is_pipe(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+}
+
+bool prepare_terminal_output(int) { return true; }
+
+void read_input_as_is(int) {}
