@@ -6,33 +6,7 @@
 #include <string>
 
 #include "dialogue/support/kovris_run.h"
-
-namespace {
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char ch : s) {
-    if (ch == '\'') q += "'\\''";
-    else q += ch;
-  }
-  return q + "'";
-}
-
-std::string run(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = pclose(p);
-  return out;
-}
-
-}  // namespace
+#include "dialogue/support/pipe.h"
 
 Rendering render_bbox(const std::string& ps_file) {
   return render_bbox(ps_file, 3000.0, 1000.0);
@@ -54,10 +28,11 @@ Rendering bbox_of(const std::string& file, double kPageMM, double kShiftMM,
                 page);
   const std::string command =
       std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox ") + options +
-      size + " -c " + quoted(setup) + " -f " + quoted(file) + " 2>&1";
+      size + " -c " + shell_quoted(setup) + " -f " + shell_quoted(file) +
+      " 2>&1";
   Rendering r;
   int status = 0;
-  r.messages = run(command, status);
+  r.messages = pipe_output(command, status);
   r.ok = status == 0 && r.messages.find("Error") == std::string::npos;
   const char* key = "%%HiResBoundingBox:";
   for (std::size_t p = r.messages.find(key); p != std::string::npos;
@@ -102,11 +77,12 @@ bool render_png(const std::string& ps_file, const std::string& png_file,
                 "-r%d -dDEVICEWIDTHPOINTS=%.0f -dDEVICEHEIGHTPOINTS=%.0f", dpi,
                 w_mm * kPointsPerMM, h_mm * kPointsPerMM);
   const std::string command =
-      std::string("gs -q -dSAFER -dNOPAUSE -dBATCH -dFirstPage=1 -dLastPage=1 "
-                  "-sDEVICE=png16m ") +
-      size + " -sOutputFile=" + quoted(png_file) + " " + quoted(ps_file) +
-      " 2>&1";
+      std::string(
+          "gs -q -dSAFER -dNOPAUSE -dBATCH -dFirstPage=1 -dLastPage=1 "
+          "-sDEVICE=png16m ") +
+      size + " -sOutputFile=" + shell_quoted(png_file) + " " +
+      shell_quoted(ps_file) + " 2>&1";
   int status = 0;
-  run(command, status);
+  pipe_output(command, status);
   return status == 0;
 }

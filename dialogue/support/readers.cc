@@ -8,46 +8,20 @@
 #include <sstream>
 
 #include "dialogue/support/kovris_run.h"
-
-namespace {
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char ch : s) {
-    if (ch == '\'') q += "'\\''";
-    else q += ch;
-  }
-  return q + "'";
-}
-
-std::string run(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buf[65536];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = pclose(p);
-  return out;
-}
-
-}  // namespace
+#include "dialogue/support/pipe.h"
 
 TempDir::TempDir() : path(make_temp_dir()) {}
 
 TempDir::~TempDir() {
   if (path.empty()) return;
   int status = 0;
-  run("rm -rf " + quoted(path), status);
+  pipe_output("rm -rf " + shell_quoted(path), status);
 }
 
 Raster read_png(const std::string& png_file) {
   int status = 0;
-  const std::string ppm =
-      run("pngtopnm " + quoted(png_file) + " 2>/dev/null", status);
+  const std::string ppm = pipe_output(
+      "pngtopnm " + shell_quoted(png_file) + " 2>/dev/null", status);
   Raster r;
   if (status != 0) return r;
   // P6 (colour) or P5 (grey), then width, height, maximum, one blank.
@@ -108,9 +82,10 @@ bool rsvg_render(const std::string& svg_file, const std::string& png_file,
                  int dpi) {
   const std::string d = std::to_string(dpi);
   int status = 0;
-  run("rsvg-convert -d " + d + " -p " + d + " -b white -o " +
-          quoted(png_file) + " " + quoted(svg_file) + " 2>&1",
-      status);
+  pipe_output("rsvg-convert -d " + d + " -p " + d + " -b white -o " +
+                  shell_quoted(png_file) + " " + shell_quoted(svg_file) +
+                  " 2>&1",
+              status);
   return status == 0;
 }
 
@@ -123,14 +98,15 @@ bool chromium_screenshot(const std::string& file, const std::string& png_file,
                         "--hide-scrollbars ";
   // Chromium refuses to run as root inside its own sandbox.
   if (geteuid() == 0) command += "--no-sandbox ";
-  command += "--user-data-dir=" + quoted(profile) +
+  command += "--user-data-dir=" + shell_quoted(profile) +
              " --force-device-scale-factor=" + std::to_string(scale) +
              " --window-size=" + std::to_string(width_px) + "," +
-             std::to_string(height_px) + " --screenshot=" + quoted(png_file) +
-             " " + quoted("file://" + file) + " >/dev/null 2>&1";
+             std::to_string(height_px) +
+             " --screenshot=" + shell_quoted(png_file) + " " +
+             shell_quoted("file://" + file) + " >/dev/null 2>&1";
   int status = 0;
-  run(command, status);
-  run("rm -rf " + quoted(profile), status);
+  pipe_output(command, status);
+  pipe_output("rm -rf " + shell_quoted(profile), status);
   return file_exists(png_file);
 }
 
@@ -145,10 +121,11 @@ std::vector<std::vector<std::string>> DxfReading::all(
 DxfReading read_dxf(const std::string& dxf_file) {
   DxfReading d;
   int status = 0;
-  d.text = run("/usr/bin/python3 " +
-                   quoted(source_dir() + "/dialogue/support/dxf_read.py") +
-                   " " + quoted(dxf_file) + " 2>&1",
-               status);
+  d.text = pipe_output(
+      "/usr/bin/python3 " +
+          shell_quoted(source_dir() + "/dialogue/support/dxf_read.py") + " " +
+          shell_quoted(dxf_file) + " 2>&1",
+      status);
   d.ok = status == 0;
   std::istringstream in(d.text);
   std::string line;
@@ -168,18 +145,18 @@ std::vector<std::string> render_pages(const std::string& file,
   const std::string d = std::to_string(dpi);
   int status = 0;
   if (poppler)
-    run("pdftoppm -png -r " + d + " " + quoted(file) + " " +
-            quoted(dir + "/page") + " 2>&1",
-        status);
+    pipe_output("pdftoppm -png -r " + d + " " + shell_quoted(file) + " " +
+                    shell_quoted(dir + "/page") + " 2>&1",
+                status);
   else
-    run("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r" + d +
-            " -sOutputFile=" + quoted(dir + "/page-%03d.png") + " " +
-            quoted(file) + " 2>&1",
-        status);
+    pipe_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r" + d +
+                    " -sOutputFile=" + shell_quoted(dir + "/page-%03d.png") +
+                    " " + shell_quoted(file) + " 2>&1",
+                status);
   std::vector<std::string> pages;
   if (status != 0) return pages;
-  const std::string list =
-      run("ls " + quoted(dir) + " | grep '^page-.*\\.png$' | sort", status);
+  const std::string list = pipe_output(
+      "ls " + shell_quoted(dir) + " | grep '^page-.*\\.png$' | sort", status);
   std::istringstream in(list);
   std::string name;
   while (std::getline(in, name)) pages.push_back(dir + "/" + name);
