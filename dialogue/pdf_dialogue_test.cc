@@ -10,23 +10,13 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/pipe.h"
 
 namespace {
 
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
 /// Each page's drawn extent (points) on the file's own page.
 std::vector<std::vector<double>> page_boxes(const std::string& file) {
-  const std::string text = output_of(
+  const std::string text = pipe_output(
       "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" + file + "' 2>&1");
   std::vector<std::vector<double>> boxes;
   const char* key = "%%HiResBoundingBox:";
@@ -49,8 +39,8 @@ TEST(PdfScript, TheTwoPageHornTemplateKeepsItsTrueSize) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string ps = dir + "/h20.ps";
   ASSERT_TRUE(file_exists(ps));
-  const std::string said = output_of("sh '" + source_dir() +
-                                     "/share/kovris-pdf' '" + ps + "' 2>&1");
+  const std::string said = pipe_output("sh '" + source_dir() +
+                                       "/share/kovris-pdf' '" + ps + "' 2>&1");
   EXPECT_NE(said.find("h20.pdf"), std::string::npos) << said;
   const std::string pdf = dir + "/h20.pdf";
   ASSERT_TRUE(file_exists(pdf)) << said;
@@ -67,21 +57,10 @@ TEST(PdfScript, TheTwoPageHornTemplateKeepsItsTrueSize) {
           << "page " << page + 1 << " coordinate " << k;
 }
 
-/// The shell word for `text`, in single quotes.
-std::string sh_quoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) {
-    if (c == '\'')
-      q += "'\\''";
-    else
-      q += c;
-  }
-  return q + "'";
-}
-
 /// The PDF files under `dir`, one per line, "./" first.
 std::string pdfs_in(const std::string& dir) {
-  return output_of("cd " + sh_quoted(dir) + " && find . -name '*.pdf' | sort");
+  return pipe_output("cd " + shell_quoted(dir) +
+                     " && find . -name '*.pdf' | sort");
 }
 
 TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
@@ -111,12 +90,12 @@ TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
     SCOPED_TRACE(c.file);
     const std::string dir = make_temp_dir();
     const std::string file = dir + "/" + c.file;
-    output_of("mkdir -p " + sh_quoted(dir + "/sub.dir") + " && cp " +
-              sh_quoted(calibrate) + " " + sh_quoted(file));
+    pipe_output("mkdir -p " + shell_quoted(dir + "/sub.dir") + " && cp " +
+                shell_quoted(calibrate) + " " + shell_quoted(file));
     const std::string said =
-        output_of("cd " + sh_quoted(dir) + " && sh " +
-                  sh_quoted(source_dir() + "/share/kovris-pdf") + " " +
-                  sh_quoted(std::string(c.file)) + " 2>&1");
+        pipe_output("cd " + shell_quoted(dir) + " && sh " +
+                    shell_quoted(source_dir() + "/share/kovris-pdf") + " " +
+                    shell_quoted(std::string(c.file)) + " 2>&1");
     EXPECT_NE(said.find("kovris-pdf: wrote "), std::string::npos) << said;
     std::string listed = pdfs_in(dir);
     // x.pdf is the input itself.
@@ -136,21 +115,22 @@ TEST(ViewAndPrintScripts, TakeNamesWithBlanksPercentAndDashesAsFiles) {
   const auto want = page_boxes(calibrate);
   ASSERT_EQ(want.size(), 1u);
   const std::string plain = make_temp_dir();
-  output_of("sh " + sh_quoted(source_dir() + "/share/kovris-print") + " " +
-            sh_quoted(calibrate) + " " + sh_quoted(plain + "/plain.prn"));
+  pipe_output("sh " + shell_quoted(source_dir() + "/share/kovris-print") + " " +
+              shell_quoted(calibrate) + " " +
+              shell_quoted(plain + "/plain.prn"));
   const std::string plain_print = read_file(plain + "/plain.prn");
   ASSERT_GT(plain_print.size(), 100u);
   for (const char* name : {"my horn.ps", "50%horn.ps", "%lead.ps", "-dash.ps",
                            "sub.dir/horn"}) {
     SCOPED_TRACE(name);
     const std::string dir = make_temp_dir();
-    output_of("mkdir -p " + sh_quoted(dir + "/sub.dir") + " && cp " +
-              sh_quoted(calibrate) + " " + sh_quoted(dir + "/" + name));
+    pipe_output("mkdir -p " + shell_quoted(dir + "/sub.dir") + " && cp " +
+                shell_quoted(calibrate) + " " + shell_quoted(dir + "/" + name));
     // The viewer on Ghostscript's bounding-box device instead of a screen.
-    const std::string seen = output_of(
-        "cd " + sh_quoted(dir) + " && GS_DEVICE=bbox sh " +
-        sh_quoted(source_dir() + "/share/kovris-view") + " " +
-        sh_quoted(name) + " < /dev/null 2>&1");
+    const std::string seen =
+        pipe_output("cd " + shell_quoted(dir) + " && GS_DEVICE=bbox sh " +
+                    shell_quoted(source_dir() + "/share/kovris-view") + " " +
+                    shell_quoted(name) + " < /dev/null 2>&1");
     EXPECT_EQ(seen.find("Error"), std::string::npos) << seen;
     double box[4] = {0, 0, 0, 0};
     const std::size_t at = seen.find("%%HiResBoundingBox:");
@@ -162,10 +142,10 @@ TEST(ViewAndPrintScripts, TakeNamesWithBlanksPercentAndDashesAsFiles) {
       EXPECT_NEAR(box[k], want[0][k], 0.01 * kPointsPerMM) << k;
 
     // The printer data to a file whose name holds a blank and a %.
-    const std::string printed = output_of(
-        "cd " + sh_quoted(dir) + " && sh " +
-        sh_quoted(source_dir() + "/share/kovris-print") + " " +
-        sh_quoted(name) + " 'dots 50%.prn' 2>&1; echo status=$?");
+    const std::string printed = pipe_output(
+        "cd " + shell_quoted(dir) + " && sh " +
+        shell_quoted(source_dir() + "/share/kovris-print") + " " +
+        shell_quoted(name) + " 'dots 50%.prn' 2>&1; echo status=$?");
     EXPECT_EQ(printed, "status=0\n");
     // The same 9-pin data (ESC K graphics at 60 dpi) as for the shipped
     // file under its own plain name.
@@ -177,8 +157,8 @@ TEST(ViewAndPrintScripts, TakeNamesWithBlanksPercentAndDashesAsFiles) {
 }
 
 TEST(PdfScript, RefusesAMissingArgument) {
-  const std::string said =
-      output_of("sh '" + source_dir() + "/share/kovris-pdf' 2>&1; echo status=$?");
+  const std::string said = pipe_output(
+      "sh '" + source_dir() + "/share/kovris-pdf' 2>&1; echo status=$?");
   EXPECT_NE(said.find("usage: kovris-pdf FILE"), std::string::npos);
   EXPECT_NE(said.find("status=2"), std::string::npos);
 }

@@ -15,24 +15,15 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/pipe.h"
+#include "dialogue/support/template_kinds.h"
 
 namespace {
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 /// Each page's drawn extent in mm on the PDF's own pages (Ghostscript's
 /// bounding-box device; nothing is drawn outside a page).
 std::vector<DrawnBox> pdf_boxes(const std::string& file) {
-  const std::string text = output_of(
+  const std::string text = pipe_output(
       "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" + file + "' 2>&1");
   std::vector<DrawnBox> boxes;
   const char* key = "%%HiResBoundingBox:";
@@ -50,7 +41,7 @@ std::vector<DrawnBox> pdf_boxes(const std::string& file) {
 /// The page sizes pdfinfo reads, in points, one per page.
 std::vector<std::pair<double, double>> pdf_page_sizes(const std::string& file) {
   const std::string text =
-      output_of("pdfinfo -f 1 -l 99 '" + file + "' 2>&1");
+      pipe_output("pdfinfo -f 1 -l 99 '" + file + "' 2>&1");
   std::vector<std::pair<double, double>> sizes;
   for (const std::string& line : split_lines(text)) {
     const std::size_t at = line.find(" size:");
@@ -99,7 +90,7 @@ struct PdfWord {
 std::vector<std::vector<PdfWord>> pdf_words(const std::string& file) {
   std::vector<std::vector<PdfWord>> pages;
   for (const std::string& line :
-       split_lines(output_of("pdftotext -bbox '" + file + "' - 2>&1"))) {
+       split_lines(pipe_output("pdftotext -bbox '" + file + "' - 2>&1"))) {
     if (line.find("<page ") != std::string::npos) pages.emplace_back();
     PdfWord w;
     char text[256];
@@ -114,28 +105,6 @@ std::vector<std::vector<PdfWord>> pdf_words(const std::string& file) {
   }
   return pages;
 }
-
-struct Template {
-  const char* what;
-  char key;
-  std::string answers;  ///< up to the description line; the name follows
-  int pages;
-};
-
-// Each kind of template, each fitting the sheet so that the PDF page shows
-// all of it.
-const Template kTemplates[] = {
-    {"one-page horn", 'h', "10000 22.86 10.16 15\nn\nyes\nOne page\n", 1},
-    {"two-page horn", 'h', "10000\n22.86\n10.16\n20\nn\ny\nTwo pages\n", 2},
-    {"horn from its dimensions", 'e', "10000 22.86 10.16\n150 140 100\ny\n\n", 2},
-    {"feed horn", 'f', "10000 22.86 10.16\n0.6\nn\ny\nfeed\n", 1},
-    {"dish", 'd', "10000 300 n 40 y\nTest dish\n", 1},
-    {"cone", 'C', "24000\n9 40\nL\n60\ny\nSmall cone\n", 1},
-    {"optimum cone", 'G', "24000\n15\n9\ny\n\n", 1},
-    {"W2IMU flare", 'W', "10000\ny\n0.6\n20 42\ny\nflare\n", 1},
-};
-
-void PrintTo(const Template& t, std::ostream* os) { *os << t.what; }
 
 class Forms : public ::testing::TestWithParam<Template> {};
 
@@ -210,7 +179,7 @@ TEST_P(Forms, ThePdfDrawsWhatThePostScriptDrawsAtTrueSize) {
       measured = true;
     }
   EXPECT_TRUE(measured);
-  const std::string fonts = output_of("pdffonts '" + pdf_file + "' 2>&1");
+  const std::string fonts = pipe_output("pdffonts '" + pdf_file + "' 2>&1");
   EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
   std::system(("rm -rf '" + dir + "'").c_str());
 }

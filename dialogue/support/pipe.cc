@@ -24,3 +24,8 @@ std::string pipe_output(const std::string& command, int& status) {
   status = pclose(p);
   return out;
 }
+
+std::string pipe_output(const std::string& command) {
+  int status = 0;
+  return pipe_output(command, status);
+}

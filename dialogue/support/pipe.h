@@ -10,3 +10,6 @@ std::string shell_quoted(const std::string& s);
 /// Runs `command` through popen and returns its standard output; `status`
 /// is pclose's status (-1 when the command could not be started).
 std::string pipe_output(const std::string& command, int& status);
+
+/// The same when only the output matters.
+std::string pipe_output(const std::string& command);
