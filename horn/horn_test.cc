@@ -10,23 +10,9 @@
 #include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "horn/test_horns.h"
 
 namespace {
-
-/// The optimum horn at 10000 MHz on WR-90 for the gain typed, evaluated.
-Horn optimum(const std::string& gain) {
-  reset_units();
-  Dialogue d("10000 22.86 10.16 " + gain + "\n");
-  Horn h;
-  h.get_freq(d.con);
-  h.get_wg(d.con);
-  h.lookup(d.con);
-  h.simple_gain();
-  h.horn_angles();
-  h.horn_calcgain(d.con);
-  h.horn_phasecenters(d.con);
-  return h;
-}
 
 struct OptimumCase {
   const char* gain;
@@ -42,7 +28,7 @@ TEST(Lookup, OptimumHornsAtTenGigahertz) {
       {"15.9", "37.5", "78.8", "58.4", "15.8", nullptr},  // the 15 dB horn
   };
   for (const OptimumCase& k : cases) {
-    Horn h = optimum(k.gain);
+    Horn h = optimum_horn(k.gain);
     EXPECT_EQ(g3(h.axial_length), k.axial) << k.gain;
     EXPECT_EQ(g3(h.H_aperture), k.h_ap) << k.gain;
     EXPECT_EQ(g3(h.E_aperture), k.e_ap) << k.gain;
@@ -51,14 +37,15 @@ TEST(Lookup, OptimumHornsAtTenGigahertz) {
       EXPECT_EQ(g3(h.horn_gain), k.corrected) << k.gain;
     }
   }
-  EXPECT_EQ(optimum("15.9").axial_length, optimum("15").axial_length);
+  EXPECT_EQ(optimum_horn("15.9").axial_length,
+            optimum_horn("15").axial_length);
 }
 
 TEST(SimpleGain, IsTheApertureGainOfTheOptimumHornPlusOffset) {
   // 10 log10(4.5 x 10^(i/10) x 0.4675 x 0.3463) + 2.14 = i + 0.76447 dB,
   // by hand; printed with 3 digits, so checked closer than the print shows.
   for (const char* gain : {"10", "20", "25"}) {
-    EXPECT_NEAR(optimum(gain).simplegain, std::atof(gain) + 0.76447, 2e-5)
+    EXPECT_NEAR(optimum_horn(gain).simplegain, std::atof(gain) + 0.76447, 2e-5)
         << gain;
   }
 }
@@ -96,7 +83,7 @@ TEST(Lookup, EveryRowOfTheOptimumHornTable) {
 }
 
 TEST(Lookup, TableIsSinglePrecision) {
-  Horn h = optimum("10");
+  Horn h = optimum_horn("10");
   EXPECT_EQ(h.axial_length, static_cast<double>(0.08f) * h.wavelength);
   EXPECT_NE(h.axial_length, 0.08 * h.wavelength);
 }
@@ -140,7 +127,7 @@ TEST(Lookup, InchesShowTheDimensionsInInches) {
 }
 
 TEST(WriteData, ReportOfTheTwentyDecibelHorn) {
-  Horn h = optimum("20");
+  Horn h = optimum_horn("20");
   std::ostringstream os;
   h.write_data(os, 1);
   std::ostringstream want;
@@ -160,7 +147,7 @@ TEST(WriteData, ReportOfTheTwentyDecibelHorn) {
 }
 
 TEST(WriteData, PhaseCentreWithoutValueIsSaidInWords) {
-  Horn h = optimum("20");
+  Horn h = optimum_horn("20");
   h.E_phase_center = std::numeric_limits<double>::quiet_NaN();
   std::ostringstream os;
   h.write_data(os, 1);
@@ -172,7 +159,7 @@ TEST(WriteData, PhaseCentreWithoutValueIsSaidInWords) {
 }
 
 TEST(Coords, FlatPatternOfTheTwentyDecibelHorn) {
-  Horn h = optimum("20");
+  Horn h = optimum_horn("20");
   h.coords();
   EXPECT_EQ(g3(h.E_side), "167");
   EXPECT_EQ(g3(h.H_side), "163");
@@ -193,7 +180,7 @@ TEST(Coords, FlatPatternOfTheTwentyDecibelHorn) {
 }
 
 TEST(Coords, FoldingEdgesHaveOneLengthOnBothPlates) {
-  Horn h = optimum("17");
+  Horn h = optimum_horn("17");
   h.coords();
   for (int k = 1; k <= 4; ++k) {
     const double dx = h.outer[k].x() - h.inner[k].x();
@@ -226,7 +213,7 @@ TEST(Coords, FoldingEdgesHaveOneLengthOnBothPlates) {
 }
 
 TEST(Coords, FifteenDecibelPatternTurnsPastHalfACircle) {
-  Horn h = optimum("15");
+  Horn h = optimum_horn("15");
   h.coords();
   EXPECT_EQ(g3((h.E_ang + h.H_ang) * 57.29578), "59.4");
   EXPECT_EQ(g3(h.outer[4].x()), "-32.5");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "horn/horn.h"
+#include "horn/test_horns.h"
 #include "console/console.h"
 #include "console/units.h"
 #include "console/test_support.h"
@@ -35,24 +36,8 @@ std::string write(Horn& h, std::string* err = nullptr) {
   return text;
 }
 
-/// The 20 dB optimum horn at 10000 MHz on WR-90, laid out flat.
-Horn twenty() {
-  reset_units();
-  Dialogue d("10000 22.86 10.16 20\n");
-  Horn h;
-  h.get_freq(d.con);
-  h.get_wg(d.con);
-  h.lookup(d.con);
-  h.simple_gain();
-  h.horn_angles();
-  h.horn_calcgain(d.con);
-  h.horn_phasecenters(d.con);
-  h.coords();
-  return h;
-}
-
 TEST(HornTemplate, HeightOfExactly260MillimetresTakesTwoPages) {
-  Horn h = twenty();
+  Horn h = laid_out_horn("20");
   // Move the far mouth corner so that the pattern is 260 mm tall, or just
   // less.
   h.outer[4].y(h.outer[0].y() - 260.0);
@@ -73,7 +58,7 @@ TEST(HornTemplate, SecondPageIsCentredForHAperturesAbove190Millimetres) {
     bool centred;
   };
   for (const Case& c : {Case{190.0, false}, Case{190.5, true}}) {
-    Horn h = twenty();
+    Horn h = laid_out_horn("20");
     h.H_aperture = c.h_aperture;
     std::vector<std::string> origins;
     for (const std::string& line : lines_of(write(h)))
@@ -87,7 +72,7 @@ TEST(HornTemplate, SecondPageIsCentredForHAperturesAbove190Millimetres) {
 }
 
 TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {
-  Horn h = twenty();
+  Horn h = laid_out_horn("20");
   h.H_phase_center = std::numeric_limits<double>::quiet_NaN();
   const std::string ps = write(h);
   EXPECT_NE(ps.find("\n%   H-Plane phase center is " +
@@ -101,7 +86,7 @@ TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {
 }
 
 TEST(HornTemplate, TwoPageLayoutLeavesTheHPlanePlateInTheRecord) {
-  Horn h = twenty();
+  Horn h = laid_out_horn("20");
   write(h);
   EXPECT_EQ(h.inner[1].x(), h.H_wg);
   EXPECT_EQ(h.inner[1].y(), 0.0);
@@ -114,7 +99,7 @@ TEST(HornTemplate, SpanIsTheLargestPlatePageAndLeavesTheRecord) {
   // Two pages: the E-plane plate, E aperture wide and as tall as its slant
   // side sqrt(L^2 + ((H - h) / 2)^2), and the H-plane plate, H aperture wide
   // and sqrt(L^2 + ((E - e) / 2)^2) tall.
-  Horn h = twenty();
+  Horn h = laid_out_horn("20");
   const double L = h.axial_length;
   const double e_side = std::hypot(L, 0.5 * (h.H_aperture - h.H_wg));
   const double h_side = std::hypot(L, 0.5 * (h.E_aperture - h.E_wg));
@@ -130,7 +115,7 @@ TEST(HornTemplate, SpanIsTheLargestPlatePageAndLeavesTheRecord) {
 }
 
 TEST(HornTemplate, DescriptionWithParenthesesStaysAComment) {
-  Horn h = twenty();
+  Horn h = laid_out_horn("20");
   std::string err;
   const std::string ps = write(h, &err);
   EXPECT_NE(ps.find("\n%description%\n"), std::string::npos);
@@ -166,17 +151,7 @@ TEST(HornDrawing, ItsLinesAreWhereTheFileDrawsThem) {
   // in order, is a point the page's PostScript strokes (to the 4 digits the
   // file writes), and the fold lines are the dashed strokes.
   for (const char* gain : {"15", "20"}) {
-    reset_units();
-    Dialogue talk(std::string("10000 22.86 10.16 ") + gain + "\n");
-    Horn h;
-    h.get_freq(talk.con);
-    h.get_wg(talk.con);
-    h.lookup(talk.con);
-    h.simple_gain();
-    h.horn_angles();
-    h.horn_calcgain(talk.con);
-    h.horn_phasecenters(talk.con);
-    h.coords();
+    Horn h = laid_out_horn(gain);
     std::string warning;
     const Drawing d = h.template_drawing("d", warning);
     EXPECT_EQ(warning, "");

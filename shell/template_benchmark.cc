@@ -23,35 +23,19 @@
 #include "dish/dish_template.h"
 #include "drawing/forms.h"
 #include "horn/horn.h"
+#include "horn/test_horns.h"
 
 namespace {
-
-Horn optimum_horn(const char* gain) {
-  reset_units();
-  std::istringstream in(std::string("10000 22.86 10.16 ") + gain + "\n");
-  std::ostringstream out, err;
-  Console con(in, out, err);
-  Horn h;
-  h.get_freq(con);
-  h.get_wg(con);
-  h.lookup(con);
-  h.simple_gain();
-  h.horn_angles();
-  h.horn_calcgain(con);
-  h.horn_phasecenters(con);
-  h.coords();
-  return h;
-}
 
 Drawing drawing_of(int kind) {
   std::string warning;
   switch (kind) {
     case 0: {
-      Horn h = optimum_horn("20");
+      Horn h = laid_out_horn("20");
       return h.template_drawing("two-page horn", warning);
     }
     case 1: {
-      Horn h = optimum_horn("15");
+      Horn h = laid_out_horn("15");
       return h.template_drawing("one-page horn", warning);
     }
     case 2: {
