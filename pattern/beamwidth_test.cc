@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern/test_designs.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+/// A horn on WR-90 so long that no phase error is left.
 HornDesign long_horn(double mhz, double A, double B) {
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = mhz;
-  d.guide_h = 22.86;
-  d.guide_e = 10.16;
-  d.aperture_h = A;
-  d.aperture_e = B;
-  d.axial_length = 1e12;  // no phase error left
-  return d;
+  return pyramidal_design(mhz, 22.86, 10.16, A, B, 1e12);
 }
 
 /// The first angle where `amp` falls to `target`, by a fine scan and

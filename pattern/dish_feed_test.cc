@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern/test_designs.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -39,15 +41,7 @@ TEST(DishFeed, RimAngleAndSpaceAttenuation) {
 }
 
 TEST(DishFeed, HornEfficiencyAgreesWithAFinerTrapezoidalSum) {
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = 10000;
-  d.guide_h = 22.86;
-  d.guide_e = 10.16;
-  d.aperture_h = 78.81;
-  d.aperture_e = 58.38;
-  d.axial_length = 37.47;
-  const FarField f(d);
+  const FarField f(horn15());
   const double rim = rim_angle(0.5);
   // The definition summed directly with 40000 trapezoids.
   const int n = 40000;

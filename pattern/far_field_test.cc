@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "pattern/beamwidth.h"
+#include "pattern/test_designs.h"
 
 namespace {
 
@@ -69,14 +70,7 @@ const PyramidalCase kPyramidal[] = {
 
 TEST(FarField, PyramidalHornAgreesWithDirectQuadratureOfTheAperture) {
   for (const PyramidalCase& c : kPyramidal) {
-    HornDesign d;
-    d.kind = HornKind::pyramidal;
-    d.freq_mhz = c.mhz;
-    d.guide_h = c.a;
-    d.guide_e = c.b;
-    d.aperture_h = c.A;
-    d.aperture_e = c.B;
-    d.axial_length = c.L;
+    const HornDesign d = pyramidal_design(c.mhz, c.a, c.b, c.A, c.B, c.L);
     ASSERT_EQ(horn_design_fault(d), "") << c.name;
     const FarField f(d);
     const double k = 2 * kPi / lambda_mm(c.mhz);
@@ -146,12 +140,7 @@ TEST(FarField, ConicalHornAgreesWithPolarQuadratureOfTheTE11Aperture) {
                         {"entry G 20 dB", 20, 132, 155},
                         {"short cone", 22, 80, 30}};
   for (const Case& c : cases) {
-    HornDesign d;
-    d.kind = HornKind::conical;
-    d.freq_mhz = 10000;
-    d.guide_h = c.d;
-    d.aperture_h = c.D;
-    d.axial_length = c.L;
+    const HornDesign d = conical_design(10000, c.d, c.D, c.L);
     ASSERT_EQ(horn_design_fault(d), "") << c.name;
     const FarField f(d);
     const double k = 2 * kPi / lambda_mm(10000);
@@ -175,13 +164,7 @@ TEST(FarField, ConeWithoutPhaseErrorGivesTheClosedForms) {
   // A cone so long that no phase error is left: E-plane J1(Z)/Z, H-plane
   // J1'(Z)/(1 - (Z/x'11)^2), Z = k (D/2) sin theta, both times the
   // obliquity factor and relative to their values on the axis (1/2).
-  HornDesign d;
-  d.kind = HornKind::conical;
-  d.freq_mhz = 10000;
-  d.guide_h = 20;
-  d.aperture_h = 100;
-  d.axial_length = 1e12;
-  const FarField f(d);
+  const FarField f(conical_design(10000, 20, 100, 1e12));
   const double k = 2 * kPi / lambda_mm(10000);
   for (double deg = 0.25; deg <= 90; deg += 0.25) {
     const double t = deg * kPi / 180;
@@ -211,15 +194,7 @@ TEST(FarField, ConeWithoutPhaseErrorGivesTheClosedForms) {
 TEST(FarField, ParallelWallsGiveTheUniformAndCosineClosedForms) {
   // E-plane walls parallel and a horn so long that the H-plane has no phase
   // error either: sin(u)/u and cos(u)/(1 - (2u/pi)^2) exactly.
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = 10000;
-  d.guide_h = 22.86;
-  d.guide_e = 10.16;
-  d.aperture_h = 90;
-  d.aperture_e = 10.16;
-  d.axial_length = 1e12;
-  const FarField f(d);
+  const FarField f(pyramidal_design(10000, 22.86, 10.16, 90, 10.16, 1e12));
   const double k = 2 * kPi / lambda_mm(10000);
   for (double deg = 0.5; deg <= 90; deg += 0.5) {
     const double t = deg * kPi / 180;
@@ -236,14 +211,7 @@ TEST(FarField, ParallelWallsGiveTheUniformAndCosineClosedForms) {
 
 TEST(FarField, BoresightIsTheReferenceAndLevelsAreFinite) {
   for (const PyramidalCase& c : kPyramidal) {
-    HornDesign d;
-    d.kind = HornKind::pyramidal;
-    d.freq_mhz = c.mhz;
-    d.guide_h = c.a;
-    d.guide_e = c.b;
-    d.aperture_h = c.A;
-    d.aperture_e = c.B;
-    d.axial_length = c.L;
+    const HornDesign d = pyramidal_design(c.mhz, c.a, c.b, c.A, c.B, c.L);
     const FarField f(d);
     EXPECT_DOUBLE_EQ(f.at(0).e, 1.0) << c.name;
     EXPECT_DOUBLE_EQ(f.at(0).h, 1.0) << c.name;

@@ -4,29 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern/test_designs.h"
+
 namespace {
 
-HornDesign pyramid(double mhz, double a, double b, double A, double B, double L) {
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = mhz;
-  d.guide_h = a;
-  d.guide_e = b;
-  d.aperture_h = A;
-  d.aperture_e = B;
-  d.axial_length = L;
-  return d;
-}
-
-HornDesign cone(double mhz, double g, double D, double L) {
-  HornDesign d;
-  d.kind = HornKind::conical;
-  d.freq_mhz = mhz;
-  d.guide_h = g;
-  d.aperture_h = D;
-  d.axial_length = L;
-  return d;
-}
+// Short names for the tables below.
+constexpr auto pyramid = &pyramidal_design;
+constexpr auto cone = &conical_design;
 
 TEST(HornDesign, HornsThatAreHorns) {
   EXPECT_EQ(horn_design_fault(pyramid(10000, 22.86, 10.16, 78.81, 58.38, 37.47)), "");

@@ -10,30 +10,9 @@
 #include "pattern/far_field.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
+#include "pattern/test_designs.h"
 
 namespace {
-
-HornDesign horn15() {
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = 10000;
-  d.guide_h = 22.86;
-  d.guide_e = 10.16;
-  d.aperture_h = 78.81;
-  d.aperture_e = 58.38;
-  d.axial_length = 37.47;
-  return d;
-}
-
-HornDesign cone20() {  // entry G's 20 dB cone
-  HornDesign d;
-  d.kind = HornKind::conical;
-  d.freq_mhz = 10000;
-  d.guide_h = 20;
-  d.aperture_h = 132;
-  d.axial_length = 155;
-  return d;
-}
 
 void full_run(benchmark::State& state, const HornDesign& d) {
   for (auto _ : state) {

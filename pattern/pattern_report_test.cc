@@ -6,20 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "console/test_support.h"
+#include "pattern/test_designs.h"
 
 namespace {
-
-HornDesign horn15() {
-  HornDesign d;
-  d.kind = HornKind::pyramidal;
-  d.freq_mhz = 10000;
-  d.guide_h = 22.86;
-  d.guide_e = 10.16;
-  d.aperture_h = 78.81;
-  d.aperture_e = 58.38;
-  d.axial_length = 37.47;
-  return d;
-}
 
 TEST(PatternReport, RowsRunFromZeroToTheLastAngleInSteps) {
   const FarField f(horn15());
