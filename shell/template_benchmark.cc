@@ -27,6 +27,15 @@
 
 namespace {
 
+/// A dish `diameter` mm across at f/D 0.5.
+Dish dish_of(double diameter) {
+  Dish d;
+  d.diameter = diameter;
+  d.focal_length = diameter / 2;
+  d.f_over_D = 0.5;
+  return d;
+}
+
 Drawing drawing_of(int kind) {
   std::string warning;
   switch (kind) {
@@ -38,21 +47,11 @@ Drawing drawing_of(int kind) {
       Horn h = laid_out_horn("15");
       return h.template_drawing("one-page horn", warning);
     }
-    case 2: {
-      Dish d;
-      d.diameter = 20000;
-      d.focal_length = 10000;
-      d.f_over_D = 0.5;
-      return dish_drawing(d, "the largest dish");
-    }
-    case 4: {
+    case 2:
+      return dish_drawing(dish_of(20000), "the largest dish");
+    case 4:
       // A large dish tiled: 5 m at f/D 0.5 takes 30 sheets of A4.
-      Dish d;
-      d.diameter = 5000;
-      d.focal_length = 2500;
-      d.f_over_D = 0.5;
-      return dish_drawing(d, "a 5 m dish");
-    }
+      return dish_drawing(dish_of(5000), "a 5 m dish");
     default: {
       Conical_horn c;
       c.freq = 10000;
@@ -65,6 +64,15 @@ Drawing drawing_of(int kind) {
       return cone_drawing(c, flat_pattern(20, 100, c.flare_angle), "cone");
     }
   }
+}
+
+/// What drawing_of(kind) draws, for the benchmark's labels.
+const char* kind_name(int kind) {
+  return kind == 0   ? "two-page horn"
+         : kind == 1 ? "one-page horn"
+         : kind == 2 ? "20 m dish"
+         : kind == 4 ? "5 m dish"
+                     : "cone";
 }
 
 const char* const kNames[] = {"t.ps", "t.pdf", "t.svg", "t.dxf"};
@@ -91,11 +99,8 @@ void BM_WriteTemplate(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetLabel(std::string(kind == 0   ? "two-page horn"
-                             : kind == 1 ? "one-page horn"
-                             : kind == 2 ? "20 m dish"
-                                         : "cone") +
-                 " " + kNames[state.range(1)]);
+  state.SetLabel(std::string(kind_name(kind)) + " " +
+                 kNames[state.range(1)]);
 }
 
 BENCHMARK(BM_WriteTemplate)
@@ -122,11 +127,7 @@ void BM_WriteSheets(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["sheets"] = sheets;
-  state.SetLabel(std::string(kind == 0   ? "two-page horn"
-                             : kind == 1 ? "one-page horn"
-                             : kind == 2 ? "20 m dish"
-                             : kind == 4 ? "5 m dish"
-                                         : "cone") +
+  state.SetLabel(std::string(kind_name(kind)) +
                  (state.range(1) ? " t-sheets.pdf" : " t-sheets.ps"));
 }
 
