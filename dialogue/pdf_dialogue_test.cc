@@ -14,22 +14,6 @@
 
 namespace {
 
-/// Each page's drawn extent (points) on the file's own page.
-std::vector<std::vector<double>> page_boxes(const std::string& file) {
-  const std::string text = pipe_output(
-      "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" + file + "' 2>&1");
-  std::vector<std::vector<double>> boxes;
-  const char* key = "%%HiResBoundingBox:";
-  for (std::size_t p = text.find(key); p != std::string::npos;
-       p = text.find(key, p + 1)) {
-    double a, b, c, d;
-    if (std::sscanf(text.c_str() + p + std::strlen(key), "%lf %lf %lf %lf", &a,
-                    &b, &c, &d) == 4)
-      boxes.push_back({a, b, c, d});
-  }
-  return boxes;
-}
-
 TEST(PdfScript, TheTwoPageHornTemplateKeepsItsTrueSize) {
   const std::string dir = make_temp_dir();
   // The 20 dB horn at 10 GHz takes two pages.
@@ -45,8 +29,8 @@ TEST(PdfScript, TheTwoPageHornTemplateKeepsItsTrueSize) {
   const std::string pdf = dir + "/h20.pdf";
   ASSERT_TRUE(file_exists(pdf)) << said;
 
-  const auto from_ps = page_boxes(ps);
-  const auto from_pdf = page_boxes(pdf);
+  const auto from_ps = own_page_boxes(ps);
+  const auto from_pdf = own_page_boxes(pdf);
   ASSERT_EQ(from_ps.size(), 2u);
   ASSERT_EQ(from_pdf.size(), from_ps.size());
   // The same drawing, in the same place, to a hundredth of a millimetre.
@@ -84,7 +68,7 @@ TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
       {"x.pdf", "./x.pdf.pdf"},
   };
   const std::string calibrate = source_dir() + "/share/calibrate.ps";
-  const auto want = page_boxes(calibrate);
+  const auto want = own_page_boxes(calibrate);
   ASSERT_EQ(want.size(), 1u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -103,7 +87,7 @@ TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
                           ? std::string("./x.pdf\n./x.pdf.pdf\n")
                           : std::string(c.pdf) + "\n")
         << said;
-    const auto got = page_boxes(dir + "/" + (c.pdf + 2));
+    const auto got = own_page_boxes(dir + "/" + (c.pdf + 2));
     ASSERT_EQ(got.size(), 1u);
     for (int k = 0; k < 4; ++k)
       EXPECT_NEAR(got[0][k], want[0][k], 0.01 * kPointsPerMM) << k;
@@ -112,7 +96,7 @@ TEST(PdfScript, NamesThePdfFromTheFilesOwnName) {
 
 TEST(ViewAndPrintScripts, TakeNamesWithBlanksPercentAndDashesAsFiles) {
   const std::string calibrate = source_dir() + "/share/calibrate.ps";
-  const auto want = page_boxes(calibrate);
+  const auto want = own_page_boxes(calibrate);
   ASSERT_EQ(want.size(), 1u);
   const std::string plain = make_temp_dir();
   pipe_output("sh " + shell_quoted(source_dir() + "/share/kovris-print") + " " +

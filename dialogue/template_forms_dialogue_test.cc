@@ -23,18 +23,10 @@ namespace {
 /// Each page's drawn extent in mm on the PDF's own pages (Ghostscript's
 /// bounding-box device; nothing is drawn outside a page).
 std::vector<DrawnBox> pdf_boxes(const std::string& file) {
-  const std::string text = pipe_output(
-      "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" + file + "' 2>&1");
   std::vector<DrawnBox> boxes;
-  const char* key = "%%HiResBoundingBox:";
-  for (std::size_t p = text.find(key); p != std::string::npos;
-       p = text.find(key, p + 1)) {
-    double a, b, c, d;
-    if (std::sscanf(text.c_str() + p + std::strlen(key), "%lf %lf %lf %lf", &a,
-                    &b, &c, &d) == 4)
-      boxes.push_back({a / kPointsPerMM, b / kPointsPerMM, c / kPointsPerMM,
-                       d / kPointsPerMM});
-  }
+  for (const auto& [a, b, c, d] : own_page_boxes(file))
+    boxes.push_back({a / kPointsPerMM, b / kPointsPerMM, c / kPointsPerMM,
+                     d / kPointsPerMM});
   return boxes;
 }
 

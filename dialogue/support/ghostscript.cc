@@ -8,6 +8,25 @@
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
 
+std::vector<std::array<double, 4>> hires_boxes(const std::string& messages) {
+  std::vector<std::array<double, 4>> boxes;
+  const char* key = "%%HiResBoundingBox:";
+  for (std::size_t p = messages.find(key); p != std::string::npos;
+       p = messages.find(key, p + 1)) {
+    double a, b, c, d;
+    if (std::sscanf(messages.c_str() + p + std::strlen(key), "%lf %lf %lf %lf",
+                    &a, &b, &c, &d) == 4)
+      boxes.push_back({a, b, c, d});
+  }
+  return boxes;
+}
+
+std::vector<std::array<double, 4>> own_page_boxes(const std::string& file) {
+  return hires_boxes(pipe_output(
+      "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox " + shell_quoted(file) +
+      " 2>&1"));
+}
+
 Rendering render_bbox(const std::string& ps_file) {
   return render_bbox(ps_file, 3000.0, 1000.0);
 }
@@ -34,16 +53,10 @@ Rendering bbox_of(const std::string& file, double kPageMM, double kShiftMM,
   int status = 0;
   r.messages = pipe_output(command, status);
   r.ok = status == 0 && r.messages.find("Error") == std::string::npos;
-  const char* key = "%%HiResBoundingBox:";
-  for (std::size_t p = r.messages.find(key); p != std::string::npos;
-       p = r.messages.find(key, p + 1)) {
-    double a, b, c, d;
-    if (std::sscanf(r.messages.c_str() + p + std::strlen(key), "%lf %lf %lf %lf",
-                    &a, &b, &c, &d) == 4) {
-      if (a == 0 && b == 0 && c == 0 && d == 0) continue;  // blank page
-      r.pages.push_back({a / kPointsPerMM - kShiftMM, b / kPointsPerMM - kShiftMM,
-                         c / kPointsPerMM - kShiftMM, d / kPointsPerMM - kShiftMM});
-    }
+  for (const auto& [a, b, c, d] : hires_boxes(r.messages)) {
+    if (a == 0 && b == 0 && c == 0 && d == 0) continue;  // blank page
+    r.pages.push_back({a / kPointsPerMM - kShiftMM, b / kPointsPerMM - kShiftMM,
+                       c / kPointsPerMM - kShiftMM, d / kPointsPerMM - kShiftMM});
   }
   return r;
 }

@@ -1,6 +1,7 @@
 // Renders template files with Ghostscript, for the true-size checks.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ std::string with_prologue(const std::string& ps_file, const std::string& what,
 /// `h_mm` (for looking at a template). True when Ghostscript succeeded.
 bool render_png(const std::string& ps_file, const std::string& png_file,
                 int dpi = 50, double w_mm = 216, double h_mm = 280);
+
+/// The four numbers (points) of each "%%HiResBoundingBox:" line in what
+/// Ghostscript's bounding-box device printed, in page order.
+std::vector<std::array<double, 4>> hires_boxes(const std::string& messages);
+
+/// Each page's drawn extent in points on the file's own pages, through the
+/// bounding-box device (nothing drawn outside a page is seen).
+std::vector<std::array<double, 4>> own_page_boxes(const std::string& file);
 
 /// Points per millimetre in PostScript.
 constexpr double kPointsPerMM = 72.0 / 25.4;
