@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/case_names.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/readers.h"
@@ -129,13 +130,7 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, DrawingForms,
                          ::testing::ValuesIn(kTemplates),
-                         [](const ::testing::TestParamInfo<Template>& info) {
-                           std::string n = info.param.what;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch)))
-                               ch = '_';
-                           return n;
-                         });
+                         NameFromWhat());
 
 TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   const Template& t = kTemplates[1];
@@ -283,13 +278,7 @@ TEST_P(Sheets, PdfSheetsPutTogetherGiveTheTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OffTheSheet, Sheets, ::testing::ValuesIn(kOffSheet),
-                         [](const ::testing::TestParamInfo<OffSheet>& info) {
-                           std::string n = info.param.what;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch)))
-                               ch = '_';
-                           return n;
-                         });
+                         NameFromWhat());
 
 TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
   const TempDir tmp;

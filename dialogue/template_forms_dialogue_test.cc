@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/case_names.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
@@ -177,14 +178,7 @@ TEST_P(Forms, ThePdfDrawsWhatThePostScriptDrawsAtTrueSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, Forms, ::testing::ValuesIn(kTemplates),
-                         [](const ::testing::TestParamInfo<Template>& i) {
-                           std::string n;
-                           for (const char* c = i.param.what; *c; ++c)
-                             n += std::isalnum(static_cast<unsigned char>(*c))
-                                      ? *c
-                                      : '_';
-                           return n;
-                         });
+                         NameFromWhat());
 
 TEST(PdfPaper, ThePageIsTheSystemPaper) {
   const std::string dir = make_temp_dir();
