@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "dialogue/support/case_names.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/readers.h"
 #include "dialogue/support/template_kinds.h"
 
@@ -159,24 +159,6 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
 // runs off the sheet.
 const char kBigCone[] = "10000\n20\n20\ny\nBig cone\n";
 
-struct Window {
-  int page;
-  double x0, x1, y0, y1;
-};
-
-std::vector<Window> sheet_windows(const std::string& text) {
-  static const std::regex re(
-      "\n% sheet \\d+,\\d+ of \\d+,\\d+: page (\\d+), x (-?[0-9.]+) to "
-      "(-?[0-9.]+) mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
-  std::vector<Window> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
-       it != std::sregex_iterator(); ++it)
-    found.push_back({std::stoi((*it)[1]), std::stod((*it)[2]),
-                     std::stod((*it)[3]), std::stod((*it)[4]),
-                     std::stod((*it)[5])});
-  return found;
-}
-
 /// A template that runs off the sheet, and how many A4 sheets it takes.
 struct OffSheet {
   const char* what;
@@ -215,7 +197,7 @@ void check_sheets(const std::string& dir, const OffSheet& t,
                        " sheets to trim and tape together.\n");
   EXPECT_TRUE(file_exists(dir + "/" + typed));
   const std::string text = read_file(dir + "/" + sheets);
-  const std::vector<Window> windows = sheet_windows(text);
+  const std::vector<SheetComment> windows = sheet_comments(text);
   ASSERT_EQ(windows.size(), static_cast<std::size_t>(t.sheets));
   // The sheets, placed by their comment lines, draw what the template
   // draws: the union of their black ink on each template page is that
@@ -242,7 +224,7 @@ void check_sheets(const std::string& dir, const OffSheet& t,
       EXPECT_LE(b.ymax, 287 + kTol);
     }
     const InkBox b = ink_box(sheet, 10.0);
-    const Window& w = windows[i];
+    const SheetComment& w = windows[i];
     ASSERT_GE(w.page, 1);
     ASSERT_LE(w.page, t.pages);
     InkBox& u = all[w.page - 1];
@@ -311,11 +293,11 @@ TEST(TiledSheets, TheSheetsFollowTheSystemPaper) {
   const std::string text = read_file(dir + "/c-sheets.ps");
   EXPECT_NE(text.find("<< /PageSize [612 792] >> setpagedevice"),
             std::string::npos);
-  for (const Window& w : sheet_windows(text)) {
+  for (const SheetComment& w : sheet_comments(text)) {
     EXPECT_NEAR(w.x1 - w.x0, 195.9, 0.01);
     EXPECT_NEAR(w.y1 - w.y0, 259.4, 0.01);
   }
-  EXPECT_FALSE(sheet_windows(text).empty()) << r.err;
+  EXPECT_FALSE(sheet_comments(text).empty()) << r.err;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 #include "dialogue/support/readers.h"
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
@@ -346,26 +346,6 @@ TEST(TiledSheets, CountWorkedByHand) {
             "to trim and tape together.");
 }
 
-struct SheetPage {
-  int row, column, rows, columns, page;
-  double x0, x1, y0, y1;
-};
-
-std::vector<SheetPage> sheet_comments(const std::string& text) {
-  static const std::regex re(
-      "% sheet (\\d+),(\\d+) of (\\d+),(\\d+): page (\\d+), x (-?[0-9.]+) to "
-      "(-?[0-9.]+) mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
-  std::vector<SheetPage> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
-                     std::stoi(m[4]), std::stoi(m[5]), std::stod(m[6]),
-                     std::stod(m[7]), std::stod(m[8]), std::stod(m[9])});
-  }
-  return found;
-}
-
 /// Distance from (x,y) to the circle and to the fold line of big_circle().
 double off_drawing(double x, double y) {
   const double circle = std::fabs(std::hypot(x, y) - 300.0);
@@ -378,11 +358,11 @@ double off_drawing(double x, double y) {
 
 void check_sheets(const std::string& file, bool pdf) {
   const std::string text = read_file(file);
-  const std::vector<SheetPage> sheets = sheet_comments(text);
+  const std::vector<SheetComment> sheets = sheet_comments(text);
   ASSERT_EQ(sheets.size(), 10u) << text.substr(0, 2000);
   // Windows 190 by 277 mm overlapping by 10, from the padded extent.
   const double left = -300 - kHalfLine - 1, top = 300 + kHalfLine + 1;
-  for (const SheetPage& s : sheets) {
+  for (const SheetComment& s : sheets) {
     EXPECT_EQ(s.rows, 3);
     EXPECT_EQ(s.columns, 4);
     EXPECT_EQ(s.page, 1);
@@ -418,7 +398,7 @@ void check_sheets(const std::string& file, bool pdf) {
       EXPECT_LE(b.xmax, 200 + kTol);
       EXPECT_LE(b.ymax, 287 + kTol);
     }
-    const SheetPage& s = sheets[i];
+    const SheetComment& s = sheets[i];
     for (int py = 0; py < r.height; ++py)
       for (int px = 0; px < r.width; ++px) {
         if (!is_ink(r, px, py)) continue;

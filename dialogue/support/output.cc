@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 
 #include "console/console.h"
 #include "dialogue/support/screens.h"
@@ -154,4 +155,19 @@ bool has_nan_or_inf(const std::string& raw) {
     }
   }
   return false;
+}
+
+std::vector<SheetComment> sheet_comments(const std::string& text) {
+  static const std::regex re(
+      "% sheet (\\d+),(\\d+) of (\\d+),(\\d+): page (\\d+), x (-?[0-9.]+) to "
+      "(-?[0-9.]+) mm, y (-?[0-9.]+) to (-?[0-9.]+) mm\n");
+  std::vector<SheetComment> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+                     std::stoi(m[4]), std::stoi(m[5]), std::stod(m[6]),
+                     std::stod(m[7]), std::stod(m[8]), std::stod(m[9])});
+  }
+  return found;
 }

@@ -46,3 +46,14 @@ std::vector<std::string> numbers_after(const std::string& text,
 /// "1 mm INF mm lineto"). Text between double quotes on a line is the
 /// user's own echoed answer and is not looked at.
 bool has_nan_or_inf(const std::string& text);
+
+/// One "% sheet R,C of ROWS,COLUMNS: page P, x X0 to X1 mm, y Y0 to Y1 mm"
+/// line of a tiled-sheets file: the sheet's row and column, how many there
+/// are, and the window (mm) of template page P the sheet shows.
+struct SheetComment {
+  int row, column, rows, columns, page;
+  double x0, x1, y0, y1;
+};
+
+/// Every sheet line of `text`, in file order.
+std::vector<SheetComment> sheet_comments(const std::string& text);
