@@ -1,7 +1,7 @@
 // How long writing a template takes, from the design to the last byte, for
 // every kind of template in every form:
 //
-//   build/shell/template_benchmark
+//   build/benchmarks/template_benchmark
 //
 // The templates: the 20 dB horn at 10 GHz (two pages), the 15 dB horn (one
 // page), the largest dish drawn (20 m across at f/D 0.5: 28 346 curve
