@@ -384,18 +384,15 @@ std::uint16_t Console::menu_key() {
 }
 
 std::uint16_t Console::finish_escape() {
-  const int b = in_.peek();
-  // A lone Esc ends its line (or the input).
-  if (b == EOF || b == '\n' || b == '\r') return 0x1B;
-  in_.get();
-  if (b == '[' || b == 'O') {
-    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
-    for (int i = 0; i < 32; ++i) {
-      const int n = in_.peek();
-      if (n == EOF || n == '\n') break;
-      in_.get();
-      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
-    }
-  }
-  return kKeyNoCharacter;
+  // A lone Esc ends its line (or the input); a sequence ends at the line's
+  // end at the latest. Neither line end is taken.
+  bool first = true;
+  return take_escape_sequence([&]() -> int {
+    const int b = in_.peek();
+    const bool ends = b == EOF || b == '\n' || (first && b == '\r');
+    first = false;
+    if (ends) return -1;
+    in_.get();
+    return b;
+  });
 }

@@ -143,21 +143,10 @@ int read_byte(int fd, int ms) {
   }
 }
 
-/// Takes the rest of an escape sequence after ESC: CSI (ESC [) and SS3
-/// (ESC O) sequences up to their final byte, or one byte after ESC.
+/// Takes the rest of an escape sequence after ESC: a byte that does not
+/// come within 50 ms ends it.
 std::uint16_t finish_escape(int fd) {
-  constexpr int kWaitMs = 50;
-  int b = read_byte(fd, kWaitMs);
-  if (b < 0) return 0x1B;  // a lone Esc key
-  if (b == '[' || b == 'O') {
-    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
-    for (int i = 0; i < 32; ++i) {
-      int n = read_byte(fd, kWaitMs);
-      if (n < 0) break;
-      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
-    }
-  }
-  return kKeyNoCharacter;
+  return take_escape_sequence([fd] { return read_byte(fd, 50); });
 }
 
 /// Takes the continuation bytes of a UTF-8 character that began with `lead`.
