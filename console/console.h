@@ -202,6 +202,10 @@ class Console {
 /// character is one key at the menu, from a terminal or a script alike.
 int utf8_continuation_count(int lead);
 
+/// The menu key of a byte taken as it comes, from a terminal or a script:
+/// 0x03 is Ctrl-C, byte 0 a key without a character, any other byte itself.
+std::uint16_t key_of_byte(int b);
+
 /// Takes the rest of an escape sequence after its ESC, the one grammar of
 /// the menu keys from a terminal and from a script: a CSI (ESC [) or SS3
 /// (ESC O) sequence up to its final byte 0x40..0x7E (at most 32 bytes after

@@ -163,9 +163,7 @@ std::uint16_t read_terminal_key(int fd) {
   if (tcgetattr(fd, &saved) != 0) {
     // Not a terminal after all: take one byte as it comes.
     int b = read_byte(fd, -1);
-    if (b == -2) return kKeyEndOfInput;
-    if (b == 0x03) return kKeyCtrlC;
-    return b == 0 ? kKeyNoCharacter : static_cast<std::uint16_t>(b);
+    return b == -2 ? kKeyEndOfInput : key_of_byte(b);
   }
   struct termios keys = saved;
   keys.c_lflag &= ~(ICANON | ECHO | ISIG);
@@ -182,12 +180,10 @@ std::uint16_t read_terminal_key(int fd) {
     tcsetattr(fd, TCSANOW, &keys);
     int b = read_byte(fd, -1);
     if (b == -2) key = kKeyEndOfInput;
-    else if (b == 0x03) key = kKeyCtrlC;
     else if (b == 0x1B) key = finish_escape(fd);
-    else if (b == 0) key = kKeyNoCharacter;
     else {
       if (b >= 0x80) finish_utf8(fd, b);
-      key = static_cast<std::uint16_t>(b);
+      key = key_of_byte(b);
     }
     // A continue between here and the end of the wait must not set key
     // mode again.
