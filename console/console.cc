@@ -46,6 +46,12 @@ int utf8_continuation_count(int lead) {
   return 0;
 }
 
+std::uint16_t key_of_byte(int b) {
+  if (b == 0x03) return kKeyCtrlC;
+  if (b == 0) return kKeyNoCharacter;
+  return static_cast<std::uint16_t>(b);
+}
+
 std::string format_g(double x, int digits) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digits, x);
@@ -371,8 +377,6 @@ std::uint16_t Console::menu_key() {
   const int ch = skip_blanks();
   if (ch == EOF) return kKeyEndOfInput;
   in_.get();
-  if (ch == 0x03) return kKeyCtrlC;
-  if (ch == 0) return kKeyNoCharacter;
   if (ch == 0x1B) return finish_escape();
   // The rest of a multi-byte character belongs to this key.
   for (int more = utf8_continuation_count(ch); more > 0; --more) {
@@ -380,22 +384,19 @@ std::uint16_t Console::menu_key() {
     if (next == EOF || (next & 0xC0) != 0x80) break;
     in_.get();
   }
-  return static_cast<std::uint16_t>(ch);
+  return key_of_byte(ch);
 }
 
 std::uint16_t Console::finish_escape() {
-  const int b = in_.peek();
-  // A lone Esc ends its line (or the input).
-  if (b == EOF || b == '\n' || b == '\r') return 0x1B;
-  in_.get();
-  if (b == '[' || b == 'O') {
-    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
-    for (int i = 0; i < 32; ++i) {
-      const int n = in_.peek();
-      if (n == EOF || n == '\n') break;
-      in_.get();
-      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
-    }
-  }
-  return kKeyNoCharacter;
+  // A lone Esc ends its line (or the input); a sequence ends at the line's
+  // end at the latest. Neither line end is taken.
+  bool first = true;
+  return take_escape_sequence([&]() -> int {
+    const int b = in_.peek();
+    const bool ends = b == EOF || b == '\n' || (first && b == '\r');
+    first = false;
+    if (ends) return -1;
+    in_.get();
+    return b;
+  });
 }

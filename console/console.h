@@ -202,6 +202,32 @@ class Console {
 /// character is one key at the menu, from a terminal or a script alike.
 int utf8_continuation_count(int lead);
 
+/// The menu key of a byte taken as it comes, from a terminal or a script:
+/// 0x03 is Ctrl-C, byte 0 a key without a character, any other byte itself.
+std::uint16_t key_of_byte(int b);
+
+/// Takes the rest of an escape sequence after its ESC, the one grammar of
+/// the menu keys from a terminal and from a script: a CSI (ESC [) or SS3
+/// (ESC O) sequence up to its final byte 0x40..0x7E (at most 32 bytes after
+/// the introducer; a second '[' at once is the Linux console's function
+/// keys), or ESC and one more byte. `next()` gives the next byte, or a
+/// negative number when none comes (the terminal waited long enough, the
+/// script's line or input ended). kKeyNoCharacter for a sequence, 0x1B for
+/// an Esc key that nothing follows.
+template <class NextByte>
+std::uint16_t take_escape_sequence(NextByte next) {
+  const int b = next();
+  if (b < 0) return 0x1B;
+  if (b == '[' || b == 'O') {
+    for (int i = 0; i < 32; ++i) {
+      const int n = next();
+      if (n < 0) break;
+      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
+    }
+  }
+  return kKeyNoCharacter;
+}
+
 /// `x` in printf's %g form with `digits` significant digits: the form the
 /// program's messages use for numbers, whatever a stream's precision is.
 std::string format_g(double x, int digits = 10);

@@ -143,21 +143,10 @@ int read_byte(int fd, int ms) {
   }
 }
 
-/// Takes the rest of an escape sequence after ESC: CSI (ESC [) and SS3
-/// (ESC O) sequences up to their final byte, or one byte after ESC.
+/// Takes the rest of an escape sequence after ESC: a byte that does not
+/// come within 50 ms ends it.
 std::uint16_t finish_escape(int fd) {
-  constexpr int kWaitMs = 50;
-  int b = read_byte(fd, kWaitMs);
-  if (b < 0) return 0x1B;  // a lone Esc key
-  if (b == '[' || b == 'O') {
-    // Parameter and intermediate bytes, then one final byte 0x40..0x7E.
-    for (int i = 0; i < 32; ++i) {
-      int n = read_byte(fd, kWaitMs);
-      if (n < 0) break;
-      if (n >= 0x40 && n <= 0x7E && !(b == '[' && n == '[' && i == 0)) break;
-    }
-  }
-  return kKeyNoCharacter;
+  return take_escape_sequence([fd] { return read_byte(fd, 50); });
 }
 
 /// Takes the continuation bytes of a UTF-8 character that began with `lead`.
@@ -174,9 +163,7 @@ std::uint16_t read_terminal_key(int fd) {
   if (tcgetattr(fd, &saved) != 0) {
     // Not a terminal after all: take one byte as it comes.
     int b = read_byte(fd, -1);
-    if (b == -2) return kKeyEndOfInput;
-    if (b == 0x03) return kKeyCtrlC;
-    return b == 0 ? kKeyNoCharacter : static_cast<std::uint16_t>(b);
+    return b == -2 ? kKeyEndOfInput : key_of_byte(b);
   }
   struct termios keys = saved;
   keys.c_lflag &= ~(ICANON | ECHO | ISIG);
@@ -193,12 +180,10 @@ std::uint16_t read_terminal_key(int fd) {
     tcsetattr(fd, TCSANOW, &keys);
     int b = read_byte(fd, -1);
     if (b == -2) key = kKeyEndOfInput;
-    else if (b == 0x03) key = kKeyCtrlC;
     else if (b == 0x1B) key = finish_escape(fd);
-    else if (b == 0) key = kKeyNoCharacter;
     else {
       if (b >= 0x80) finish_utf8(fd, b);
-      key = static_cast<std::uint16_t>(b);
+      key = key_of_byte(b);
     }
     // A continue between here and the end of the wait must not set key
     // mode again.

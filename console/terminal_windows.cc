@@ -54,9 +54,7 @@ ConsoleInputRecord from_windows(const INPUT_RECORD& in) {
 /// One byte from a handle that is not a console after all.
 std::uint16_t read_one_byte(int fd) {
   unsigned char b;
-  if (_read(fd, &b, 1) != 1) return kKeyEndOfInput;
-  if (b == 0x03) return kKeyCtrlC;
-  return b == 0 ? kKeyNoCharacter : static_cast<std::uint16_t>(b);
+  return _read(fd, &b, 1) == 1 ? key_of_byte(b) : kKeyEndOfInput;
 }
 
 }  // namespace
