@@ -4,11 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <sstream>
 
-#include "console/console.h"
-#include "console/text_file.h"
 #include "drawing/forms.h"
 #include "drawing/paper.h"
 #include "pattern/beamwidth.h"
@@ -272,21 +269,20 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
 
 std::string write_plot_file(const std::string& name, PlotForm form,
                             const Drawing& drawing) {
-  std::ostringstream failed;
-  std::ostringstream unused_out;
-  Console con(std::cin, unused_out, failed);
-  bool written = true;
-  write_text_file(con, name, [&](std::ostream& os) {
-    switch (form) {
-      case PlotForm::postscript: write_postscript(os, drawing); break;
-      case PlotForm::svg: written = write_svg(os, drawing); break;
-      case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
-    }
-  });
+  bool opened = false, written = true;
+  const bool whole = write_whole_file(
+      name,
+      [&](std::ostream& os) {
+        switch (form) {
+          case PlotForm::postscript: write_postscript(os, drawing); break;
+          case PlotForm::svg: written = write_svg(os, drawing); break;
+          case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
+        }
+      },
+      &opened);
   if (!written) return "this build has no writer for " + name;
-  if (failed.str().rfind("Cannot open", 0) == 0)
-    return "cannot open the plot file '" + name + "' for writing";
-  if (!failed.str().empty())
+  if (!opened) return "cannot open the plot file '" + name + "' for writing";
+  if (!whole)
     return "the plot file '" + name +
            "' could not be written in full (is the disk full?)";
   return "";

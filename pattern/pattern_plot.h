@@ -28,7 +28,7 @@ std::optional<PlotForm> plot_form_of(const std::string& name);
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg);
 
-/// Writes `drawing` to `name` in `form` through the program's checked
+/// Writes `drawing` to `name` in `form` through the templates' checked
 /// file writer (a file it created and could not finish is removed); empty
 /// when the whole file was written, otherwise one sentence saying why not.
 std::string write_plot_file(const std::string& name, PlotForm form,

@@ -99,9 +99,11 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
 }
 
 bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write) {
+                      const std::function<void(std::ostream&)>& write,
+                      bool* opened) {
   const bool created = !output_exists(name);
   std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (opened) *opened = file.is_open();
   if (!file.is_open()) return false;
   write(file);
   return close_checked(file, name, created);
