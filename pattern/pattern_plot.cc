@@ -9,6 +9,7 @@
 #include "drawing/forms.h"
 #include "drawing/paper.h"
 #include "pattern/beamwidth.h"
+#include "postscript/primitives.h"
 #include "postscript/template_file.h"
 
 namespace {
@@ -137,11 +138,9 @@ std::string page_postscript(const Page& page) {
       else
         ps << "[] 0 setdash\n";
     }
-    ps << "newpath " << p.points[0].x() << " mm " << p.points[0].y()
-       << " mm moveto";
+    ps << "newpath " << PS_moveto(p.points[0]);
     for (std::size_t i = 1; i < p.points.size(); ++i)
-      ps << (i % 4 == 0 ? "\n" : " ") << p.points[i].x() << " mm "
-         << p.points[i].y() << " mm lineto";
+      ps << (i % 4 == 0 ? "\n" : " ") << PS_lineto(p.points[i]);
     if (p.closed) ps << " closepath";
     ps << " stroke\n";
   }
