@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "drawing/forms.h"
-#include "drawing/paper.h"
 #include "pattern/beamwidth.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
@@ -159,10 +158,10 @@ std::string page_postscript(const Page& page) {
 
 }  // namespace
 
-std::optional<PlotForm> plot_form_of(const std::string& name) {
-  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return PlotForm::postscript;
-  if (ends_with(name, ".pdf")) return PlotForm::pdf;
-  if (ends_with(name, ".svg")) return PlotForm::svg;
+std::optional<Form> plot_form_of(const std::string& name) {
+  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return Form::PostScript;
+  if (ends_with(name, ".pdf")) return Form::Pdf;
+  if (ends_with(name, ".svg")) return Form::Svg;
   return std::nullopt;
 }
 
@@ -266,20 +265,12 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   return drawing;
 }
 
-std::string write_plot_file(const std::string& name, PlotForm form,
+std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing) {
-  bool opened = false, written = true;
+  bool opened = false;
   const bool whole = write_whole_file(
-      name,
-      [&](std::ostream& os) {
-        switch (form) {
-          case PlotForm::postscript: write_postscript(os, drawing); break;
-          case PlotForm::svg: written = write_svg(os, drawing); break;
-          case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
-        }
-      },
+      name, [&](std::ostream& os) { write_in_form(os, drawing, form); },
       &opened);
-  if (!written) return "this build has no writer for " + name;
   if (!opened) return "cannot open the plot file '" + name + "' for writing";
   if (!whole)
     return "the plot file '" + name +

@@ -17,8 +17,6 @@ const TemplateKind kConicalTemplate = {
     " Conical Horn description line: ",
     "File name for Conical horn template (should be .PS ): "};
 
-namespace {
-
 void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   switch (form) {
     case Form::Pdf:
@@ -35,6 +33,8 @@ void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   }
   write_postscript(os, d);
 }
+
+namespace {
 
 /// Closes `file` and says whether everything written to it reached the
 /// file; removes an unfinished regular file that `created` says is ours.

@@ -66,6 +66,10 @@ class TemplateFile {
   std::ofstream file_;
 };
 
+/// `d` in `form` (drawing/forms.h), as a template file holds it; a form
+/// this build has no writer for goes out as PostScript.
+void write_in_form(std::ostream& os, const Drawing& d, Form form);
+
 /// Writes `write`'s output to `name` (created or emptied) and checks it was
 /// written whole; a regular file it created and could not finish is removed.
 /// False, with nothing reported, when the file could not be opened or
