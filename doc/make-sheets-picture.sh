@@ -2,8 +2,9 @@
 # Remakes doc/cone-sheet.png, the tiled sheet pictured in the README: the
 # 20 dBi conical horn for 10 GHz (entry G, 20 mm waveguide), whose flat
 # pattern runs off the sheet, tiled on A4; the picture is its first sheet
-# (page 2 of cone-sheets.ps, after the map), rendered by Ghostscript. Run
-# from the top folder after building.
+# (page 2 of cone-sheets.ps, after the map), rendered by Ghostscript; the
+# map page itself goes to doc/cone-sheets-map.png. Run from the top folder
+# after building.
 set -eu
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

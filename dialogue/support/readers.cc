@@ -5,17 +5,27 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
 
 TempDir::TempDir() : path(make_temp_dir()) {}
 
+namespace {
+
+/// Removes `dir` and everything in it; a failure only leaves litter.
+void remove_tree(const std::string& dir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+
 TempDir::~TempDir() {
-  if (path.empty()) return;
-  int status = 0;
-  pipe_output("rm -rf " + shell_quoted(path), status);
+  if (!path.empty()) remove_tree(path);
 }
 
 Raster read_png(const std::string& png_file) {
@@ -106,7 +116,7 @@ bool chromium_screenshot(const std::string& file, const std::string& png_file,
              shell_quoted("file://" + file) + " >/dev/null 2>&1";
   int status = 0;
   pipe_output(command, status);
-  pipe_output("rm -rf " + shell_quoted(profile), status);
+  remove_tree(profile);
   return file_exists(png_file);
 }
 
