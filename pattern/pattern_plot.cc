@@ -4,14 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <sstream>
 
-#include "console/console.h"
-#include "console/text_file.h"
 #include "drawing/forms.h"
-#include "drawing/paper.h"
 #include "pattern/beamwidth.h"
+#include "postscript/primitives.h"
 #include "postscript/template_file.h"
 
 namespace {
@@ -140,11 +137,9 @@ std::string page_postscript(const Page& page) {
       else
         ps << "[] 0 setdash\n";
     }
-    ps << "newpath " << p.points[0].x() << " mm " << p.points[0].y()
-       << " mm moveto";
+    ps << "newpath " << PS_moveto(p.points[0]);
     for (std::size_t i = 1; i < p.points.size(); ++i)
-      ps << (i % 4 == 0 ? "\n" : " ") << p.points[i].x() << " mm "
-         << p.points[i].y() << " mm lineto";
+      ps << (i % 4 == 0 ? "\n" : " ") << PS_lineto(p.points[i]);
     if (p.closed) ps << " closepath";
     ps << " stroke\n";
   }
@@ -163,10 +158,10 @@ std::string page_postscript(const Page& page) {
 
 }  // namespace
 
-std::optional<PlotForm> plot_form_of(const std::string& name) {
-  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return PlotForm::postscript;
-  if (ends_with(name, ".pdf")) return PlotForm::pdf;
-  if (ends_with(name, ".svg")) return PlotForm::svg;
+std::optional<Form> plot_form_of(const std::string& name) {
+  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return Form::PostScript;
+  if (ends_with(name, ".pdf")) return Form::Pdf;
+  if (ends_with(name, ".svg")) return Form::Svg;
   return std::nullopt;
 }
 
@@ -270,23 +265,14 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   return drawing;
 }
 
-std::string write_plot_file(const std::string& name, PlotForm form,
+std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing) {
-  std::ostringstream failed;
-  std::ostringstream unused_out;
-  Console con(std::cin, unused_out, failed);
-  bool written = true;
-  write_text_file(con, name, [&](std::ostream& os) {
-    switch (form) {
-      case PlotForm::postscript: write_postscript(os, drawing); break;
-      case PlotForm::svg: written = write_svg(os, drawing); break;
-      case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
-    }
-  });
-  if (!written) return "this build has no writer for " + name;
-  if (failed.str().rfind("Cannot open", 0) == 0)
-    return "cannot open the plot file '" + name + "' for writing";
-  if (!failed.str().empty())
+  bool opened = false;
+  const bool whole = write_whole_file(
+      name, [&](std::ostream& os) { write_in_form(os, drawing, form); },
+      &opened);
+  if (!opened) return "cannot open the plot file '" + name + "' for writing";
+  if (!whole)
     return "the plot file '" + name +
            "' could not be written in full (is the disk full?)";
   return "";

@@ -13,23 +13,22 @@
 #include <string>
 
 #include "drawing/drawing.h"
+#include "drawing/forms.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_report.h"
 
-enum class PlotForm { postscript, pdf, svg };
-
 /// The form of a plot file by its ending, in any case: ".ps" (or ".eps"),
 /// ".pdf", ".svg"; empty for any other name.
-std::optional<PlotForm> plot_form_of(const std::string& name);
+std::optional<Form> plot_form_of(const std::string& name);
 
 /// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0; a table
 /// that ends at 0 degrees is plotted to 90).
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg);
 
-/// Writes `drawing` to `name` in `form` through the program's checked
+/// Writes `drawing` to `name` in `form` through the templates' checked
 /// file writer (a file it created and could not finish is removed); empty
 /// when the whole file was written, otherwise one sentence saying why not.
-std::string write_plot_file(const std::string& name, PlotForm form,
+std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing);

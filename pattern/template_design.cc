@@ -100,8 +100,8 @@ std::optional<HornDesign> read_template_design(std::istream& in,
       pyramidal_title = true;
       pyr_freq = freq;
     }
-    if (title_line(line, "dBi conical", freq) ||
-        title_line(line, "% Template for conical", freq)) {
+    // "... 19 dBi conical horn for ..." and "... for conical horn for ...".
+    if (title_line(line, "conical", freq)) {
       conical_title = true;
       con_freq = freq;
     }

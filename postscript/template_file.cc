@@ -17,8 +17,6 @@ const TemplateKind kConicalTemplate = {
     " Conical Horn description line: ",
     "File name for Conical horn template (should be .PS ): "};
 
-namespace {
-
 void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   switch (form) {
     case Form::Pdf:
@@ -35,6 +33,8 @@ void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   }
   write_postscript(os, d);
 }
+
+namespace {
 
 /// Closes `file` and says whether everything written to it reached the
 /// file; removes an unfinished regular file that `created` says is ours.
@@ -99,9 +99,11 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
 }
 
 bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write) {
+                      const std::function<void(std::ostream&)>& write,
+                      bool* opened) {
   const bool created = !output_exists(name);
   std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (opened) *opened = file.is_open();
   if (!file.is_open()) return false;
   write(file);
   return close_checked(file, name, created);

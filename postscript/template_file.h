@@ -66,12 +66,18 @@ class TemplateFile {
   std::ofstream file_;
 };
 
+/// `d` in `form` (drawing/forms.h), as a template file holds it; a form
+/// this build has no writer for goes out as PostScript.
+void write_in_form(std::ostream& os, const Drawing& d, Form form);
+
 /// Writes `write`'s output to `name` (created or emptied) and checks it was
 /// written whole; a regular file it created and could not finish is removed.
 /// False, with nothing reported, when the file could not be opened or
-/// written whole.
+/// written whole; `opened`, when given, tells the two apart for a caller
+/// that words its own message.
 bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write);
+                      const std::function<void(std::ostream&)>& write,
+                      bool* opened = nullptr);
 
 /// "/mm { 2.834646 mul } def" and "/in { 72 mul } def", in the horn's order
 /// (mm first) or the dish's (in first).

@@ -281,7 +281,7 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
     return usage_error(err, me, "--to must be from 0 to 180 degrees");
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100))
     return usage_error(err, me, "--fd must be from 0.05 to 100");
-  std::optional<PlotForm> form;
+  std::optional<Form> form;
   if (r.plot) {
     form = plot_form_of(*r.plot);
     if (!form)
