@@ -117,8 +117,7 @@ void write_unit_procs(std::ostream& os, bool mm_first) {
 void write_printer_correction(std::ostream& os) {
   os << "%\n"
      << "% 100% scaling factors - change for printer correction\n"
-     << "1.0 1.0 scale \n"
-     << "%\n";
+     << kPrinterCorrectionLine << "%\n";
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {
