@@ -275,15 +275,13 @@ std::string write_plot_file(const std::string& name, PlotForm form,
   std::ostringstream failed;
   std::ostringstream unused_out;
   Console con(std::cin, unused_out, failed);
-  bool written = true;
   write_text_file(con, name, [&](std::ostream& os) {
     switch (form) {
       case PlotForm::postscript: write_postscript(os, drawing); break;
-      case PlotForm::svg: written = write_svg(os, drawing); break;
+      case PlotForm::svg: write_svg(os, drawing); break;
       case PlotForm::pdf: write_pdf(os, drawing, system_paper()); break;
     }
   });
-  if (!written) return "this build has no writer for " + name;
   if (failed.str().rfind("Cannot open", 0) == 0)
     return "cannot open the plot file '" + name + "' for writing";
   if (!failed.str().empty())

@@ -25,15 +25,15 @@ void write_in_form(std::ostream& os, const Drawing& d, Form form) {
       write_pdf(os, d, system_paper());
       return;
     case Form::Svg:
-      if (write_svg(os, d)) return;
-      break;
+      write_svg(os, d);
+      return;
     case Form::Dxf:
-      if (write_dxf(os, d)) return;
-      break;
+      write_dxf(os, d);
+      return;
     case Form::PostScript:
-      break;
+      write_postscript(os, d);
+      return;
   }
-  write_postscript(os, d);
 }
 
 /// Closes `file` and says whether everything written to it reached the
