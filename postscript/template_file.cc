@@ -36,15 +36,6 @@ void write_in_form(std::ostream& os, const Drawing& d, Form form) {
   }
 }
 
-/// Closes `file` and says whether everything written to it reached the
-/// file; removes an unfinished regular file that `created` says is ours.
-bool close_checked(std::ofstream& file, const std::string& name, bool created) {
-  file.close();
-  if (!file.fail()) return true;
-  remove_unfinished(name, !created);
-  return false;
-}
-
 }  // namespace
 
 bool TemplateFile::open(Console& con, const TemplateKind& kind,
@@ -71,7 +62,7 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
                           const std::string& warning) {
   if (!file_.is_open()) return false;
   write_in_form(file_, d, form_);
-  if (!close_checked(file_, name_, created_)) {
+  if (!close_checked(file_, name_, !created_)) {
     con.refuse("The template file could not be written in full.");
     return false;
   }
@@ -96,15 +87,6 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
   }
   con.refuse(said);
   return true;
-}
-
-bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write) {
-  const bool created = !output_exists(name);
-  std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file.is_open()) return false;
-  write(file);
-  return close_checked(file, name, created);
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <fstream>
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -65,13 +64,6 @@ class TemplateFile {
   bool created_ = false;  ///< no file of this name was there before
   std::ofstream file_;
 };
-
-/// Writes `write`'s output to `name` (created or emptied) and checks it was
-/// written whole; a regular file it created and could not finish is removed.
-/// False, with nothing reported, when the file could not be opened or
-/// written whole.
-bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write);
 
 /// "/mm { 2.834646 mul } def" and "/in { 72 mul } def", in the horn's order
 /// (mm first) or the dish's (in first).

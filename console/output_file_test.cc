@@ -1,0 +1,30 @@
+#include "console/output_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(WriteWholeFile, ReportsWhetherAllOfItWasWritten) {
+  EXPECT_FALSE(write_whole_file("/dev/full", [](std::ostream& os) {
+    os << std::string(100000, 'x');
+  }));
+  EXPECT_FALSE(write_whole_file("/nonexistent-kovris/x", [](std::ostream&) {}));
+  char dir[] = "/tmp/kovris-whole-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string name = std::string(dir) + "/s.ps";
+  EXPECT_TRUE(write_whole_file(name, [](std::ostream& os) { os << "abc"; }));
+  std::ifstream back(name);
+  std::string text;
+  back >> text;
+  EXPECT_EQ(text, "abc");
+  std::remove(name.c_str());
+  rmdir(dir);
+}
+
+}  // namespace
