@@ -93,10 +93,9 @@ std::string ps_string(const std::string& text);
 constexpr double kSheetWidthMM = 210.0;
 constexpr double kSheetHeightMM = 279.4;
 
-/// The drawn extent of one page, mm from the page's lower left corner.
-struct PageExtent {
-  double xmin, xmax, ymin, ymax;
-};
+/// The drawn extent of one page, mm from the page's lower left corner: the
+/// drawing's own box record (drawing/drawing.h).
+using PageExtent = Box;
 
 /// Empty when `e` lies on the sheet; otherwise one line (no line end) that
 /// says the drawing runs off the sheet, by how many millimetres, on which
