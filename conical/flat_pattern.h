@@ -38,6 +38,10 @@ bool drawable(const FlatPattern& p);
 /// on the page as far as possible. Degrees.
 double sector_start_deg(const FlatPattern& p);
 
+/// `x` as the template file writes it ("%.4g", 4 significant digits), read
+/// back.
+double four_digits(double x);
+
 /// The sector as the template file draws it: apex on the page (mm), the two
 /// radii (mm) and the arcs' start and end angles (degrees), each rounded to
 /// the 4 significant digits the file writes them with.
