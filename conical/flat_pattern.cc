@@ -67,7 +67,7 @@ PageExtent sector_extent(const DrawnSector& s) {
     for (double axis = 0.0; axis <= 360.0; axis += 90.0)
       if (axis > s.start_deg && axis < s.end_deg) take(r, axis);
   }
-  const double half = 0.5 * kSectorLineMM;
+  const double half = 0.5 * kLineWidthMM;
   e.xmin -= half;
   e.xmax += half;
   e.ymin -= half;

@@ -4,6 +4,7 @@
 // aperture. This is what the conical horn template draws.
 #pragma once
 
+#include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
 #include "drawing/point.h"
 #include "postscript/template_file.h"
@@ -54,9 +55,6 @@ struct DrawnSector {
 };
 
 DrawnSector drawn_sector(const FlatPattern& p);
-
-/// Line width of the drawn sector: 1 PostScript point, in mm.
-constexpr double kSectorLineMM = 25.4 / 72.0;
 
 /// Where the sector lies on the page, mm from its lower left corner,
 /// including half the line width on every side: the arc end points and the
