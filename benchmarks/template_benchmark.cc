@@ -85,16 +85,14 @@ void BM_WriteTemplate(benchmark::State& state) {
   for (auto _ : state) {
     const Drawing d = drawing_of(kind);
     std::ostringstream os;
-    bool written = false;
-    if (form == Form::Pdf) {
+    if (form == Form::Pdf)
       write_pdf(os, d, paper);
-      written = true;
-    } else if (form == Form::Svg) {
-      written = write_svg(os, d);
-    } else if (form == Form::Dxf) {
-      written = write_dxf(os, d);
-    }
-    if (!written) write_postscript(os, d);
+    else if (form == Form::Svg)
+      write_svg(os, d);
+    else if (form == Form::Dxf)
+      write_dxf(os, d);
+    else
+      write_postscript(os, d);
     bytes = os.str().size();
     benchmark::DoNotOptimize(bytes);
   }

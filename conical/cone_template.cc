@@ -1,7 +1,5 @@
 // The conical horn's template: the cone wall's flat pattern, true to scale.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -39,13 +37,6 @@ std::string title(const Conical_horn& horn) {
          << horn.freq << " MHz (gain not estimable)";
   }
   return text.str();
-}
-
-/// `x` as the file writes it at 4 significant digits, read back.
-double as_written(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4g", x);
-  return std::strtod(buf, nullptr);
 }
 
 }  // namespace
@@ -129,7 +120,7 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
          false});
   }
   page.labels.push_back(
-      {s.apex + Point(-s.outer_radius, as_written(p.outer_radius + 20.0)),
+      {s.apex + Point(-s.outer_radius, four_digits(p.outer_radius + 20.0)),
        title(horn), kLabelFontPt});
   return d;
 }

@@ -33,16 +33,11 @@ double sector_start_deg(const FlatPattern& p) {
   return p.rotation_angle_deg < 269.0 ? 90.0 : 0.0;
 }
 
-namespace {
-
-/// `x` as "%.4g" writes it, read back.
 double four_digits(double x) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.4g", x);
   return std::strtod(buf, nullptr);
 }
-
-}  // namespace
 
 DrawnSector drawn_sector(const FlatPattern& p) {
   const double start = sector_start_deg(p);
@@ -72,7 +67,7 @@ PageExtent sector_extent(const DrawnSector& s) {
     for (double axis = 0.0; axis <= 360.0; axis += 90.0)
       if (axis > s.start_deg && axis < s.end_deg) take(r, axis);
   }
-  const double half = 0.5 * kSectorLineMM;
+  const double half = 0.5 * kLineWidthMM;
   e.xmin -= half;
   e.xmax += half;
   e.ymin -= half;

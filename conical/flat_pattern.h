@@ -4,6 +4,7 @@
 // aperture. This is what the conical horn template draws.
 #pragma once
 
+#include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
 #include "drawing/point.h"
 #include "postscript/template_file.h"
@@ -38,6 +39,10 @@ bool drawable(const FlatPattern& p);
 /// on the page as far as possible. Degrees.
 double sector_start_deg(const FlatPattern& p);
 
+/// `x` as the template file writes it ("%.4g", 4 significant digits), read
+/// back.
+double four_digits(double x);
+
 /// The sector as the template file draws it: apex on the page (mm), the two
 /// radii (mm) and the arcs' start and end angles (degrees), each rounded to
 /// the 4 significant digits the file writes them with.
@@ -50,9 +55,6 @@ struct DrawnSector {
 };
 
 DrawnSector drawn_sector(const FlatPattern& p);
-
-/// Line width of the drawn sector: 1 PostScript point, in mm.
-constexpr double kSectorLineMM = 25.4 / 72.0;
 
 /// Where the sector lies on the page, mm from its lower left corner,
 /// including half the line width on every side: the arc end points and the

@@ -18,6 +18,23 @@ bool remove_unfinished(const std::string& name, bool existed) {
   return std::filesystem::remove(name, ec);
 }
 
+bool close_checked(std::ofstream& file, const std::string& name, bool existed) {
+  file.close();
+  if (!file.fail()) return true;
+  remove_unfinished(name, existed);
+  return false;
+}
+
+Written write_whole_file(const std::string& name,
+                         const std::function<void(std::ostream&)>& write) {
+  const bool existed = output_exists(name);
+  std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file.is_open()) return Written::kNotOpened;
+  write(file);
+  return close_checked(file, name, existed) ? Written::kWhole
+                                            : Written::kCutShort;
+}
+
 void report_unfinished(Console& con, const std::string& name, bool existed) {
   const bool removed = remove_unfinished(name, existed);
   con.refuse("The file " + name +

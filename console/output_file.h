@@ -3,6 +3,9 @@
 // removed, so that nothing half written is left to print.
 #pragma once
 
+#include <fstream>
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 class Console;
@@ -15,6 +18,24 @@ bool output_exists(const std::string& name);
 /// program created it (`existed` false) and it is a regular file. True when
 /// it was removed.
 bool remove_unfinished(const std::string& name, bool existed);
+
+/// Closes `file` (opened on `name`) and says whether everything written to
+/// it reached the file; an unfinished regular file that the program created
+/// (`existed` false) is removed.
+bool close_checked(std::ofstream& file, const std::string& name, bool existed);
+
+/// What became of a file `write_whole_file` wrote.
+enum class Written {
+  kWhole,      ///< everything written reached the file
+  kNotOpened,  ///< the file could not be created or emptied
+  kCutShort,   ///< a write failed (a full disk); removed if it was ours
+};
+
+/// Writes `write`'s output to `name` (created or emptied) and checks it was
+/// written whole; a regular file it created and could not finish is removed.
+/// Reports nothing: the caller words the failure in its own dialogue.
+Written write_whole_file(const std::string& name,
+                         const std::function<void(std::ostream&)>& write);
 
 /// For a file whose stream failed after it was opened: one line on the error
 /// stream, "The file NAME could not be written in full (is the disk

@@ -26,6 +26,9 @@ enum class LineKind {
   Fold,  ///< fold along it, or the edge of a solder flap: drawn dashed
 };
 
+/// PostScript points (1/72 inch) in a millimetre.
+constexpr double kPointsPerMM = 72.0 / 25.4;
+
 /// The dash of a fold line: 10 points on, 10 off, starting on (PostScript's
 /// "[10 10] 0 setdash"), in mm.
 constexpr double kFoldDashMM = 10.0 * 25.4 / 72.0;

@@ -211,7 +211,7 @@ std::string dxf_text(const std::string& text) {
 
 }  // namespace
 
-bool write_dxf(std::ostream& os, const Drawing& d) {
+void write_dxf(std::ostream& os, const Drawing& d) {
   Dxf f(os);
   header(f, drawing_box(d, false));
   tables(f);
@@ -236,5 +236,4 @@ bool write_dxf(std::ostream& os, const Drawing& d) {
   }
   f.group(0, "ENDSEC");
   f.group(0, "EOF");
-  return true;
 }

@@ -44,3 +44,20 @@ void write_postscript(std::ostream& os, const Drawing& d) {
   }
   os << d.postscript_trailer;
 }
+
+void write_in_form(std::ostream& os, const Drawing& d, Form form) {
+  switch (form) {
+    case Form::Pdf:
+      write_pdf(os, d, system_paper());
+      return;
+    case Form::Svg:
+      write_svg(os, d);
+      return;
+    case Form::Dxf:
+      write_dxf(os, d);
+      return;
+    case Form::PostScript:
+      write_postscript(os, d);
+      return;
+  }
+}

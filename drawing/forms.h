@@ -36,17 +36,15 @@ void write_postscript(std::ostream& os, const Drawing& d);
 /// the standard Helvetica-Bold font.
 void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper);
 
-// The writers below are the SVG and DXF drawings and the tiled sheets. Until
-// a build has them, `write_svg` and `write_dxf` return false and write
-// nothing (the driver then writes PostScript, the form of every other name),
-// and `sheet_count` is 0.
+/// An SVG 1.1 drawing of `d` at true size.
+void write_svg(std::ostream& os, const Drawing& d);
 
-/// An SVG 1.1 drawing of `d` at true size. False when this build has none.
-bool write_svg(std::ostream& os, const Drawing& d);
+/// An AutoCAD R12 ASCII DXF of `d` in millimetres.
+void write_dxf(std::ostream& os, const Drawing& d);
 
-/// An AutoCAD R12 ASCII DXF of `d` in millimetres. False when this build has
-/// none.
-bool write_dxf(std::ostream& os, const Drawing& d);
+/// `d` in `form`, as a file of that form holds it (a PDF on the system
+/// paper).
+void write_in_form(std::ostream& os, const Drawing& d, Form form);
 
 /// How many sheets of `paper` the tiled drawing takes (the map page not
 /// counted); 0 when it is not tiled.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kMaxArcStepDeg = 22.5;
 
 /// Appends a length in points, to 0.001 pt, without trailing zeros.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kPi = 3.14159265358979323846;
 
 /// The marks' colour: a clear blue, apart from the black template lines and

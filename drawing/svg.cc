@@ -102,7 +102,7 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 
 }  // namespace
 
-bool write_svg(std::ostream& os, const Drawing& d) {
+void write_svg(std::ostream& os, const Drawing& d) {
   const std::size_t n = std::max<std::size_t>(d.pages.size(), 1);
   // The sheet-sized canvas, widened where the drawing runs off it.
   double x0 = 0, x1 = kDefaultPaperWidthMM + kPageSpacingMM * (n - 1);
@@ -140,5 +140,4 @@ bool write_svg(std::ostream& os, const Drawing& d) {
     os << "</g>\n";
   }
   os << "</svg>\n";
-  return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "console/output_file.h"
 #include "drawing/forms.h"
 #include "pattern/beamwidth.h"
 #include "postscript/primitives.h"
@@ -267,12 +268,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
 
 std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing) {
-  bool opened = false;
-  const bool whole = write_whole_file(
-      name, [&](std::ostream& os) { write_in_form(os, drawing, form); },
-      &opened);
-  if (!opened) return "cannot open the plot file '" + name + "' for writing";
-  if (!whole)
+  const Written written = write_whole_file(
+      name, [&](std::ostream& os) { write_in_form(os, drawing, form); });
+  if (written == Written::kNotOpened)
+    return "cannot open the plot file '" + name + "' for writing";
+  if (written == Written::kCutShort)
     return "the plot file '" + name +
            "' could not be written in full (is the disk full?)";
   return "";

@@ -17,36 +17,6 @@ const TemplateKind kConicalTemplate = {
     " Conical Horn description line: ",
     "File name for Conical horn template (should be .PS ): "};
 
-void write_in_form(std::ostream& os, const Drawing& d, Form form) {
-  switch (form) {
-    case Form::Pdf:
-      write_pdf(os, d, system_paper());
-      return;
-    case Form::Svg:
-      if (write_svg(os, d)) return;
-      break;
-    case Form::Dxf:
-      if (write_dxf(os, d)) return;
-      break;
-    case Form::PostScript:
-      break;
-  }
-  write_postscript(os, d);
-}
-
-namespace {
-
-/// Closes `file` and says whether everything written to it reached the
-/// file; removes an unfinished regular file that `created` says is ours.
-bool close_checked(std::ofstream& file, const std::string& name, bool created) {
-  file.close();
-  if (!file.fail()) return true;
-  remove_unfinished(name, !created);
-  return false;
-}
-
-}  // namespace
-
 bool TemplateFile::open(Console& con, const TemplateKind& kind,
                         std::string& descriptor) {
   con.discard_line();
@@ -71,7 +41,7 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
                           const std::string& warning) {
   if (!file_.is_open()) return false;
   write_in_form(file_, d, form_);
-  if (!close_checked(file_, name_, created_)) {
+  if (!close_checked(file_, name_, !created_)) {
     con.refuse("The template file could not be written in full.");
     return false;
   }
@@ -85,7 +55,7 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
       const Form form = form_;
       if (write_whole_file(tiled, [&](std::ostream& os) {
             write_sheets(os, d, form, paper);
-          })) {
+          }) == Written::kWhole) {
         const std::string notice = sheets_notice(tiled, sheets);
         if (!notice.empty()) said += " " + notice;
       } else {
@@ -98,17 +68,6 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
   return true;
 }
 
-bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write,
-                      bool* opened) {
-  const bool created = !output_exists(name);
-  std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (opened) *opened = file.is_open();
-  if (!file.is_open()) return false;
-  write(file);
-  return close_checked(file, name, created);
-}
-
 void write_unit_procs(std::ostream& os, bool mm_first) {
   if (mm_first)
     os << "/mm { 2.834646 mul } def\n/in { 72 mul } def\n";
@@ -119,8 +78,7 @@ void write_unit_procs(std::ostream& os, bool mm_first) {
 void write_printer_correction(std::ostream& os) {
   os << "%\n"
      << "% 100% scaling factors - change for printer correction\n"
-     << "1.0 1.0 scale \n"
-     << "%\n";
+     << kPrinterCorrectionLine << "%\n";
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {

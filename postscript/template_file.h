@@ -7,7 +7,6 @@
 #pragma once
 
 #include <fstream>
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -66,19 +65,6 @@ class TemplateFile {
   std::ofstream file_;
 };
 
-/// `d` in `form` (drawing/forms.h), as a template file holds it; a form
-/// this build has no writer for goes out as PostScript.
-void write_in_form(std::ostream& os, const Drawing& d, Form form);
-
-/// Writes `write`'s output to `name` (created or emptied) and checks it was
-/// written whole; a regular file it created and could not finish is removed.
-/// False, with nothing reported, when the file could not be opened or
-/// written whole; `opened`, when given, tells the two apart for a caller
-/// that words its own message.
-bool write_whole_file(const std::string& name,
-                      const std::function<void(std::ostream&)>& write,
-                      bool* opened = nullptr);
-
 /// "/mm { 2.834646 mul } def" and "/in { 72 mul } def", in the horn's order
 /// (mm first) or the dish's (in first).
 void write_unit_procs(std::ostream& os, bool mm_first);
@@ -107,10 +93,9 @@ std::string ps_string(const std::string& text);
 constexpr double kSheetWidthMM = 210.0;
 constexpr double kSheetHeightMM = 279.4;
 
-/// The drawn extent of one page, mm from the page's lower left corner.
-struct PageExtent {
-  double xmin, xmax, ymin, ymax;
-};
+/// The drawn extent of one page, mm from the page's lower left corner: the
+/// drawing's own box record (drawing/drawing.h).
+using PageExtent = Box;
 
 /// Empty when `e` lies on the sheet; otherwise one line (no line end) that
 /// says the drawing runs off the sheet, by how many millimetres, on which

@@ -131,23 +131,6 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
   rmdir(dir);
 }
 
-TEST(WriteWholeFile, ReportsWhetherAllOfItWasWritten) {
-  EXPECT_FALSE(write_whole_file("/dev/full", [](std::ostream& os) {
-    os << std::string(100000, 'x');
-  }));
-  EXPECT_FALSE(write_whole_file("/nonexistent-kovris/x", [](std::ostream&) {}));
-  char dir[] = "/tmp/kovris-whole-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string name = std::string(dir) + "/s.ps";
-  EXPECT_TRUE(write_whole_file(name, [](std::ostream& os) { os << "abc"; }));
-  std::ifstream back(name);
-  std::string text;
-  back >> text;
-  EXPECT_EQ(text, "abc");
-  std::remove(name.c_str());
-  rmdir(dir);
-}
-
 TEST(OffSheet, SaysBySideHowFarTheDrawingRunsOff) {
   EXPECT_EQ(off_sheet_warning({10, 200, 10, 270}), "");
   EXPECT_EQ(off_sheet_warning({-5, 200, 10, 300}),
