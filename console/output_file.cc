@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/console.h"
 
 bool output_exists(const std::string& name) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
 }
 
+namespace {
+
+/// Removes `name` when the program created it (`existed` false) and it is a
+/// regular file: an existing file or a device such as /dev/full is left.
 bool remove_unfinished(const std::string& name, bool existed) {
   std::error_code ec;
   if (existed ||
@@ -17,6 +20,8 @@ bool remove_unfinished(const std::string& name, bool existed) {
     return false;
   return std::filesystem::remove(name, ec);
 }
+
+}  // namespace
 
 bool close_checked(std::ofstream& file, const std::string& name, bool existed) {
   file.close();
@@ -33,12 +38,4 @@ Written write_whole_file(const std::string& name,
   write(file);
   return close_checked(file, name, existed) ? Written::kWhole
                                             : Written::kCutShort;
-}
-
-void report_unfinished(Console& con, const std::string& name, bool existed) {
-  const bool removed = remove_unfinished(name, existed);
-  con.refuse("The file " + name +
-             " could not be written in full (is the disk full?); " +
-             (removed ? "the unfinished file is removed."
-                      : "what was written there is incomplete."));
 }

@@ -8,16 +8,9 @@
 #include <iosfwd>
 #include <string>
 
-class Console;
-
 /// Taken before `name` is opened for writing: true when something of that
 /// name exists already (the program did not create it).
 bool output_exists(const std::string& name);
-
-/// For a file whose stream failed after it was opened: removes it when the
-/// program created it (`existed` false) and it is a regular file. True when
-/// it was removed.
-bool remove_unfinished(const std::string& name, bool existed);
 
 /// Closes `file` (opened on `name`) and says whether everything written to
 /// it reached the file; an unfinished regular file that the program created
@@ -36,10 +29,3 @@ enum class Written {
 /// Reports nothing: the caller words the failure in its own dialogue.
 Written write_whole_file(const std::string& name,
                          const std::function<void(std::ostream&)>& write);
-
-/// For a file whose stream failed after it was opened: one line on the error
-/// stream, "The file NAME could not be written in full (is the disk
-/// full?); ...", and the file removed when the program created it
-/// (`existed` false) and it is a regular file. An existing file, or a device
-/// such as /dev/full, is left where it is.
-void report_unfinished(Console& con, const std::string& name, bool existed);

@@ -1,6 +1,5 @@
 #include "console/text_file.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "console/console.h"
@@ -8,16 +7,17 @@
 
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write) {
-  std::ofstream ostrm;
-  const bool existed = name && output_exists(*name);
-  if (name) ostrm.open(*name, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!ostrm.is_open()) {
+  const Written written =
+      name ? write_whole_file(*name, write) : Written::kNotOpened;
+  if (written == Written::kNotOpened) {
     con.out.flush();
     con.err << "Cannot open output file for output";
     con.err.flush();
     return;
   }
-  write(ostrm);
-  ostrm.close();
-  if (ostrm.fail()) report_unfinished(con, *name, existed);
+  if (written == Written::kCutShort)
+    con.refuse("The file " + *name +
+               " could not be written in full (is the disk full?); " +
+               (output_exists(*name) ? "what was written there is incomplete."
+                                     : "the unfinished file is removed."));
 }
