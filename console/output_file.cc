@@ -36,6 +36,8 @@ Written write_whole_file(const std::string& name,
   std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file.is_open()) return Written::kNotOpened;
   write(file);
-  return close_checked(file, name, existed) ? Written::kWhole
-                                            : Written::kCutShort;
+  file.close();
+  if (!file.fail()) return Written::kWhole;
+  return remove_unfinished(name, existed) ? Written::kRemoved
+                                          : Written::kCutShort;
 }

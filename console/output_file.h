@@ -21,7 +21,10 @@ bool close_checked(std::ofstream& file, const std::string& name, bool existed);
 enum class Written {
   kWhole,      ///< everything written reached the file
   kNotOpened,  ///< the file could not be created or emptied
-  kCutShort,   ///< a write failed (a full disk); removed if it was ours
+  kCutShort,   ///< a write failed (a full disk); the file was left (it
+               ///< existed before, or is no regular file, e.g. /dev/full)
+  kRemoved,    ///< a write failed; the unfinished file the program created
+               ///< was removed
 };
 
 /// Writes `write`'s output to `name` (created or emptied) and checks it was

@@ -15,9 +15,10 @@ void write_text_file(Console& con, const std::optional<std::string>& name,
     con.err.flush();
     return;
   }
-  if (written == Written::kCutShort)
+  if (written == Written::kCutShort || written == Written::kRemoved)
     con.refuse("The file " + *name +
                " could not be written in full (is the disk full?); " +
-               (output_exists(*name) ? "what was written there is incomplete."
-                                     : "the unfinished file is removed."));
+               (written == Written::kRemoved
+                    ? "the unfinished file is removed."
+                    : "what was written there is incomplete."));
 }

@@ -272,7 +272,7 @@ std::string write_plot_file(const std::string& name, Form form,
       name, [&](std::ostream& os) { write_in_form(os, drawing, form); });
   if (written == Written::kNotOpened)
     return "cannot open the plot file '" + name + "' for writing";
-  if (written == Written::kCutShort)
+  if (written != Written::kWhole)
     return "the plot file '" + name +
            "' could not be written in full (is the disk full?)";
   return "";
