@@ -1,7 +1,8 @@
 // Menu keys from a Windows console: the console's input modes are changed
 // only while the menu waits, the key comes from the console's input records
 // (see console_keys.h), and a handler for the console's control events puts
-// the modes back before Ctrl-Break or closing the window ends the program.
+// the modes back before Ctrl-Break or closing the window ends the program,
+// and turns a Ctrl-C event into the Ctrl-C key.
 #include "console/terminal.h"
 
 #include <fcntl.h>
@@ -25,8 +26,33 @@ volatile LONG g_saved_valid = 0;
 HANDLE g_output_handle = INVALID_HANDLE_VALUE;
 DWORD g_output_mode = 0;
 
-BOOL WINAPI restore_and_end(DWORD) {
-  if (g_saved_valid) SetConsoleMode(g_saved_handle, g_saved_mode);
+/// The Ctrl-C key as the console's input buffer holds it.
+INPUT_RECORD ctrl_c_record() {
+  INPUT_RECORD r = {};
+  r.EventType = KEY_EVENT;
+  r.Event.KeyEvent.bKeyDown = TRUE;
+  r.Event.KeyEvent.wRepeatCount = 1;
+  r.Event.KeyEvent.wVirtualKeyCode = 'C';
+  r.Event.KeyEvent.wVirtualScanCode = 0x2E;
+  r.Event.KeyEvent.uChar.UnicodeChar = 0x03;
+  r.Event.KeyEvent.dwControlKeyState = LEFT_CTRL_PRESSED;
+  return r;
+}
+
+BOOL WINAPI restore_and_end(DWORD event) {
+  if (!g_saved_valid) return FALSE;
+  // Ctrl-C while the menu waits is the Ctrl-C key, however the console hands
+  // it on: with the console's own Ctrl-C handling off it is a key record, but
+  // a control event may still come (another program's, or Wine's at a Unix
+  // terminal, where Ctrl-C is a signal). The key goes into the input that the
+  // menu is waiting on, and the menu quits as it does for the key.
+  if (event == CTRL_C_EVENT) {
+    const INPUT_RECORD r = ctrl_c_record();
+    DWORD written = 0;
+    if (WriteConsoleInputW(g_saved_handle, &r, 1, &written) && written == 1)
+      return TRUE;
+  }
+  SetConsoleMode(g_saved_handle, g_saved_mode);
   return FALSE;  // the system's own handler then ends the program
 }
 

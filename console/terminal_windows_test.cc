@@ -127,6 +127,43 @@ TEST_F(WindowsConsole, CtrlCIsAKeyWhileTheMenuWaits) {
   EXPECT_EQ(next_key(), kKeyCtrlC);
 }
 
+// Stands in for the system's own Ctrl-C handler, which would end the test:
+// it notes that the event came to it and types an 'x', so that the wait
+// ends with a key that is not Ctrl-C.
+HANDLE g_fallback_input = INVALID_HANDLE_VALUE;
+volatile LONG g_fell_through = 0;
+BOOL WINAPI fallback_handler(DWORD) {
+  InterlockedExchange(&g_fell_through, 1);
+  INPUT_RECORD r[2] = {key(true, 'X', 0x2D, 'x'), key(false, 'X', 0x2D, 'x')};
+  DWORD w;
+  WriteConsoleInputW(g_fallback_input, r, 2, &w);
+  return TRUE;
+}
+
+TEST_F(WindowsConsole, CtrlCAsAControlEventIsTheKeyWhileTheMenuWaits) {
+  // A Ctrl-C that comes as an event rather than a record (Wine at a Unix
+  // terminal sends one) is read as the Ctrl-C key, and no handler after the
+  // wait's own sees it.
+  g_fallback_input = handle_;
+  g_fell_through = 0;
+  ASSERT_TRUE(SetConsoleCtrlHandler(fallback_handler, TRUE));
+  HANDLE sender = CreateThread(
+      nullptr, 0,
+      [](LPVOID) -> DWORD {
+        Sleep(300);
+        GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+        return 0;
+      },
+      nullptr, 0, nullptr);
+  ASSERT_NE(sender, nullptr);
+  EXPECT_EQ(next_key(), kKeyCtrlC);
+  WaitForSingleObject(sender, INFINITE);
+  CloseHandle(sender);
+  Sleep(100);  // a handler still running on the event's thread finishes
+  SetConsoleCtrlHandler(fallback_handler, FALSE);
+  EXPECT_EQ(g_fell_through, 0) << "the Ctrl-C event went on past the wait";
+}
+
 TEST_F(WindowsConsole, TheWaitBlocksUntilAKeyComes) {
   // A key written by another thread after a while is the key read; the wait
   // before it sleeps rather than spins (its CPU time stays small).
