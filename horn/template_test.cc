@@ -33,6 +33,7 @@ std::string write(Horn& h, std::string* err = nullptr) {
                              path + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(render.c_str()), 0) << "Ghostscript failed on " << path;
   std::remove(path.c_str());
+  std::remove((path + "-sheets").c_str());  // an off-sheet design's sheets
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogue/support/kovris_run.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -195,12 +198,40 @@ std::string script(char key, const std::string& answers) {
   return std::string("\n") + key + "\n" + answers + "\nc\nq\n";
 }
 
+namespace {
+
+/// The folders this test program made, removed as it ends unless a test
+/// failed. (The program under test runs in a child that only execs, so it
+/// never runs this.)
+class MadeFolders {
+ public:
+  ~MadeFolders() {
+    if (::testing::UnitTest::GetInstance()->Failed()) return;
+    for (const std::string& dir : folders_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+    }
+  }
+  void add(const std::string& dir) { folders_.push_back(dir); }
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+MadeFolders& made_folders() {
+  static MadeFolders folders;
+  return folders;
+}
+
+}  // namespace
+
 std::string make_temp_dir() {
   const char* base = std::getenv("TMPDIR");
   std::string templ = std::string(base && *base ? base : "/tmp") +
                       "/kovris-test-XXXXXX";
   std::string buf = templ;
   if (mkdtemp(buf.data()) == nullptr) return "";
+  made_folders().add(buf);
   return buf;
 }
 

@@ -63,7 +63,9 @@ FullDiskRun run_kovris_on_full_disk(const std::string& input,
 /// the entry's answers, and "c" and "q" after the pause.
 std::string script(char key, const std::string& answers);
 
-/// A new empty folder under the system's temporary folder.
+/// A new empty folder under the system's temporary folder. It and what the
+/// test put in it are removed when the test program ends, unless a test
+/// failed: then it stays for a look at what the program wrote.
 std::string make_temp_dir();
 
 /// The whole content of `path` ("" when it cannot be read).
