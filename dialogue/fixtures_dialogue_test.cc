@@ -77,7 +77,6 @@ TEST_P(Fixture, TheSessionWritesTheStoredFilesByteForByte) {
     EXPECT_EQ(first_difference(expected, read_file(tmp + "/" + name)), "")
         << name;
   }
-  fs::remove_all(tmp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Fixture, ::testing::ValuesIn(kCases),

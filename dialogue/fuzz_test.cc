@@ -16,8 +16,6 @@
 // in any file; nothing written outside the run's own folder; every file it
 // wrote complete.
 #include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -55,17 +53,6 @@ std::vector<std::string> list_dir(const std::string& dir) {
     closedir(d);
   }
   return names;
-}
-
-void remove_tree(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return;
-  if (S_ISDIR(st.st_mode)) {
-    for (const std::string& n : list_dir(path)) remove_tree(path + "/" + n);
-    rmdir(path.c_str());
-  } else {
-    unlink(path.c_str());
-  }
 }
 
 /// The description comment of a template ("%...%" on a line of its own)
@@ -274,7 +261,6 @@ TEST_P(Fuzz, HostileAnswersNeverCrashHangOrPrintNonNumbers) {
       remove_tree(box);
     }
   }
-  if (failures == 0) remove_tree(root);
   // Every prompt of the entry was met by some run.
   if (runs >= 50) {
     for (const std::string& p : plan.prompts) {
@@ -412,7 +398,6 @@ TEST_P(Combined, ExtremesAreRefusedOrDrawn) {
       remove_tree(box);
     }
   }
-  if (failures == 0) remove_tree(root);
   RecordProperty("templates_drawn", drawn);
   // The entries that write templates wrote some to draw.
   if (runs >= 50 &&

@@ -14,6 +14,7 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/readers.h"
 #include "dialogue/support/screens.h"
 
 namespace {
@@ -64,12 +65,6 @@ Command run_sh(const std::string& command, const std::string& dir) {
   std::remove(err_file.c_str());
   return c;
 }
-
-/// A fresh temporary folder, removed with all it holds at the end of a test.
-struct TempDir {
-  std::string path = make_temp_dir();
-  ~TempDir() { std::system(("rm -rf " + shell_quoted(path)).c_str()); }
-};
 
 std::string share(const std::string& name) {
   return source_dir() + "/share/" + name;

@@ -174,7 +174,6 @@ TEST_P(Forms, ThePdfDrawsWhatThePostScriptDrawsAtTrueSize) {
   EXPECT_TRUE(measured);
   const std::string fonts = pipe_output("pdffonts '" + pdf_file + "' 2>&1");
   EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, Forms, ::testing::ValuesIn(kTemplates),
@@ -208,7 +207,6 @@ TEST(PdfPaper, ThePageIsTheSystemPaper) {
   }
   unsetenv("PAPERSIZE");
   unsetenv("PAPERCONF");
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
@@ -236,7 +234,6 @@ TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   EXPECT_NEAR(from_pdf[0].ymin, from_ps.pages[0].ymin, 0.2);
   EXPECT_NEAR(from_pdf[0].ymax, from_ps.pages[0].ymax, 0.2);
   EXPECT_GT(from_pdf[0].ymax, 279.4 + 50);
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PdfSize, TheLargestHornTemplateIsDrawnWholeAtTrueSize) {
@@ -276,7 +273,6 @@ TEST(PdfSize, TheLargestHornTemplateIsDrawnWholeAtTrueSize) {
     EXPECT_NEAR(b.xmax, pl.left + pl.width + mitre, 0.2) << "page " << p + 1;
     EXPECT_NEAR(b.ymin, 254.0 - pl.side - half, 0.2) << "page " << p + 1;
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PrinterCorrection, ActsOnBothPagesOfATwoPageTemplate) {
@@ -309,7 +305,6 @@ TEST(PrinterCorrection, ActsOnBothPagesOfATwoPageTemplate) {
     EXPECT_NEAR(b.ymax, 0.5 * a.ymax, 0.2) << "page " << p + 1;
     EXPECT_GT(a.ymax - a.ymin, 100.0) << "page " << p + 1;
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(FullDisk, TheTemplateIsReportedNotWrittenWholeAndTheSessionGoesOn) {

@@ -207,10 +207,7 @@ class MadeFolders {
  public:
   ~MadeFolders() {
     if (::testing::UnitTest::GetInstance()->Failed()) return;
-    for (const std::string& dir : folders_) {
-      std::error_code ignored;
-      std::filesystem::remove_all(dir, ignored);
-    }
+    for (const std::string& dir : folders_) remove_tree(dir);
   }
   void add(const std::string& dir) { folders_.push_back(dir); }
 
@@ -224,6 +221,11 @@ MadeFolders& made_folders() {
 }
 
 }  // namespace
+
+void remove_tree(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
 
 std::string make_temp_dir() {
   const char* base = std::getenv("TMPDIR");

@@ -68,6 +68,9 @@ std::string script(char key, const std::string& answers);
 /// failed: then it stays for a look at what the program wrote.
 std::string make_temp_dir();
 
+/// Removes `path` and everything in it; a failure only leaves litter.
+void remove_tree(const std::string& path);
+
 /// The whole content of `path` ("" when it cannot be read).
 std::string read_file(const std::string& path);
 

@@ -2,30 +2,20 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
 
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
 
 TempDir::TempDir() : path(make_temp_dir()) {}
 
-namespace {
-
-/// Removes `dir` and everything in it; a failure only leaves litter.
-void remove_tree(const std::string& dir) {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
-}
-
-}  // namespace
-
 TempDir::~TempDir() {
-  if (!path.empty()) remove_tree(path);
+  if (!path.empty() && !::testing::Test::HasFailure()) remove_tree(path);
 }
 
 Raster read_png(const std::string& png_file) {

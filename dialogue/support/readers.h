@@ -6,7 +6,8 @@
 #include <vector>
 
 /// A new empty temporary folder that is removed, with everything in it,
-/// when the object goes: the renderings at 254 dpi are large.
+/// when the object goes (the renderings at 254 dpi are large), unless the
+/// test has failed: then it stays, as make_temp_dir's folders do.
 struct TempDir {
   TempDir();
   ~TempDir();
