@@ -3,8 +3,6 @@
 #include <cctype>
 #include <ostream>
 
-namespace {
-
 bool ends_with_any_case(const std::string& name, const char* ending) {
   const std::string e = ending;
   if (name.size() < e.size()) return false;
@@ -13,8 +11,6 @@ bool ends_with_any_case(const std::string& name, const char* ending) {
       return false;
   return true;
 }
-
-}  // namespace
 
 Form form_of_name(const std::string& name) {
   if (ends_with_any_case(name, ".pdf")) return Form::Pdf;

@@ -12,6 +12,9 @@
 
 enum class Form { PostScript, Pdf, Svg, Dxf };
 
+/// Whether `name` ends in `ending` (lower case), in any case.
+bool ends_with_any_case(const std::string& name, const char* ending);
+
 /// The form of a file name: ".pdf", ".svg" or ".dxf" at its end, in any
 /// case; PostScript for every other name (the form of every template before
 /// the other writers came).

@@ -1,9 +1,9 @@
 #include "pattern/pattern_plot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "console/output_file.h"
@@ -27,15 +27,6 @@ struct Frame {
     return kBottom + (kTop - kBottom) * (db - kBottomDB) / (kTopDB - kBottomDB);
   }
 };
-
-bool ends_with(const std::string& name, const std::string& ending) {
-  if (name.size() <= ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(
-            name[name.size() - ending.size() + i])) != ending[i])
-      return false;
-  return true;
-}
 
 std::string fixed(double x, int decimals) {
   char buf[64];
@@ -160,9 +151,13 @@ std::string page_postscript(const Page& page) {
 }  // namespace
 
 std::optional<Form> plot_form_of(const std::string& name) {
-  if (ends_with(name, ".ps") || ends_with(name, ".eps")) return Form::PostScript;
-  if (ends_with(name, ".pdf")) return Form::Pdf;
-  if (ends_with(name, ".svg")) return Form::Svg;
+  // An ending alone (".pdf") names no plot file.
+  const auto ends_in = [&name](const char* ending) {
+    return name.size() > std::strlen(ending) && ends_with_any_case(name, ending);
+  };
+  if (ends_in(".ps") || ends_in(".eps")) return Form::PostScript;
+  if (ends_in(".pdf")) return Form::Pdf;
+  if (ends_in(".svg")) return Form::Svg;
   return std::nullopt;
 }
 
