@@ -28,12 +28,6 @@ struct Frame {
   }
 };
 
-std::string fixed(double x, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  return buf;
-}
-
 Polyline line(LineKind kind, Point a, Point b) {
   Polyline p;
   p.kind = kind;
@@ -110,7 +104,7 @@ double tick_step(double to_deg) {
 }
 
 std::string beam_words(const std::optional<double>& bw) {
-  return bw ? fixed(*bw, 1) + " deg" : std::string("over 180 deg");
+  return bw ? fixed_text(*bw, 1) + " deg" : std::string("over 180 deg");
 }
 
 /// The PostScript text of a page that holds only lines and labels.
@@ -183,7 +177,7 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     const double deg = i * step;
     const double x = fr.x(deg);
     page.lines.push_back(line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
-    const std::string text = step < 1 ? fixed(deg, 1) : fixed(deg, 0);
+    const std::string text = step < 1 ? fixed_text(deg, 1) : fixed_text(deg, 0);
     label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
   }
   label(page, kLeft + 40, kBottom - 14, "angle off boresight, degrees");
@@ -216,8 +210,8 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     const double x = fr.x(s.dish->rim_deg);
     dotted(page, Point(x, kBottom), Point(x, kTop));
     label(page, x + 1.5, kTop - 6,
-          "rim " + fixed(s.dish->rim_deg, 1) + " deg (f/D " +
-              fixed(s.dish->f_over_d, 2) + ")", 9);
+          "rim " + fixed_text(s.dish->rim_deg, 1) + " deg (f/D " +
+              fixed_text(s.dish->f_over_d, 2) + ")", 9);
   }
 
   // Title, legend and the summary.
@@ -240,11 +234,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
         10);
   if (s.dish)
     label(page, kLeft, kBottom - 26,
-          "f/D " + fixed(s.dish->f_over_d, 2) + ": edge taper E " +
-              fixed(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
-              fixed(s.dish->rim_h_db + s.dish->space_db, 1) +
+          "f/D " + fixed_text(s.dish->f_over_d, 2) + ": edge taper E " +
+              fixed_text(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
+              fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +
-              fixed(s.dish->efficiency, 2),
+              fixed_text(s.dish->efficiency, 2),
           10);
 
   page.postscript = page_postscript(page);

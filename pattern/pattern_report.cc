@@ -12,7 +12,21 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string fixed(double x, int decimals) {
+std::string length(double mm) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4g mm", mm);
+  return buf;
+}
+
+std::string beam(const std::optional<double>& bw, double drop) {
+  if (bw) return fixed_text(*bw, 1) + " deg";
+  return "wider than 180 deg (never " + fixed_text(-drop, 0) +
+         " dB within 90 deg of the axis)";
+}
+
+}  // namespace
+
+std::string fixed_text(double x, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
   std::string s = buf;
@@ -22,21 +36,7 @@ std::string fixed(double x, int decimals) {
   return s;
 }
 
-std::string length(double mm) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4g mm", mm);
-  return buf;
-}
-
-std::string beam(const std::optional<double>& bw, double drop) {
-  if (bw) return fixed(*bw, 1) + " deg";
-  return "wider than 180 deg (never " + fixed(-drop, 0) +
-         " dB within 90 deg of the axis)";
-}
-
-}  // namespace
-
-std::string two_decimals(double x) { return fixed(x, 2); }
+std::string two_decimals(double x) { return fixed_text(x, 2); }
 
 std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
                                      double to_deg) {
@@ -94,7 +94,7 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
   }
   os << "# obliquity factor (1 + cos theta) / 2; levels in dB relative to "
         "each plane's boresight; a null prints as "
-     << fixed(kLevelFloorDB, 2) << "\n"
+     << fixed_text(kLevelFloorDB, 2) << "\n"
      << "# angle_deg E_dB H_dB\n";
   std::string line;
   for (const PatternRow& r : rows) {
@@ -112,13 +112,13 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
      << beam(s.h10, 10) << "\n";
   if (s.dish) {
     const DishFeed& f = *s.dish;
-    os << "# f/D " << fixed(f.f_over_d, 3) << ": rim angle " << fixed(f.rim_deg, 1)
+    os << "# f/D " << fixed_text(f.f_over_d, 3) << ": rim angle " << fixed_text(f.rim_deg, 1)
        << " deg from the focus\n"
-       << "# level at the rim: E " << fixed(f.rim_e_db, 2) << " dB, H "
-       << fixed(f.rim_h_db, 2) << " dB\n"
-       << "# edge taper with space attenuation " << fixed(f.space_db, 2)
-       << " dB: E " << fixed(f.rim_e_db + f.space_db, 2) << " dB, H "
-       << fixed(f.rim_h_db + f.space_db, 2) << " dB\n"
-       << "# aperture efficiency: " << fixed(f.efficiency, 2) << "\n";
+       << "# level at the rim: E " << fixed_text(f.rim_e_db, 2) << " dB, H "
+       << fixed_text(f.rim_h_db, 2) << " dB\n"
+       << "# edge taper with space attenuation " << fixed_text(f.space_db, 2)
+       << " dB: E " << fixed_text(f.rim_e_db + f.space_db, 2) << " dB, H "
+       << fixed_text(f.rim_h_db + f.space_db, 2) << " dB\n"
+       << "# aperture efficiency: " << fixed_text(f.efficiency, 2) << "\n";
   }
 }
