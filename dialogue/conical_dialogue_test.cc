@@ -118,7 +118,7 @@ void expect_true_size(const std::string& ps_file, const Sector& want) {
   EXPECT_LE(whole.pages[0].ymin, sector.ymin + tol);
   EXPECT_GE(whole.pages[0].ymax, sector.ymax - tol);
 
-  const std::string measuring = "1 setlinejoin\n/show { pop } def\n";
+  const std::string measuring = std::string("1 setlinejoin\n") + kLabelsLeftOut;
   const Rendering no_label =
       render_bbox(with_prologue(ps_file, "sector", measuring));
   ASSERT_TRUE(no_label.ok) << no_label.messages;
@@ -231,7 +231,7 @@ TEST(ConicalHorn, WorkedExampleWithAxialLengthAndItsTemplate) {
       2)
       << r.err;
   const Rendering sector =
-      render_bbox(with_prologue(dir + "/cone.ps", "w", "/show { pop } def\n"));
+      render_bbox(with_prologue(dir + "/cone.ps", "w", kLabelsLeftOut));
   ASSERT_EQ(sector.pages.size(), 1u);
   EXPECT_NEAR(right, sector.pages[0].xmax - 210.0, 0.1);
   EXPECT_NEAR(top, sector.pages[0].ymax - 279.4, 0.1);
@@ -407,7 +407,8 @@ TEST(ConicalHorn, TheLargestDrawableTemplateRendersAndALargerOneIsRefused) {
   // (180), down (270) and up (90) of the apex, and R cos 306 to its right.
   const Rendering half = render_bbox(
       with_prologue(ps, "half",
-                    "0.5 0.5 scale 1 setlinejoin\n/show { pop } def\n"),
+                    std::string("0.5 0.5 scale 1 setlinejoin\n") +
+                        kLabelsLeftOut),
       31000.0, 10500.0);
   ASSERT_TRUE(half.ok) << half.messages;
   ASSERT_EQ(half.pages.size(), 1u);

@@ -23,19 +23,6 @@ namespace {
 constexpr double kTol = 0.2;                   // mm
 constexpr double kHalfLine = 25.4 / 72.0 / 2;  // mm
 
-/// `file` with every label's "show" turned into "pop": the lines alone,
-/// which the SVG and DXF readers measure without the font's own widths.
-std::string lines_only_ps(const std::string& dir, const std::string& file) {
-  const std::string out = dir + "/lines-only.ps";
-  std::FILE* f = std::fopen(out.c_str(), "w");
-  if (!f) return out;
-  std::fputs("/show { pop } def\n", f);
-  const std::string text = read_file(dir + "/" + file);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  return out;
-}
-
 /// The SVG with its text group left out.
 std::string lines_only_svg(const std::string& dir, const std::string& file) {
   std::string text = read_file(dir + "/" + file);
@@ -52,7 +39,7 @@ std::string lines_only_svg(const std::string& dir, const std::string& file) {
 /// The PostScript template's lines, both pages in the SVG's and DXF's
 /// coordinates (page 2 230 mm to the right), as Ghostscript draws them.
 DrawnBox postscript_lines(const std::string& dir, const Template& t) {
-  const Rendering ps = render_bbox(lines_only_ps(dir, "t.ps"));
+  const Rendering ps = render_bbox(with_prologue(dir + "/t.ps", "lines-only", kLabelsLeftOut));
   EXPECT_TRUE(ps.ok) << ps.messages;
   EXPECT_EQ(ps.pages.size(), static_cast<std::size_t>(t.pages));
   DrawnBox all = ps.pages.at(0);

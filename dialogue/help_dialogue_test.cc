@@ -14,6 +14,7 @@
 
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/pipe.h"
 #include "dialogue/support/readers.h"
 #include "dialogue/support/screens.h"
 
@@ -40,12 +41,6 @@ const Session& session() {
     return r;
   }();
   return s;
-}
-
-std::string shell_quoted(const std::string& s) {
-  std::string q = "'";
-  for (char ch : s) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return q + "'";
 }
 
 struct Command {

@@ -763,7 +763,7 @@ TEST(EntryE, TheLargestDrawableTemplateRendersAndALargerOneIsRefused) {
   // square page whose origin lies 20 m in.
   const Rendering plates = render_bbox(
       with_prologue(s.dir + "/t.ps", "plates",
-                    "1 setlinejoin\n/show { pop } def\n"),
+                    std::string("1 setlinejoin\n") + kLabelsLeftOut),
       45000.0, 20000.0);
   ASSERT_TRUE(plates.ok) << plates.messages;
   ASSERT_EQ(plates.pages.size(), 2u);

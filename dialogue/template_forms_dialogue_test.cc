@@ -34,7 +34,7 @@ std::vector<DrawnBox> pdf_boxes(const std::string& file) {
 /// The page sizes pdfinfo reads, in points, one per page.
 std::vector<std::pair<double, double>> pdf_page_sizes(const std::string& file) {
   const std::string text =
-      pipe_output("pdfinfo -f 1 -l 99 '" + file + "' 2>&1");
+      pipe_output("pdfinfo -f 1 -l 99 " + shell_quoted(file) + " 2>&1");
   std::vector<std::pair<double, double>> sizes;
   for (const std::string& line : split_lines(text)) {
     const std::size_t at = line.find(" size:");
@@ -83,7 +83,7 @@ struct PdfWord {
 std::vector<std::vector<PdfWord>> pdf_words(const std::string& file) {
   std::vector<std::vector<PdfWord>> pages;
   for (const std::string& line :
-       split_lines(pipe_output("pdftotext -bbox '" + file + "' - 2>&1"))) {
+       split_lines(pipe_output("pdftotext -bbox " + shell_quoted(file) + " - 2>&1"))) {
     if (line.find("<page ") != std::string::npos) pages.emplace_back();
     PdfWord w;
     char text[256];
@@ -172,7 +172,7 @@ TEST_P(Forms, ThePdfDrawsWhatThePostScriptDrawsAtTrueSize) {
       measured = true;
     }
   EXPECT_TRUE(measured);
-  const std::string fonts = pipe_output("pdffonts '" + pdf_file + "' 2>&1");
+  const std::string fonts = pipe_output("pdffonts " + shell_quoted(pdf_file) + " 2>&1");
   EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
 }
 

@@ -12,6 +12,7 @@
 
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/output.h"
+#include "dialogue/support/pipe.h"
 #include "dialogue/support/readers.h"
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
@@ -105,19 +106,18 @@ TEST(LabelWidth, EveryPrintableCharacterAsGhostscriptSetsIt) {
     std::ofstream os(tmp.path + "/w.ps");
     os << ps;
   }
-  FILE* p = popen(("gs -q -dSAFER -dNODISPLAY -dBATCH -dNOPAUSE '" +
-                   tmp.path + "/w.ps' 2>&1").c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  std::istringstream widths(pipe_output(
+      "gs -q -dSAFER -dNODISPLAY -dBATCH -dNOPAUSE " +
+      shell_quoted(tmp.path + "/w.ps") + " 2>&1"));
   for (int c = 32; c <= 126; ++c) {
     double w = -1;
-    ASSERT_EQ(std::fscanf(p, "%lf", &w), 1) << c;
+    ASSERT_TRUE(widths >> w) << c;
     Label l;
     l.size_pt = 1000;
     l.text = std::string(1, static_cast<char>(c));
     EXPECT_NEAR(label_width_mm(l), w * 25.4 / 72, 0.5 * 25.4 / 72)
         << static_cast<char>(c);
   }
-  pclose(p);
 }
 
 // ---------------------------------------------------------------- SVG

@@ -35,6 +35,11 @@ Rendering render_bbox(const std::string& ps_file, double page_mm,
 Rendering render_pdf_bbox(const std::string& pdf_file, double page_mm,
                           double shift_mm);
 
+/// PostScript that leaves a template's labels out (each "show" takes its
+/// string and draws nothing): the lines alone, measured without the font's
+/// own widths.
+inline constexpr const char* kLabelsLeftOut = "/show { pop } def\n";
+
 /// `ps_file` with PostScript put before it, as a new file beside it named
 /// with `what` (for measuring a template with its labels left out, or at a
 /// smaller scale).
