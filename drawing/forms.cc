@@ -12,6 +12,12 @@ bool ends_with_any_case(const std::string& name, const char* ending) {
   return true;
 }
 
+void write_printer_correction(std::ostream& os) {
+  os << "%\n"
+     << "% 100% scaling factors - change for printer correction\n"
+     << kPrinterCorrectionLine << "%\n";
+}
+
 Form form_of_name(const std::string& name) {
   if (ends_with_any_case(name, ".pdf")) return Form::Pdf;
   if (ends_with_any_case(name, ".svg")) return Form::Svg;

@@ -15,6 +15,10 @@ enum class Form { PostScript, Pdf, Svg, Dxf };
 /// Whether `name` ends in `ending` (lower case), in any case.
 bool ends_with_any_case(const std::string& name, const char* ending);
 
+/// The four lines whose "1.0 1.0 scale " the user edits to make a printer
+/// draw true to size: every template and the tiled sheets carry them.
+void write_printer_correction(std::ostream& os);
+
 /// The form of a file name: ".pdf", ".svg" or ".dxf" at its end, in any
 /// case; PostScript for every other name (the form of every template before
 /// the other writers came).

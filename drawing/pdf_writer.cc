@@ -1,5 +1,6 @@
 #include "drawing/pdf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -67,10 +68,26 @@ void add_polyline(std::string& out, const Place& pl, const Polyline& line) {
 }
 
 void add_arc(std::string& out, const Place& pl, const Arc& a) {
-  const double pi = std::acos(-1.0);
   const double sweep = a.end_deg - a.start_deg;
   if (!(sweep > 0.0) || !(a.radius > 0.0)) return;
-  const int steps = static_cast<int>(std::ceil(sweep / kMaxArcStepDeg));
+  const std::vector<Point> p = bezier_arc(a);
+  out += dash_of(a.kind);
+  pl.put(out, p[0], " m\n");
+  for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
+    pl.put(out, p[i], " ");
+    pl.put(out, p[i + 1], " ");
+    pl.put(out, p[i + 2], " c\n");
+  }
+  out += "S\n";
+}
+
+}  // namespace
+
+std::vector<Point> bezier_arc(const Arc& a) {
+  const double pi = std::acos(-1.0);
+  const double sweep = a.end_deg - a.start_deg;
+  const int steps =
+      std::max(1, static_cast<int>(std::ceil(sweep / kMaxArcStepDeg)));
   const double step = sweep / steps * pi / 180.0;
   // Control points of a Bezier arc of angle `step`: 4/3 tan(step/4) of the
   // radius along the tangents.
@@ -79,23 +96,20 @@ void add_arc(std::string& out, const Place& pl, const Arc& a) {
     return Point(a.centre.x() + a.radius * std::cos(t),
                  a.centre.y() + a.radius * std::sin(t));
   };
-  out += dash_of(a.kind);
+  std::vector<Point> points;
+  points.reserve(1 + 3 * static_cast<std::size_t>(steps));
   double t = a.start_deg * pi / 180.0;
-  pl.put(out, on(t), " m\n");
+  points.push_back(on(t));
   for (int i = 0; i < steps; ++i) {
     const double u = t + step;
     const Point p0 = on(t), p3 = on(u);
-    const Point c1(p0.x() - k * std::sin(t), p0.y() + k * std::cos(t));
-    const Point c2(p3.x() + k * std::sin(u), p3.y() - k * std::cos(u));
-    pl.put(out, c1, " ");
-    pl.put(out, c2, " ");
-    pl.put(out, p3, " c\n");
+    points.emplace_back(p0.x() - k * std::sin(t), p0.y() + k * std::cos(t));
+    points.emplace_back(p3.x() + k * std::sin(u), p3.y() - k * std::cos(u));
+    points.push_back(p3);
     t = u;
   }
-  out += "S\n";
+  return points;
 }
-
-}  // namespace
 
 std::string pdf_string(const std::string& text) {
   std::string out;
@@ -111,13 +125,6 @@ std::string pdf_string(const std::string& text) {
       out += static_cast<char>(ch);
     }
   }
-  return out;
-}
-
-std::string pdf_polyline(const std::vector<Point>& points, bool dashed) {
-  std::string out;
-  add_polyline(out, {1.0, 0.0, 0.0},
-               {dashed ? LineKind::Fold : LineKind::Cut, points, false});
   return out;
 }
 

@@ -4,8 +4,8 @@
 // is embedded). Coordinates are written in PostScript points to 0.001 pt
 // (0.35 micrometres); circular arcs as cubic Bezier curves of at most 22.5
 // degrees each, which stray from the circle by less than 2e-7 of the radius
-// (0.001 mm at 5 m). write_pdf (drawing/forms.h) uses these; the tiled
-// sheets can too.
+// (0.001 mm at 5 m). write_pdf (drawing/forms.h) uses these, and the tiled
+// sheets the same arcs (bezier_arc).
 #pragma once
 
 #include <iosfwd>
@@ -21,9 +21,10 @@
 std::string pdf_content(const Page& page, double scale = 1.0, double dx = 0.0,
                         double dy = 0.0);
 
-/// "x y m" ... "S": a straight polyline of sheet points (mm), for marks the
-/// caller draws itself; `dashed` as a fold line.
-std::string pdf_polyline(const std::vector<Point>& points, bool dashed);
+/// `a` as cubic Bezier pieces of at most 22.5 degrees (one piece at the
+/// least): its start point, then each piece's two control points and its
+/// end point (1 + 3 n points), mm.
+std::vector<Point> bezier_arc(const Arc& a);
 
 /// Text for a PDF string "( ... )": parentheses and backslashes escaped,
 /// bytes outside printable ASCII as octal escapes.

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 /// The marks' colour: a clear blue, apart from the black template lines and
 /// still visible when printed in grey.
 constexpr double kMarkRGB[3] = {0.0, 0.3, 0.9};
@@ -81,10 +79,9 @@ class PsPainter : public Painter {
            "where\n"
         << "% its neighbour begins, lay the crosses over each other and "
            "tape.\n"
-        << page_size_ << "%\n"
-        << "% 100% scaling factors - change for printer correction\n"
-        << kPrinterCorrectionLine << "%\n"
-        << "/sheetmatrix matrix currentmatrix def\n"
+        << page_size_;
+    write_printer_correction(os_);
+    os_ << "/sheetmatrix matrix currentmatrix def\n"
         << "/Helvetica-Bold findfont /sheetfont exch def\n";
   }
   void begin_page(const std::string& comment) override {
@@ -182,26 +179,13 @@ class PdfPainter : public Painter {
     content_ << (closed ? "s\n" : "S\n");
   }
   void arc(const Arc& a) override {
-    // Cubic Bezier pieces of at most 22.5 degrees, as the templates' PDF
-    // draws them: they stray from the circle by less than 2e-7 of its radius.
-    const double turn = a.end_deg - a.start_deg;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(turn / 22.5)));
-    const double step = turn / pieces * kPi / 180.0;
-    const double k = 4.0 / 3.0 * std::tan(step / 4.0) * a.radius;
-    double t = a.start_deg * kPi / 180.0;
-    const double cx = a.centre.x(), cy = a.centre.y(), r = a.radius;
-    content_ << num(cx + r * std::cos(t)) << " " << num(cy + r * std::sin(t))
-             << " m\n";
-    for (int i = 0; i < pieces; ++i) {
-      const double u = t + step;
-      content_ << num(cx + r * std::cos(t) - k * std::sin(t)) << " "
-               << num(cy + r * std::sin(t) + k * std::cos(t)) << " "
-               << num(cx + r * std::cos(u) + k * std::sin(u)) << " "
-               << num(cy + r * std::sin(u) - k * std::cos(u)) << " "
-               << num(cx + r * std::cos(u)) << " " << num(cy + r * std::sin(u))
-               << " c\n";
-      t = u;
-    }
+    // As the templates' PDF draws it.
+    const std::vector<Point> p = bezier_arc(a);
+    content_ << num(p[0].x()) << " " << num(p[0].y()) << " m\n";
+    for (std::size_t i = 1; i + 2 < p.size(); i += 3)
+      content_ << num(p[i].x()) << " " << num(p[i].y()) << " "
+               << num(p[i + 1].x()) << " " << num(p[i + 1].y()) << " "
+               << num(p[i + 2].x()) << " " << num(p[i + 2].y()) << " c\n";
     content_ << "S\n";
   }
   void text(double x, double y, double size_mm,
@@ -222,16 +206,24 @@ class PdfPainter : public Painter {
 
 double pt_to_mm(double pt) { return pt / kPointsPerMM; }
 
+/// A label's estimated box: its width from the font, a quarter of its size
+/// below the base line and its size above.
+Box label_box(const Label& l) {
+  const double size = pt_to_mm(l.size_pt);
+  return {l.at.x(), l.at.x() + label_width_mm(l), l.at.y() - 0.25 * size,
+          l.at.y() + size};
+}
+
 /// What a page draws, labels counted with their estimated width, padded by a
 /// millimetre so that no line is cut at a window's edge.
 Window page_extent(const Page& p) {
   Box b = drawn_box(p);
   for (const Label& l : p.labels) {
-    const double size = pt_to_mm(l.size_pt);
-    b.xmin = std::min(b.xmin, l.at.x());
-    b.xmax = std::max(b.xmax, l.at.x() + label_width_mm(l));
-    b.ymin = std::min(b.ymin, l.at.y() - 0.25 * size);
-    b.ymax = std::max(b.ymax, l.at.y() + size);
+    const Box lb = label_box(l);
+    b.xmin = std::min(b.xmin, lb.xmin);
+    b.xmax = std::max(b.xmax, lb.xmax);
+    b.ymin = std::min(b.ymin, lb.ymin);
+    b.ymax = std::max(b.ymax, lb.ymax);
   }
   if (b.empty()) return {0, -1, 0, -1};
   return {b.xmin - 1.0, b.xmax + 1.0, b.ymin - 1.0, b.ymax + 1.0};
@@ -253,9 +245,8 @@ bool holds_ink(const Page& p, const Window& win) {
                   a.end_deg))
       return true;
   for (const Label& l : p.labels) {
-    const double size = pt_to_mm(l.size_pt);
-    if (l.at.x() <= w.x1 && l.at.x() + label_width_mm(l) >= w.x0 &&
-        l.at.y() - 0.25 * size <= w.y1 && l.at.y() + size >= w.y0)
+    const Box lb = label_box(l);
+    if (lb.xmin <= w.x1 && lb.xmax >= w.x0 && lb.ymin <= w.y1 && lb.ymax >= w.y0)
       return true;
   }
   return false;

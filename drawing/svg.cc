@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr double kCanvasHeightMM = 279.4;
+/// The canvas is the default sheet's height.
+constexpr double kCanvasHeightMM = kDefaultPaperHeightMM;
 
 /// "M x y" or "L x y" for a page point of the page shifted by `dx`.
 void point(std::string& d, char op, double dx, double x, double y) {

@@ -52,12 +52,10 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
     const int sheets = sheet_count(d, paper);
     if (sheets > 0) {
       const std::string tiled = sheets_file_name(name_);
-      const Form form = form_;
       if (write_whole_file(tiled, [&](std::ostream& os) {
-            write_sheets(os, d, form, paper);
+            write_sheets(os, d, form_, paper);
           }) == Written::kWhole) {
-        const std::string notice = sheets_notice(tiled, sheets);
-        if (!notice.empty()) said += " " + notice;
+        said += " " + sheets_notice(tiled, sheets);
       } else {
         con.refuse("The tiled sheets file " + tiled +
                    " could not be written in full.");
@@ -73,12 +71,6 @@ void write_unit_procs(std::ostream& os, bool mm_first) {
     os << "/mm { 2.834646 mul } def\n/in { 72 mul } def\n";
   else
     os << "/in { 72 mul } def\n/mm { 2.834646 mul } def\n";
-}
-
-void write_printer_correction(std::ostream& os) {
-  os << "%\n"
-     << "% 100% scaling factors - change for printer correction\n"
-     << kPrinterCorrectionLine << "%\n";
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {

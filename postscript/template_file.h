@@ -69,10 +69,6 @@ class TemplateFile {
 /// (mm first) or the dish's (in first).
 void write_unit_procs(std::ostream& os, bool mm_first);
 
-/// The four lines whose "1.0 1.0 scale " the user edits to make a printer
-/// draw true to size.
-void write_printer_correction(std::ostream& os);
-
 /// "%", the description, "%": the user's own line in the comment block. A
 /// carriage return or a form feed would end the comment early in PostScript
 /// and let the rest of the line run as code, so each is written as a blank.
@@ -89,9 +85,10 @@ void write_label_font(std::ostream& os);
 /// escaped) or the file breaks: returns `text` escaped for "( ... ) show".
 std::string ps_string(const std::string& text);
 
-/// The largest sheet that both A4 and US Letter hold, mm.
-constexpr double kSheetWidthMM = 210.0;
-constexpr double kSheetHeightMM = 279.4;
+/// The largest sheet that both A4 and US Letter hold, mm: the sheet the
+/// off-sheet warning measures against.
+constexpr double kSheetWidthMM = kDefaultPaperWidthMM;
+constexpr double kSheetHeightMM = kDefaultPaperHeightMM;
 
 /// The drawn extent of one page, mm from the page's lower left corner: the
 /// drawing's own box record (drawing/drawing.h).
