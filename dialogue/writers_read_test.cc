@@ -2,7 +2,6 @@
 // (librsvg, headless Chromium, ezdxf, Ghostscript, poppler) and measured
 // against drawings whose every length is known by hand.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>

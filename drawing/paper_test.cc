@@ -1,10 +1,11 @@
 #include "drawing/paper.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+
+#include "console/test_support.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ TEST(Paper, KnownNamesInAnyCase) {
 
 struct TempFile {
   std::string path;
-  explicit TempFile(const std::string& text) {
-    char name[] = "/tmp/kovris-paper-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path = name;
+  explicit TempFile(const std::string& text) : path(temp_file()) {
     std::ofstream(path) << text;
   }
   ~TempFile() { std::remove(path.c_str()); }

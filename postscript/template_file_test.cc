@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "console/console.h"
@@ -63,10 +62,7 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   d.pages[0].postscript = "% page\n";
   EXPECT_TRUE(file.finish(talk.con, d, ""));
   EXPECT_FALSE(file.is_open());
-  std::ifstream back(name);
-  std::string text((std::istreambuf_iterator<char>(back)),
-                   std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "% page\nshowpage\n");
+  EXPECT_EQ(read_file(name), "% page\nshowpage\n");
   EXPECT_EQ(talk.err.str(), "");
   std::remove(name.c_str());
   rmdir(dir);
