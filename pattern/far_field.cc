@@ -55,9 +55,8 @@ FarField::FarField(const HornDesign& d) : kind_(d.kind) {
   }
   const double a = d.aperture_h / 2;
   size_wl_ = d.aperture_h / lambda;
-  const double rho = apex_distance(d.aperture_h, d.guide_h, d.axial_length);
-  double q = k_ / (2 * rho);
-  if (q * a * a < kNoPhaseError) q = 0;
+  const double q =
+      quadratic_coefficient(k_, d.aperture_h, d.guide_h, d.axial_length);
   const double chi = kTE11Root / a;
   // The integrand's phase runs through at most k a (the Bessel factors)
   // plus q a^2 (the quadratic phase) radians.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "antenna/antenna.h"
+#include "console/console.h"
 #include "pattern/bessel.h"
 
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
@@ -18,13 +18,6 @@ namespace {
 
 bool positive_finite(double x) { return std::isfinite(x) && x > 0; }
 
-std::string fmt(double x) {
-  std::ostringstream s;
-  s.precision(4);
-  s << x;
-  return s.str();
-}
-
 /// Path difference between the aperture's centre and its edge, wavelengths.
 double edge_phase_error(double aperture, double rho, double lambda) {
   if (std::isinf(rho)) return 0;
@@ -36,8 +29,8 @@ double edge_phase_error(double aperture, double rho, double lambda) {
 std::string horn_design_fault(const HornDesign& d) {
   if (!positive_finite(d.freq_mhz)) return "the frequency must be greater than 0";
   if (d.freq_mhz < kMinFreqMHz || d.freq_mhz > kMaxFreqMHz)
-    return "the frequency must be from " + fmt(kMinFreqMHz) + " to " +
-           fmt(kMaxFreqMHz) + " MHz";
+    return "the frequency must be from " + format_g(kMinFreqMHz, 4) + " to " +
+           format_g(kMaxFreqMHz, 4) + " MHz";
   const bool cone = d.kind == HornKind::conical;
   const double lengths[] = {d.guide_h, cone ? 1.0 : d.guide_e, d.aperture_h,
                             cone ? 1.0 : d.aperture_e, d.axial_length};
@@ -47,26 +40,27 @@ std::string horn_design_fault(const HornDesign& d) {
   if (cone) {
     const double cutoff = kTE11Root * lambda / 3.14159265358979323846;
     if (d.guide_h <= cutoff)
-      return "a circular waveguide of " + fmt(d.guide_h) +
-             " mm is cut off at " + fmt(d.freq_mhz) +
-             " MHz (its diameter must exceed " + fmt(cutoff) + " mm)";
+      return "a circular waveguide of " + format_g(d.guide_h, 4) +
+             " mm is cut off at " + format_g(d.freq_mhz, 4) +
+             " MHz (its diameter must exceed " + format_g(cutoff, 4) + " mm)";
     if (d.aperture_h < d.guide_h)
       return "the aperture is narrower than the waveguide";
     if (d.aperture_h == d.guide_h)
       return "the aperture is no wider than the waveguide: that is no horn";
     if (d.aperture_h > kMaxConicalApertureWavelengths * lambda)
-      return "the aperture is more than " + fmt(kMaxConicalApertureWavelengths) +
+      return "the aperture is more than " +
+             format_g(kMaxConicalApertureWavelengths, 4) +
              " wavelengths across, beyond what the pattern model computes";
     const double rho = apex_distance(d.aperture_h, d.guide_h, d.axial_length);
     if (edge_phase_error(d.aperture_h, rho, lambda) > kMaxPhaseErrorWavelengths)
       return "the horn is too short for its aperture: its phase error is more "
-             "than " + fmt(kMaxPhaseErrorWavelengths) + " wavelengths";
+             "than " + format_g(kMaxPhaseErrorWavelengths, 4) + " wavelengths";
     return "";
   }
   if (d.guide_h <= lambda / 2)
-    return "a waveguide " + fmt(d.guide_h) + " mm wide is cut off at " +
-           fmt(d.freq_mhz) + " MHz (its broad side must exceed " +
-           fmt(lambda / 2) + " mm)";
+    return "a waveguide " + format_g(d.guide_h, 4) + " mm wide is cut off at " +
+           format_g(d.freq_mhz, 4) + " MHz (its broad side must exceed " +
+           format_g(lambda / 2, 4) + " mm)";
   if (d.aperture_h < d.guide_h)
     return "the H-plane aperture is narrower than the waveguide";
   if (d.aperture_e < d.guide_e)
@@ -76,13 +70,13 @@ std::string horn_design_fault(const HornDesign& d) {
            "is no horn";
   const double most = kMaxPyramidalApertureWavelengths * lambda;
   if (d.aperture_h > most || d.aperture_e > most)
-    return "the aperture is more than " + fmt(kMaxPyramidalApertureWavelengths) +
+    return "the aperture is more than " + format_g(kMaxPyramidalApertureWavelengths, 4) +
            " wavelengths across, beyond what the pattern model computes";
   const double rho_h = apex_distance(d.aperture_h, d.guide_h, d.axial_length);
   const double rho_e = apex_distance(d.aperture_e, d.guide_e, d.axial_length);
   if (edge_phase_error(d.aperture_h, rho_h, lambda) > kMaxPhaseErrorWavelengths ||
       edge_phase_error(d.aperture_e, rho_e, lambda) > kMaxPhaseErrorWavelengths)
     return "the horn is too short for its aperture: its phase error is more "
-           "than " + fmt(kMaxPhaseErrorWavelengths) + " wavelengths";
+           "than " + format_g(kMaxPhaseErrorWavelengths, 4) + " wavelengths";
   return "";
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "console/console.h"
 #include "pattern/beamwidth.h"
 #include "pattern/dish_feed.h"
 
@@ -12,11 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string length(double mm) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4g mm", mm);
-  return buf;
-}
+std::string length(double mm) { return format_g(mm, 4) + " mm"; }
 
 std::string beam(const std::optional<double>& bw, double drop) {
   if (bw) return fixed_text(*bw, 1) + " deg";
@@ -57,7 +54,7 @@ PatternSummary summarise(const FarField& f, std::optional<double> f_over_d) {
   s.e10 = beamwidth_deg(f, Plane::e, 10);
   s.h10 = beamwidth_deg(f, Plane::h, 10);
   if (f_over_d) {
-    DishFeed d;
+    DishIllumination d;
     d.f_over_d = *f_over_d;
     const double rim = rim_angle(*f_over_d);
     d.rim_deg = rim * 180 / kPi;
@@ -74,8 +71,7 @@ PatternSummary summarise(const FarField& f, std::optional<double> f_over_d) {
 void write_pattern_report(std::ostream& os, const HornDesign& d,
                           const std::vector<PatternRow>& rows,
                           const PatternSummary& s) {
-  char freq[64];
-  std::snprintf(freq, sizeof freq, "%.6g MHz", d.freq_mhz);
+  const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
   if (d.kind == HornKind::pyramidal) {
     os << "# far-field patterns of a pyramidal horn\n"
        << "# " << freq << ", waveguide " << length(d.guide_h) << " x "
@@ -111,7 +107,7 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
      << "# -10 dB beamwidth: E " << beam(s.e10, 10) << ", H "
      << beam(s.h10, 10) << "\n";
   if (s.dish) {
-    const DishFeed& f = *s.dish;
+    const DishIllumination& f = *s.dish;
     os << "# f/D " << fixed_text(f.f_over_d, 3) << ": rim angle " << fixed_text(f.rim_deg, 1)
        << " deg from the focus\n"
        << "# level at the rim: E " << fixed_text(f.rim_e_db, 2) << " dB, H "

@@ -21,7 +21,9 @@ struct PatternRow {
 std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
                                      double to_deg);
 
-struct DishFeed {
+/// How the horn lights the prime-focus dish of the asked f/D. (Named apart
+/// from the dish entries' feed record: both are linked into the program.)
+struct DishIllumination {
   double f_over_d = 0;
   double rim_deg = 0;
   double rim_e_db = 0, rim_h_db = 0;  ///< pattern levels at the rim
@@ -33,7 +35,7 @@ struct PatternSummary {
   /// Full beamwidths, degrees; empty when the plane does not fall that far
   /// within 90 degrees of the axis.
   std::optional<double> e3, h3, e10, h10;
-  std::optional<DishFeed> dish;
+  std::optional<DishIllumination> dish;
 };
 
 PatternSummary summarise(const FarField& f, std::optional<double> f_over_d);
