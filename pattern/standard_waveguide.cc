@@ -44,12 +44,15 @@ constexpr Entry kGuides[] = {
 
 }  // namespace
 
+bool has_waveguide_prefix(const std::string& name) {
+  return name.size() >= 2 &&
+         std::toupper(static_cast<unsigned char>(name[0])) == 'W' &&
+         std::toupper(static_cast<unsigned char>(name[1])) == 'R';
+}
+
 std::optional<WaveguideSize> standard_waveguide(const std::string& name) {
-  std::string upper;
-  for (char ch : name)
-    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (upper.compare(0, 2, "WR") != 0) return std::nullopt;
-  std::string number = upper.substr(2);
+  if (!has_waveguide_prefix(name)) return std::nullopt;
+  std::string number = name.substr(2);  // digits in the table: no case
   if (!number.empty() && number[0] == '-') number.erase(0, 1);
   for (const Entry& g : kGuides)
     if (number == g.number)

@@ -12,6 +12,9 @@ struct WaveguideSize {
   double narrow_mm;
 };
 
+/// Whether `name` begins as a standard guide's name does: "WR" in any case.
+bool has_waveguide_prefix(const std::string& name);
+
 /// The guide named `name`: "WR90", "WR-90", "wr90" and the like; empty for
 /// a name not in the table.
 std::optional<WaveguideSize> standard_waveguide(const std::string& name);

@@ -1,0 +1,12 @@
+// The door of the pattern room: the `kovris pattern` command, which prints a
+// horn's E- and H-plane far-field patterns, their beamwidths and how the
+// horn feeds a dish, and can draw them.
+#pragma once
+
+#include <iosfwd>
+
+/// Runs `kovris pattern` with the arguments after argv[1] (argv[1] is
+/// "pattern"): the table on `out`, messages on `err`. Returns 0 done, 2 a
+/// usage error (one line on `err`), 1 a stream or file not written.
+int run_pattern(int argc, const char* const* argv, std::ostream& out,
+                std::ostream& err);
