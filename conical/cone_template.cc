@@ -54,19 +54,19 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   outfil << "% " << title(horn) << "\n";
   outfil << std::setprecision(5);
   outfil << "% Circular waveguide diameter = " << std::setprecision(3)
-         << horn.circ_wg_diam / metric << " " << units << " \n";
+         << in_user_unit(horn.circ_wg_diam) << " \n";
   outfil << "% Conical horn aperture diameter = " << std::setprecision(3)
-         << horn.con_aperture_dia / metric << " " << units << " \n";
+         << in_user_unit(horn.con_aperture_dia) << " \n";
   outfil << "% Axial length = " << std::setprecision(3)
-         << horn.axial_length / metric << " " << units << " \n";
+         << in_user_unit(horn.axial_length) << " \n";
   outfil << "% Flare half-angle = " << std::setprecision(3)
          << horn.flare_angle * crad << " degrees  \n";
   outfil << "\n";
   outfil << "% Dimensions for conical horn template:\n";
   outfil << "% Inner radius = " << std::setprecision(3)
-         << p.inner_radius / metric << " " << units << " \n";
+         << in_user_unit(p.inner_radius) << " \n";
   outfil << "% Outer radius = " << std::setprecision(3)
-         << p.outer_radius / metric << " " << units << " \n";
+         << in_user_unit(p.outer_radius) << " \n";
   outfil << "% Rotation angle = " << std::setprecision(3)
          << p.rotation_angle_deg << " "
          << "degrees \n";
@@ -79,7 +79,7 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   outfil << "% Then roll it up into a funnel and solder the straight edges,"
          << "% then solder it to dircular waveguide.\n";
   outfil << "% Waveguide diameter is " << std::setprecision(4)
-         << horn.circ_wg_diam / metric << " " << units << "\n";
+         << in_user_unit(horn.circ_wg_diam) << "\n";
   outfil << "%\n%\n";
   d.postscript_header = outfil.str();
   outfil.str("");
@@ -195,9 +195,9 @@ void Conical_horn::PS_template(Console& con) {
 
   con.out << "\n\nDimensions for conical horn template:\n\n";
   con.out << "Inner radius = " << std::setprecision(3)
-          << p.inner_radius / metric << " " << units << " \n";
+          << in_user_unit(p.inner_radius) << " \n";
   con.out << "Outer radius = " << std::setprecision(3)
-          << p.outer_radius / metric << " " << units << " \n";
+          << in_user_unit(p.outer_radius) << " \n";
   con.out << "Rotation angle = " << std::setprecision(3) << p.rotation_angle_deg
           << " "
           << "degrees \n";

@@ -7,6 +7,7 @@
 #include "dish/dish.h"
 #include "postscript/primitives.h"
 #include "console/console.h"
+#include "console/length.h"
 #include "console/units.h"
 
 int dish_radius_points(double diameter) {
@@ -32,10 +33,10 @@ Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   std::ostringstream os;
   const int prad = dish_radius_points(dish.diameter);
   os << "%! PostScript\n"
-     << "% template for " << dish.diameter / metric << " " << units
+     << "% template for " << in_user_unit(dish.diameter)
      << " parabolic dish\n"
      << "% with f/d = " << dish.f_over_D << " and focal length = "
-     << dish.focal_length / metric << " " << units << "\n"
+     << in_user_unit(dish.focal_length) << "\n"
      << kGeneratedByLine
      << "%\n";
   write_description(os, descriptor);

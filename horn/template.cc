@@ -143,12 +143,12 @@ Drawing Horn::template_drawing(const std::string& descriptor,
   write_description(outfil, descriptor);
   outfil << "\n";
   outfil.precision(4);
-  outfil << "%   Axial length of horn is " << axial_length / metric << " "
-         << units << "\n"
-         << "%   H-plane aperture of horn is " << H_aperture / metric << " "
-         << units << "\n"
-         << "%   E-plane aperture of horn is " << E_aperture / metric << " "
-         << units << "\n";
+  outfil << "%   Axial length of horn is " << in_user_unit(axial_length)
+         << "\n"
+         << "%   H-plane aperture of horn is " << in_user_unit(H_aperture)
+         << "\n"
+         << "%   E-plane aperture of horn is " << in_user_unit(E_aperture)
+         << "\n";
   outfil.precision(3);
   comment_phase_center(outfil, "H", H_phase_center);
   comment_phase_center(outfil, "E", E_phase_center);
@@ -158,8 +158,8 @@ Drawing Horn::template_drawing(const std::string& descriptor,
          << "% Then fold up and solder horn% then solder it to waveguide "
             "flange.\n";
   outfil.precision(4);
-  outfil << "% Waveguide size is " << H_wg / metric << " " << units << " x "
-         << E_wg / metric << " " << units << "\n"
+  outfil << "% Waveguide size is " << in_user_unit(H_wg) << " x "
+         << in_user_unit(E_wg) << "\n"
          << "%\n"
          << "%\n";
   take_text(outfil, d.postscript_header);
