@@ -81,8 +81,7 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   outfil << "% Waveguide diameter is " << std::setprecision(4)
          << in_user_unit(horn.circ_wg_diam) << "\n";
   outfil << "%\n%\n";
-  d.postscript_header = outfil.str();
-  outfil.str("");
+  take_text(outfil, d.postscript_header);
   outfil << "gsave\n";
   outfil << "% HORN **********************************************\n";
   outfil << "%\n";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "antenna/antenna.h"
+#include "console/console.h"
 
 FlatPattern flat_pattern(double wg_dia, double aperture_dia,
                          double flare_angle) {
@@ -34,9 +34,7 @@ double sector_start_deg(const FlatPattern& p) {
 }
 
 double four_digits(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4g", x);
-  return std::strtod(buf, nullptr);
+  return std::strtod(format_g(x, 4).c_str(), nullptr);
 }
 
 DrawnSector drawn_sector(const FlatPattern& p) {

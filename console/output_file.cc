@@ -23,11 +23,12 @@ bool remove_unfinished(const std::string& name, bool existed) {
 
 }  // namespace
 
-bool close_checked(std::ofstream& file, const std::string& name, bool existed) {
+Written close_checked(std::ofstream& file, const std::string& name,
+                      bool existed) {
   file.close();
-  if (!file.fail()) return true;
-  remove_unfinished(name, existed);
-  return false;
+  if (!file.fail()) return Written::kWhole;
+  return remove_unfinished(name, existed) ? Written::kRemoved
+                                          : Written::kCutShort;
 }
 
 Written write_whole_file(const std::string& name,
@@ -36,8 +37,5 @@ Written write_whole_file(const std::string& name,
   std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file.is_open()) return Written::kNotOpened;
   write(file);
-  file.close();
-  if (!file.fail()) return Written::kWhole;
-  return remove_unfinished(name, existed) ? Written::kRemoved
-                                          : Written::kCutShort;
+  return close_checked(file, name, existed);
 }

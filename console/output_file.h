@@ -12,12 +12,7 @@
 /// name exists already (the program did not create it).
 bool output_exists(const std::string& name);
 
-/// Closes `file` (opened on `name`) and says whether everything written to
-/// it reached the file; an unfinished regular file that the program created
-/// (`existed` false) is removed.
-bool close_checked(std::ofstream& file, const std::string& name, bool existed);
-
-/// What became of a file `write_whole_file` wrote.
+/// What became of a file the program wrote.
 enum class Written {
   kWhole,      ///< everything written reached the file
   kNotOpened,  ///< the file could not be created or emptied
@@ -26,6 +21,12 @@ enum class Written {
   kRemoved,    ///< a write failed; the unfinished file the program created
                ///< was removed
 };
+
+/// Closes `file` (opened on `name`) and says what became of it: an
+/// unfinished regular file that the program created (`existed` false) is
+/// removed.
+Written close_checked(std::ofstream& file, const std::string& name,
+                      bool existed);
 
 /// Writes `write`'s output to `name` (created or emptied) and checks it was
 /// written whole; a regular file it created and could not finish is removed.

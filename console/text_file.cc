@@ -5,14 +5,18 @@
 #include "console/console.h"
 #include "console/output_file.h"
 
+void report_not_opened(Console& con) {
+  con.out.flush();
+  con.err << "Cannot open output file for output";
+  con.err.flush();
+}
+
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write) {
   const Written written =
       name ? write_whole_file(*name, write) : Written::kNotOpened;
   if (written == Written::kNotOpened) {
-    con.out.flush();
-    con.err << "Cannot open output file for output";
-    con.err.flush();
+    report_not_opened(con);
     return;
   }
   if (written == Written::kCutShort || written == Written::kRemoved)

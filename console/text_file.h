@@ -8,6 +8,11 @@
 
 class Console;
 
+/// "Cannot open output file for output" on the error stream (no line end,
+/// the console's output flushed before it): every file the program cannot
+/// open gets these words.
+void report_not_opened(Console& con);
+
 /// Creates or empties the file `name` and lets `write` fill it. A file that
 /// cannot be opened, or no name (one refused as too long), is reported on
 /// the error stream with "Cannot open output file for output", as the

@@ -20,9 +20,14 @@ double dish_curvature(int i, double focal_length) {
   return i_d * i_d / pa;
 }
 
+namespace {
+
+/// PostScript's own 72 points per inch: how the device draws the points.
+constexpr double kPointMM = 25.4 / 72.0;
+
+}  // namespace
+
 Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
-  // PostScript's own 72 points per inch: how the device draws the points.
-  constexpr double kPointMM = 25.4 / 72.0;
   const Point origin(kDishOriginX, kDishOriginY);
   auto at_points = [&](double x, double y) {
     return origin + Point(x * kPointMM, y * kPointMM);
@@ -50,8 +55,7 @@ Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   write_printer_correction(os);
   os << "% DISH **********************************************\n"
      << "\n";
-  d.postscript_header = os.str();
-  os.str("");
+  take_text(os, d.postscript_header);
   write_origin(os, origin);
   os << "% DISH\n"
      << "gsave\n"
@@ -101,8 +105,6 @@ void write_dish_template(std::ostream& os, const Dish& dish,
 }
 
 PageExtent dish_template_extent(const Dish& dish) {
-  // PostScript's own 72 points per inch: how the device draws the points.
-  constexpr double kPointMM = 25.4 / 72.0;
   // Default line width 1 point; the frame's mitred corners reach half of it
   // beyond the path on every side.
   constexpr double kHalfLine = 0.5 * kPointMM;

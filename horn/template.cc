@@ -53,13 +53,6 @@ PageExtent extent_of(const std::vector<Point>& points, const Point& offset) {
 
 bool on_sheet(const PageExtent& e) { return off_sheet_warning(e).empty(); }
 
-/// Cuts `os`'s text so far off into `into`, leaving `os` empty with its
-/// number format kept.
-void take_text(std::ostringstream& os, std::string& into) {
-  into = os.str();
-  os.str("");
-}
-
 /// "newpath", the dash, the line and "stroke": one fold line, in the
 /// file and in the drawing.
 void stroke_dashed(std::ostream& os, Page& page, const Point& offset,

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "console/console.h"
 #include "console/output_file.h"
+#include "console/text_file.h"
 
 const TemplateKind kDishTemplate = {
     " Dish description line: ",
@@ -29,9 +31,7 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
     file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
   }
   if (!outname || !file_.is_open()) {
-    con.out.flush();
-    con.err << "Cannot open output file for output";
-    con.err.flush();
+    report_not_opened(con);
     return false;
   }
   return true;
@@ -41,7 +41,7 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
                           const std::string& warning) {
   if (!file_.is_open()) return false;
   write_in_form(file_, d, form_);
-  if (!close_checked(file_, name_, !created_)) {
+  if (close_checked(file_, name_, !created_) != Written::kWhole) {
     con.refuse("The template file could not be written in full.");
     return false;
   }
@@ -71,6 +71,11 @@ void write_unit_procs(std::ostream& os, bool mm_first) {
     os << "/mm { 2.834646 mul } def\n/in { 72 mul } def\n";
   else
     os << "/in { 72 mul } def\n/mm { 2.834646 mul } def\n";
+}
+
+void take_text(std::ostringstream& os, std::string& into) {
+  into = os.str();
+  os.str("");
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {

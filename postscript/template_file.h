@@ -69,6 +69,11 @@ class TemplateFile {
 /// (mm first) or the dish's (in first).
 void write_unit_procs(std::ostream& os, bool mm_first);
 
+/// Cuts `os`'s text so far off into `into`, leaving `os` empty with its
+/// number format kept: a template writes its header and pages on one
+/// stream, each page's text going to its own place in the drawing.
+void take_text(std::ostringstream& os, std::string& into);
+
 /// "%", the description, "%": the user's own line in the comment block. A
 /// carriage return or a form feed would end the comment early in PostScript
 /// and let the rest of the line run as code, so each is written as a blank.
