@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
@@ -155,10 +158,13 @@ std::vector<std::string> render_pages(const std::string& file,
                 status);
   std::vector<std::string> pages;
   if (status != 0) return pages;
-  const std::string list = pipe_output(
-      "ls " + shell_quoted(dir) + " | grep '^page-.*\\.png$' | sort", status);
-  std::istringstream in(list);
-  std::string name;
-  while (std::getline(in, name)) pages.push_back(dir + "/" + name);
+  std::error_code ignored;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ignored)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("page-", 0) == 0 && name.size() >= 9 &&
+        name.compare(name.size() - 4, 4, ".png") == 0)
+      pages.push_back(dir + "/" + name);
+  }
+  std::sort(pages.begin(), pages.end());
   return pages;
 }
