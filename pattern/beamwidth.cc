@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "pattern/pi.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 double amplitude(const FarField& f, Plane plane, double theta) {
   const PlaneAmplitudes a = f.at(theta);

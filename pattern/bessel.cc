@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "pattern/pi.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 void series(double x, double& j0, double& j1) {
   // J0 = sum (-q)^k / (k!)^2, J1 = (x/2) sum (-q)^k / (k! (k+1)!), q = x^2/4.

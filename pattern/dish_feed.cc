@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "pattern/pi.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 /// Simpson's rule over [lo, hi] with an even number of intervals, at least
 /// `min_intervals`.

@@ -4,10 +4,10 @@
 
 #include "pattern/bessel.h"
 #include "pattern/fresnel_complex.h"
+#include "pattern/pi.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 using cplx = std::complex<double>;
 
 /// Below this edge phase, rad, a plane is taken to have none.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "pattern/pi.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 std::complex<double> series(double x) {
   // C = sum (-1)^n (pi/2)^(2n) x^(4n+1) / ((2n)! (4n+1))

@@ -6,6 +6,7 @@
 #include "antenna/antenna.h"
 #include "console/console.h"
 #include "pattern/bessel.h"
+#include "pattern/pi.h"
 
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
 
@@ -38,7 +39,7 @@ std::string horn_design_fault(const HornDesign& d) {
     if (!positive_finite(x)) return "every length must be greater than 0";
   const double lambda = wavelength_mm(d.freq_mhz);
   if (cone) {
-    const double cutoff = kTE11Root * lambda / 3.14159265358979323846;
+    const double cutoff = kTE11Root * lambda / kPi;
     if (d.guide_h <= cutoff)
       return "a circular waveguide of " + format_g(d.guide_h, 4) +
              " mm is cut off at " + format_g(d.freq_mhz, 4) +

@@ -12,10 +12,9 @@
 #include "pattern/beamwidth.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
+#include "pattern/pi.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The plot frame on the page, mm, and its scale.
 constexpr double kLeft = 35, kRight = 190, kBottom = 70, kTop = 220;

@@ -8,10 +8,9 @@
 #include "console/console.h"
 #include "pattern/beamwidth.h"
 #include "pattern/dish_feed.h"
+#include "pattern/pi.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::string length(double mm) { return format_g(mm, 4) + " mm"; }
 
