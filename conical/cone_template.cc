@@ -8,6 +8,7 @@
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "drawing/drawing.h"
+#include "drawing/measure.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
@@ -127,7 +128,7 @@ void Conical_horn::PS_template(Console& con) {
   // brought into one turn first (fmod is exact), so that the sine of an
   // angle of astronomical size is the same on every system rather than
   // whatever a maths library makes of it.
-  constexpr double kTurn = 6.283185307179586;  // radians
+  constexpr double kTurn = 2 * kFullPi;  // radians
   if (std::isfinite(flare_angle) &&
       !(std::sin(std::fmod(flare_angle, kTurn)) > 0.0)) {
     con.discard_line();
