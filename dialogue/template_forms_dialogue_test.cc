@@ -218,7 +218,9 @@ TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   const RunResult ps = run_kovris(script('C', answers + "c.ps"), dir);
   const RunResult pdf = run_kovris(script('C', answers + "c.pdf"), dir);
   unsetenv("PAPERSIZE");
-  EXPECT_NE(ps.err.find("54.9 mm at the top"), std::string::npos) << ps.err;
+  // The sector's top: 140 + 194.05 mm (50 / sin(atan(40 / 150))) and half
+  // the line width, 334.23 mm.
+  EXPECT_NE(ps.err.find("54.8 mm at the top"), std::string::npos) << ps.err;
   // The same warning; the tiled sheets come in the typed form.
   std::string ps_err = ps.err;
   const std::size_t sheets = ps_err.find("c-sheets.ps");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/box.h"
+
 /// The blank border every sheet keeps for printers that cannot print to the
 /// edge, mm.
 constexpr double kSheetMarginMM = 10.0;
@@ -24,9 +26,7 @@ constexpr double kRulerMM = 100.0;
 constexpr double kRulerTickSpacingMM = 10.0;
 
 /// A rectangle, mm.
-struct Window {
-  double x0, x1, y0, y1;
-};
+using Window = Box;
 
 /// One sheet of the grid. Row 1 is the top row and column 1 the left one, as
 /// the sheets lie on the table once taped.
