@@ -16,13 +16,6 @@
 
 namespace {
 
-/// How a cone too large for one sheet is still made (the method the
-/// information text gives).
-const char kScalingAdvice[] =
-    "To make it, print the template for a much higher frequency and scale it "
-    "up with the dimensions shown for the frequency you want, as the "
-    "information text (entry I) describes.";
-
 /// The text of the first comment line and of the label, without "% " or
 /// the parentheses: the gain and frequency, or the frequency alone when the
 /// gain could not be estimated.
@@ -124,10 +117,6 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   return d;
 }
 
-std::string cone_warning(const FlatPattern& p) {
-  return off_sheet_warning(sector_extent(drawn_sector(p)), kScalingAdvice);
-}
-
 void Conical_horn::PS_template(Console& con) {
   if (straight_tube()) {
     con.discard_line();
@@ -201,5 +190,5 @@ void Conical_horn::PS_template(Console& con) {
           << " "
           << "degrees \n";
   if (!opened) return;
-  file.finish(con, cone_drawing(*this, p, descriptor), cone_warning(p));
+  file.finish(con, cone_drawing(*this, p, descriptor));
 }

@@ -83,7 +83,3 @@ class Conical_horn : public Antenna {
 /// (4 significant digits).
 Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
                      const std::string& descriptor);
-
-/// The off-sheet warning of the pattern `p` (empty when it fits), with the
-/// advice on how to make a cone larger than the sheet.
-std::string cone_warning(const FlatPattern& p);

@@ -136,6 +136,5 @@ void Dish::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kDishTemplate, descriptor)) return;
-  file.finish(con, dish_drawing(*this, descriptor),
-              off_sheet_warning(dish_template_extent(*this)));
+  file.finish(con, dish_drawing(*this, descriptor));
 }
