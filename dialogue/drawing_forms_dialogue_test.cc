@@ -179,9 +179,10 @@ void check_sheets(const std::string& dir, const OffSheet& t,
   EXPECT_EQ(r.out, ps.out);
   // The warning, as before, then where the sheets are.
   const std::string warning = ps.err.substr(0, ps.err.find(" The whole"));
-  EXPECT_EQ(r.err, warning + " The whole drawing is also in " + sheets +
-                       ", tiled over " + std::to_string(t.sheets) +
-                       " sheets to trim and tape together.\n");
+  EXPECT_EQ(r.err, warning + " The whole drawing is in " + sheets +
+                       ", tiled at true size over " + std::to_string(t.sheets) +
+                       " sheets of that paper to trim and tape together as "
+                       "that file says.\n");
   EXPECT_TRUE(file_exists(dir + "/" + typed));
   const std::string text = read_file(dir + "/" + sheets);
   const std::vector<SheetComment> windows = sheet_comments(text);
@@ -255,7 +256,8 @@ TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
   const RunResult r = run_kovris(script('G', std::string(kBigCone) + "cone"), dir);
   EXPECT_TRUE(file_exists(dir + "/cone"));
   EXPECT_TRUE(file_exists(dir + "/cone-sheets"));
-  EXPECT_NE(r.err.find("in cone-sheets, tiled over 3 sheets"), std::string::npos)
+  EXPECT_NE(r.err.find("in cone-sheets, tiled at true size over 3 sheets"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(read_file(dir + "/cone-sheets").rfind("%! PostScript", 0), 0u);
 }
