@@ -1,16 +1,10 @@
 #include "drawing/drawing.h"
 
-#include <algorithm>
 #include <cmath>
 
-namespace {
+#include "drawing/label_font.h"
 
-void take(Box& b, double x, double y, double half) {
-  b.xmin = std::min(b.xmin, x - half);
-  b.xmax = std::max(b.xmax, x + half);
-  b.ymin = std::min(b.ymin, y - half);
-  b.ymax = std::max(b.ymax, y + half);
-}
+namespace {
 
 bool angle_within(double a, double start, double end) {
   // The multiple of 360 degrees of `a` at or above `start`.
@@ -22,19 +16,26 @@ bool angle_within(double a, double start, double end) {
 }  // namespace
 
 Box drawn_box(const Page& page) {
-  Box b = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
-  const double half = 0.5 * kLineWidthMM;
+  Box b;
   for (const Polyline& l : page.lines)
-    for (const Point& p : l.points) take(b, p.x(), p.y(), half);
+    for (const Point& p : l.points) b.add(p);
   for (const Arc& a : page.arcs) {
-    const double pi = std::acos(-1.0);
-    for (double deg : {a.start_deg, a.end_deg})
-      take(b, a.centre.x() + a.radius * std::cos(deg * pi / 180),
-           a.centre.y() + a.radius * std::sin(deg * pi / 180), half);
+    auto at = [&a](double deg) {
+      return a.centre + Point(a.radius * std::cos(radians(deg)),
+                              a.radius * std::sin(radians(deg)));
+    };
+    b.add(at(a.start_deg));
+    b.add(at(a.end_deg));
     for (int q = 0; q < 4; ++q)
       if (angle_within(90.0 * q, a.start_deg, a.end_deg))
-        take(b, a.centre.x() + a.radius * (q == 0 ? 1 : q == 2 ? -1 : 0),
-             a.centre.y() + a.radius * (q == 1 ? 1 : q == 3 ? -1 : 0), half);
+        b.add(a.centre + Point(a.radius * (q == 0 ? 1 : q == 2 ? -1 : 0),
+                               a.radius * (q == 1 ? 1 : q == 3 ? -1 : 0)));
   }
+  return b.empty() ? b : b.grown(0.5 * kLineWidthMM);
+}
+
+Box page_extent(const Page& page) {
+  Box b = drawn_box(page);
+  for (const Label& l : page.labels) b.unite(label_extent(l));
   return b;
 }

@@ -1,26 +1,25 @@
 // The DXF drawing of a template: AutoCAD R12 ASCII, the oldest form every
 // CAD and CNC program still reads, in millimetres ($INSUNITS 4, metric
 // $MEASUREMENT 1), with the coordinates of the SVG drawing: page 1 as on the
-// PostScript page (y up from the bottom edge), page 2 230 mm to the right.
+// PostScript page (y up from the bottom edge), page 2 20 mm right of page 1's
+// drawn extent, labels included (page_shifts).
 //
-// Three layers: CUT (continuous), FOLD (the file's own DASHED line type,
-// 10 points on and 10 off as the printed template has it) and TEXT. Straight
-// edges are LINE entities, circular arcs ARC entities, and a curve traced by
-// many points (the dish profile) one POLYLINE, so a machine follows it in one
-// pass.
+// Three layers, each of its own colour, that a cutter's software assigns its
+// operations by: CUT (red, continuous), FOLD (blue, the file's own DASHED
+// line type, 10 points on and 10 off as the printed template has it) and
+// TEXT (white on black, black on white). Straight edges are LINE entities,
+// circular arcs ARC entities, and a curve traced by its points (the dish
+// profile) one POLYLINE however many points it has, so a machine follows it
+// in one pass.
 #include <cmath>
 #include <ostream>
 #include <string>
 
 #include "drawing/forms.h"
+#include "drawing/measure.h"
 #include "drawing/vector_text.h"
 
 namespace {
-
-/// The sharpest turn between neighbouring segments that still counts as one
-/// smooth curve rather than a corner, degrees. The dish profile turns by
-/// well under a degree a point; a template's corners by 20 degrees or more.
-constexpr double kSmoothTurnDeg = 10.0;
 
 /// Gathers the file in memory and writes it in one piece at the end.
 class Dxf {
@@ -67,32 +66,18 @@ void line(Dxf& f, LineKind k, double x0, double y0, double x1, double y1) {
   f.point(11, x1, y1);
 }
 
-/// Whether every turn along `l` is gentle: a traced curve, not an outline.
-bool smooth(const Polyline& l) {
-  const std::size_t n = l.points.size();
-  if (n < 3) return false;
-  const double pi = std::acos(-1.0);
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const Point& a = l.points[i - 1];
-    const Point& b = l.points[i];
-    const Point& c = l.points[i + 1];
-    const double t1 = std::atan2(b.y() - a.y(), b.x() - a.x());
-    const double t2 = std::atan2(c.y() - b.y(), c.x() - b.x());
-    double turn = std::fabs(t2 - t1) * 180.0 / pi;
-    if (turn > 180.0) turn = 360.0 - turn;
-    if (turn > kSmoothTurnDeg) return false;
-  }
-  return true;
-}
-
 void polyline(Dxf& f, const Polyline& l, double dx) {
-  if (smooth(l)) {
+  if (l.traced) {
     f.group(0, "POLYLINE");
     f.group(8, layer_of(l.kind));
     f.group(66, 1);
     f.point(10, 0.0, 0.0);
     f.group(70, l.closed ? 1 : 0);
-    for (const Point& p : l.points) {
+    for (std::size_t i = 0; i < l.points.size(); ++i) {
+      const Point& p = l.points[i];
+      // A point that repeats the one before adds a segment of no length.
+      if (i > 0 && p.x() == l.points[i - 1].x() && p.y() == l.points[i - 1].y())
+        continue;
       f.group(0, "VERTEX");
       f.group(8, layer_of(l.kind));
       f.point(10, p.x() + dx, p.y());
@@ -179,9 +164,9 @@ void tables(Dxf& f) {
   f.group(0, "TABLE");
   f.group(2, "LAYER");
   f.group(70, 3);
-  layer(f, "CUT", 7, "CONTINUOUS");   // white on black, black on white
-  layer(f, "FOLD", 1, "DASHED");      // red
-  layer(f, "TEXT", 5, "CONTINUOUS");  // blue
+  layer(f, "CUT", 1, "CONTINUOUS");   // red
+  layer(f, "FOLD", 5, "DASHED");      // blue
+  layer(f, "TEXT", 7, "CONTINUOUS");  // white on black, black on white
   f.group(0, "ENDTAB");
   f.group(0, "TABLE");
   f.group(2, "STYLE");
@@ -219,8 +204,9 @@ void write_dxf(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
   tables(f);
   f.group(0, "SECTION");
   f.group(2, "ENTITIES");
+  const std::vector<double> shift = page_shifts(d);
   for (std::size_t i = 0; i < d.pages.size(); ++i) {
-    const double dx = kPageSpacingMM * static_cast<double>(i);
+    const double dx = shift[i];
     const Page& p = d.pages[i];
     for (const Polyline& l : p.lines)
       if (l.points.size() >= 2) polyline(f, l, dx);
@@ -232,7 +218,7 @@ void write_dxf(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
       f.point(10, l.at.x() + dx, l.at.y());
       // DXF text height is the height of a capital: 0.72 of Helvetica's
       // font size.
-      f.group(40, 0.72 * l.size_pt * 25.4 / 72.0);
+      f.group(40, 0.72 * mm_of_points(l.size_pt));
       f.group(1, dxf_text(l.text));
     }
   }

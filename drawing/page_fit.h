@@ -5,20 +5,14 @@
 // draws, its labels included, against the paper's edges. A printed template
 // that loses its top or its title over the paper's edge is a part cut wrong,
 // so the fit, the off-sheet warning and the tiled sheets all take the page's
-// extent from the one function below.
+// extent from one function, page_extent (drawing/drawing.h): its lines and
+// its labels as Helvetica-Bold sets them.
 #pragma once
 
 #include <vector>
 
 #include "drawing/drawing.h"
 #include "drawing/paper.h"
-
-/// What `page` draws, mm from its lower left corner: its lines and arcs
-/// with half the line width around them (drawn_box) and the box of every
-/// label: its advance width in Helvetica-Bold across, a quarter of its size
-/// below the base line and its size above (an estimate that holds the
-/// capitals and the descenders of the font). Empty for an empty page.
-Box page_drawn_extent(const Page& page);
 
 /// How far a page's drawing runs past each edge of the paper, mm; 0 on a
 /// side it stays within.

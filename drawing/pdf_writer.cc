@@ -1,35 +1,19 @@
 #include "drawing/pdf_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "drawing/forms.h"
+#include "drawing/vector_text.h"
 
 namespace {
 
 constexpr double kMaxArcStepDeg = 22.5;
 
 /// Appends a length in points, to 0.001 pt, without trailing zeros.
-void append_num(std::string& out, double pt) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, pt,
-                               std::chars_format::fixed, 3);
-  char* end = r.ptr;
-  if (r.ec != std::errc()) {  // beyond any page: never drawn
-    out += '0';
-    return;
-  }
-  while (end > buf && end[-1] == '0') --end;
-  if (end > buf && end[-1] == '.') --end;
-  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
-    out += '0';
-    return;
-  }
-  out.append(buf, end);
-}
+void append_num(std::string& out, double pt) { append_fixed_number(out, pt, 3); }
 
 std::string num(double pt) {
   std::string s;
@@ -84,11 +68,10 @@ void add_arc(std::string& out, const Place& pl, const Arc& a) {
 }  // namespace
 
 std::vector<Point> bezier_arc(const Arc& a) {
-  const double pi = std::acos(-1.0);
   const double sweep = a.end_deg - a.start_deg;
   const int steps =
       std::max(1, static_cast<int>(std::ceil(sweep / kMaxArcStepDeg)));
-  const double step = sweep / steps * pi / 180.0;
+  const double step = radians(sweep / steps);
   // Control points of a Bezier arc of angle `step`: 4/3 tan(step/4) of the
   // radius along the tangents.
   const double k = 4.0 / 3.0 * std::tan(step / 4.0) * a.radius;
@@ -98,7 +81,7 @@ std::vector<Point> bezier_arc(const Arc& a) {
   };
   std::vector<Point> points;
   points.reserve(1 + 3 * static_cast<std::size_t>(steps));
-  double t = a.start_deg * pi / 180.0;
+  double t = radians(a.start_deg);
   points.push_back(on(t));
   for (int i = 0; i < steps; ++i) {
     const double u = t + step;

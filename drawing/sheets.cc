@@ -149,8 +149,8 @@ class PsPainter : public Painter {
         << " dup scale\n";
   }
   void clip(const Window& w) override {
-    os_ << num(w.x0) << " " << num(w.y0) << " " << num(w.x1 - w.x0) << " "
-        << num(w.y1 - w.y0) << " rectclip\n";
+    os_ << num(w.xmin) << " " << num(w.ymin) << " " << num(w.xmax - w.xmin) << " "
+        << num(w.ymax - w.ymin) << " rectclip\n";
   }
   void colour(const double rgb[3]) override {
     os_ << num(rgb[0]) << " " << num(rgb[1]) << " " << num(rgb[2])
@@ -209,8 +209,8 @@ class PdfPainter : public Painter {
              << " " << num(p.dy) << " cm\n";
   }
   void clip(const Window& w) override {
-    content_ << num(w.x0) << " " << num(w.y0) << " " << num(w.x1 - w.x0)
-             << " " << num(w.y1 - w.y0) << " re W n\n";
+    content_ << num(w.xmin) << " " << num(w.ymin) << " " << num(w.xmax - w.xmin)
+             << " " << num(w.ymax - w.ymin) << " re W n\n";
   }
   void colour(const double rgb[3]) override {
     const std::string c =
@@ -269,17 +269,17 @@ Box label_box(const Label& l) {
 }
 
 /// What a page draws, labels included, as the fit on the paper measures it
-/// (drawing/page_fit.h), padded by a millimetre so that no line is cut at a
+/// (page_extent), padded by a millimetre so that no line is cut at a
 /// window's edge.
-Window page_extent(const Page& p) {
-  const Box b = page_drawn_extent(p);
+Window padded_page_extent(const Page& p) {
+  const Box b = page_extent(p);
   if (b.empty()) return {0, -1, 0, -1};
-  return {b.xmin - 1.0, b.xmax + 1.0, b.ymin - 1.0, b.ymax + 1.0};
+  return b.grown(1.0);
 }
 
 bool holds_ink(const Page& p, const Window& win) {
   const double half = kLineWidthMM / 2;
-  const Window w{win.x0 - half, win.x1 + half, win.y0 - half, win.y1 + half};
+  const Window w{win.xmin - half, win.xmax + half, win.ymin - half, win.ymax + half};
   for (const Polyline& l : p.lines) {
     const std::size_t n = l.points.size();
     for (std::size_t i = 0; i + 1 < n + (l.closed ? 1 : 0); ++i) {
@@ -294,7 +294,7 @@ bool holds_ink(const Page& p, const Window& win) {
       return true;
   for (const Label& l : p.labels) {
     const Box lb = label_box(l);
-    if (lb.xmin <= w.x1 && lb.xmax >= w.x0 && lb.ymin <= w.y1 && lb.ymax >= w.y0)
+    if (lb.xmin <= w.xmax && lb.xmax >= w.xmin && lb.ymin <= w.ymax && lb.ymax >= w.ymin)
       return true;
   }
   return false;
@@ -303,8 +303,8 @@ bool holds_ink(const Page& p, const Window& win) {
 std::vector<SheetGrid> grids(const Drawing& d, const Paper& paper) {
   std::vector<SheetGrid> all;
   for (const Page& p : d.pages) {
-    const Window e = page_extent(p);
-    if (e.x1 < e.x0) {
+    const Window e = padded_page_extent(p);
+    if (e.xmax < e.xmin) {
       all.push_back(SheetGrid{});
       continue;
     }
@@ -358,13 +358,8 @@ void paint_page(Painter& out, const Page& p, double width,
 
 /// The extent of every window of a grid, kept or not.
 Window grid_extent(const SheetGrid& g) {
-  Window e{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
-  for (const Sheet& s : g.sheets) {
-    e.x0 = std::min(e.x0, s.window.x0);
-    e.x1 = std::max(e.x1, s.window.x1);
-    e.y0 = std::min(e.y0, s.window.y0);
-    e.y1 = std::max(e.y1, s.window.y1);
-  }
+  Window e;
+  for (const Sheet& s : g.sheets) e.unite(s.window);
   return e;
 }
 
@@ -378,17 +373,14 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
                const Paper& paper) {
   // The pages side by side in map space, each shifted by `shift[i]`.
   std::vector<double> shift(gs.size(), 0.0);
-  Window all{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  Window all;
   double next = 0.0;
   for (std::size_t i = 0; i < gs.size(); ++i) {
     if (gs[i].sheets.empty()) continue;
     const Window e = grid_extent(gs[i]);
-    shift[i] = all.x1 < all.x0 ? 0.0 : next - e.x0;
-    all.x0 = std::min(all.x0, e.x0 + shift[i]);
-    all.x1 = std::max(all.x1, e.x1 + shift[i]);
-    all.y0 = std::min(all.y0, e.y0);
-    all.y1 = std::max(all.y1, e.y1);
-    next = all.x1 + kMapPageGapMM;
+    shift[i] = all.xmax < all.xmin ? 0.0 : next - e.xmin;
+    all.unite(e.moved(shift[i], 0.0));
+    next = all.xmax + kMapPageGapMM;
   }
   const int n = total_sheets(gs);
   out.begin_page("% map of the " + std::to_string(n) + " sheets");
@@ -409,17 +401,17 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
     const double name = kMapNameMM / map.scale;
     for (const Sheet& s : gs[i].sheets) {
       const Window& w = s.window;
-      out.polyline({Point(w.x0, w.y0), Point(w.x1, w.y0), Point(w.x1, w.y1),
-                    Point(w.x0, w.y1)},
+      out.polyline({Point(w.xmin, w.ymin), Point(w.xmax, w.ymin), Point(w.xmax, w.ymax),
+                    Point(w.xmin, w.ymax)},
                    true);
       const std::string rc =
           std::to_string(s.row) + "," + std::to_string(s.column);
-      out.text((w.x0 + w.x1) / 2 - 0.3 * name * rc.size(),
-               (w.y0 + w.y1) / 2 - 0.35 * name, name, rc);
+      out.text((w.xmin + w.xmax) / 2 - 0.3 * name * rc.size(),
+               (w.ymin + w.ymax) / 2 - 0.35 * name, name, rc);
     }
     if (gs.size() > 1) {
       const Window e = grid_extent(gs[i]);
-      out.text(e.x0, e.y0 - 1.3 * name, name, "page " + std::to_string(i + 1));
+      out.text(e.xmin, e.ymin - 1.3 * name, name, "page " + std::to_string(i + 1));
     }
     out.restore();
   }
@@ -465,8 +457,8 @@ void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
   // A line reaching into the window by less than its half width still
   // shows there.
   const double reach = kLineWidthMM;
-  const Window near{s.window.x0 - reach, s.window.x1 + reach,
-                    s.window.y0 - reach, s.window.y1 + reach};
+  const Window near{s.window.xmin - reach, s.window.xmax + reach,
+                    s.window.ymin - reach, s.window.ymax + reach};
   paint_page(out, d.pages[page - 1], kLineWidthMM, &near);
   out.restore();
   out.end_page();

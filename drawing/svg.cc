@@ -2,24 +2,35 @@
 // millimetres and a viewBox in millimetres, so a browser, Inkscape or a laser
 // cutter's software shows it at true size.
 //
-// The canvas is a sheet 279.4 mm tall with page 1 on it as on the PostScript
-// page (x from the left edge, y up from the bottom edge) and page 2 of a
-// two-page template 230 mm to the right. SVG counts y down from the top, so a
-// page point (x, y) of page p is drawn at (x + 230 (p - 1), 279.4 - y). A
-// drawing that runs off that canvas widens the viewBox outward to hold it,
-// with every coordinate unchanged, so nothing is cut off.
+// The canvas is a sheet 210 by 279.4 mm with page 1 on it as on the
+// PostScript page (x from the left edge, y up from the bottom edge) and page
+// 2 of a two-page template 20 mm right of page 1's drawn extent, labels
+// included (page_shifts). SVG counts y down from the top, so a page point
+// (x, y) of a page shifted by dx is drawn at (x + dx, 279.4 - y). A drawing
+// that runs off that canvas widens the viewBox outward to hold it, with every
+// coordinate unchanged, so nothing is cut off.
+//
+// Laser cutters' software picks its operations by colour: cut lines are pure
+// red, fold lines pure blue (and dashed, for the eye and for a printer),
+// labels black.
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 
 #include "drawing/forms.h"
+#include "drawing/measure.h"
 #include "drawing/vector_text.h"
 
 namespace {
 
 /// The canvas is the default sheet's height.
 constexpr double kCanvasHeightMM = kDefaultPaperHeightMM;
+
+/// The colours a cutter's software tells the roles apart by.
+constexpr char kCutColour[] = "#ff0000";
+constexpr char kFoldColour[] = "#0000ff";
+constexpr char kLabelColour[] = "#000000";
 
 /// "M x y" or "L x y" for a page point of the page shifted by `dx`.
 void point(std::string& d, char op, double dx, double x, double y) {
@@ -38,7 +49,7 @@ void path(std::ostream& os, const std::string& d) {
 /// The SVG arc command to the point at `deg` on the circle: counter-clockwise
 /// on the page is clockwise on the y-down canvas (sweep flag 0).
 void arc_to(std::string& d, const Arc& a, double dx, double deg, bool large) {
-  const double rad = deg * std::acos(-1.0) / 180.0;
+  const double rad = radians(deg);
   const std::string r = vector_number(a.radius);
   d += "A " + r + " " + r + " 0 " + (large ? "1" : "0") + " 0 ";
   d += vector_number(a.centre.x() + a.radius * std::cos(rad) + dx) + " ";
@@ -49,7 +60,7 @@ void arc_to(std::string& d, const Arc& a, double dx, double deg, bool large) {
 
 std::string arc_path(const Arc& a, double dx) {
   std::string d;
-  const double rad = a.start_deg * std::acos(-1.0) / 180.0;
+  const double rad = radians(a.start_deg);
   point(d, 'M', dx, a.centre.x() + a.radius * std::cos(rad),
         a.centre.y() + a.radius * std::sin(rad));
   const double turn = a.end_deg - a.start_deg;
@@ -84,15 +95,18 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
   if (!any) return;
   const std::string width = vector_number(kLineWidthMM);
   if (kind == LineKind::Cut) {
-    os << "<g id=\"cut\" fill=\"none\" stroke=\"#000000\" stroke-width=\""
-       << width << "\">\n";
+    os << "<g id=\"cut\" fill=\"none\" stroke=\""
+       << (d.for_cutting ? kCutColour : kLabelColour)
+       << "\" stroke-width=\"" << width << "\">\n";
   } else {
     const std::string dash = vector_number(kFoldDashMM);
-    os << "<g id=\"fold\" fill=\"none\" stroke=\"#000000\" stroke-width=\""
-       << width << "\" stroke-dasharray=\"" << dash << " " << dash << "\">\n";
+    os << "<g id=\"fold\" fill=\"none\" stroke=\""
+       << (d.for_cutting ? kFoldColour : kLabelColour)
+       << "\" stroke-width=\"" << width << "\" stroke-dasharray=\"" << dash << " " << dash << "\">\n";
   }
+  const std::vector<double> shift = page_shifts(d);
   for (std::size_t i = 0; i < d.pages.size(); ++i) {
-    const double dx = kPageSpacingMM * static_cast<double>(i);
+    const double dx = shift[i];
     for (const Polyline& l : d.pages[i].lines)
       if (l.kind == kind && l.points.size() >= 2) path(os, polyline_path(l, dx));
     for (const Arc& a : d.pages[i].arcs)
@@ -104,9 +118,8 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 }  // namespace
 
 void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
-  const std::size_t n = std::max<std::size_t>(d.pages.size(), 1);
   // The sheet-sized canvas, widened where the drawing runs off it.
-  double x0 = 0, x1 = kDefaultPaperWidthMM + kPageSpacingMM * (n - 1);
+  double x0 = 0, x1 = kDefaultPaperWidthMM;
   double y0 = 0, y1 = kCanvasHeightMM;  // page y
   const Box all = drawing_box(d, true);
   if (!all.empty()) {
@@ -140,12 +153,14 @@ void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
   for (const Page& p : d.pages) labels = labels || !p.labels.empty();
   if (labels) {
     os << "<g id=\"text\" font-family=\"Helvetica, Arial, sans-serif\" "
-          "font-weight=\"bold\" fill=\"#000000\">\n";
+          "font-weight=\"bold\" fill=\""
+       << kLabelColour << "\">\n";
+    const std::vector<double> shift = page_shifts(d);
     for (std::size_t i = 0; i < d.pages.size(); ++i)
       for (const Label& l : d.pages[i].labels)
-        os << "<text x=\"" << vector_number(l.at.x() + kPageSpacingMM * i)
+        os << "<text x=\"" << vector_number(l.at.x() + shift[i])
            << "\" y=\"" << vector_number(kCanvasHeightMM - l.at.y())
-           << "\" font-size=\"" << vector_number(l.size_pt * 25.4 / 72.0)
+           << "\" font-size=\"" << vector_number(mm_of_points(l.size_pt))
            << "\">" << xml_text(l.text) << "</text>\n";
     os << "</g>\n";
   }

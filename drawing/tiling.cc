@@ -18,8 +18,8 @@ double windows_over(double span, double size, double step) {
 }
 
 bool inside(const Window& w, double x, double y) {
-  return x >= w.x0 - kSlackMM && x <= w.x1 + kSlackMM &&
-         y >= w.y0 - kSlackMM && y <= w.y1 + kSlackMM;
+  return x >= w.xmin - kSlackMM && x <= w.xmax + kSlackMM &&
+         y >= w.ymin - kSlackMM && y <= w.ymax + kSlackMM;
 }
 
 /// Whether the angle `a` (degrees) lies on the arc from a0 counter-clockwise
@@ -48,22 +48,22 @@ SheetGrid sheet_grid(const Window& extent, double paper_width,
   g.window_width = paper_width - 2 * kSheetMarginMM;
   g.window_height = paper_height - 2 * kSheetMarginMM;
   if (!(g.window_width > kSheetOverlapMM) ||
-      !(g.window_height > kSheetOverlapMM) || !(extent.x1 >= extent.x0) ||
-      !(extent.y1 >= extent.y0) || !std::isfinite(extent.x1 - extent.x0) ||
-      !std::isfinite(extent.y1 - extent.y0))
+      !(g.window_height > kSheetOverlapMM) || !(extent.xmax >= extent.xmin) ||
+      !(extent.ymax >= extent.ymin) || !std::isfinite(extent.xmax - extent.xmin) ||
+      !std::isfinite(extent.ymax - extent.ymin))
     return g;
   const double step_x = g.window_width - kSheetOverlapMM;
   const double step_y = g.window_height - kSheetOverlapMM;
   const double columns =
-      windows_over(extent.x1 - extent.x0, g.window_width, step_x);
+      windows_over(extent.xmax - extent.xmin, g.window_width, step_x);
   const double rows =
-      windows_over(extent.y1 - extent.y0, g.window_height, step_y);
+      windows_over(extent.ymax - extent.ymin, g.window_height, step_y);
   if (!(columns * rows <= kMostWindows)) return g;
   g.columns = static_cast<int>(columns);
   g.rows = static_cast<int>(rows);
   auto window = [&](int r, int c) {
-    const double x0 = extent.x0 + (c - 1) * step_x;
-    const double y1 = extent.y1 - (r - 1) * step_y;
+    const double x0 = extent.xmin + (c - 1) * step_x;
+    const double y1 = extent.ymax - (r - 1) * step_y;
     return Window{x0, x0 + g.window_width, y1 - g.window_height, y1};
   };
   std::vector<char> kept(static_cast<std::size_t>(g.rows) * g.columns, 0);
@@ -133,26 +133,26 @@ std::string short_mm(double mm) {
 std::string sheet_comment(const SheetGrid& g, const Sheet& s, int page) {
   return "% sheet " + std::to_string(s.row) + "," + std::to_string(s.column) +
          " of " + std::to_string(g.rows) + "," + std::to_string(g.columns) +
-         ": page " + std::to_string(page) + ", x " + short_mm(s.window.x0) +
-         " to " + short_mm(s.window.x1) + " mm, y " + short_mm(s.window.y0) +
-         " to " + short_mm(s.window.y1) + " mm";
+         ": page " + std::to_string(page) + ", x " + short_mm(s.window.xmin) +
+         " to " + short_mm(s.window.xmax) + " mm, y " + short_mm(s.window.ymin) +
+         " to " + short_mm(s.window.ymax) + " mm";
 }
 
 Placement sheet_placement(const Sheet& s) {
-  return {1.0, kSheetMarginMM - s.window.x0, kSheetMarginMM - s.window.y0};
+  return {1.0, kSheetMarginMM - s.window.xmin, kSheetMarginMM - s.window.ymin};
 }
 
 Placement map_placement(const Window& e, double paper_width,
                         double paper_height, double title_room) {
   const double room_w = paper_width - 2 * kSheetMarginMM;
   const double room_h = paper_height - 2 * kSheetMarginMM - title_room;
-  const double ew = e.x1 - e.x0, eh = e.y1 - e.y0;
+  const double ew = e.xmax - e.xmin, eh = e.ymax - e.ymin;
   double scale = 1.0;
   if (ew > 0) scale = std::min(scale, room_w / ew);
   if (eh > 0) scale = std::min(scale, room_h / eh);
   if (!(scale > 0)) scale = 1.0;
-  const double dx = kSheetMarginMM + (room_w - scale * ew) / 2 - scale * e.x0;
-  const double dy = kSheetMarginMM + room_h - scale * eh - scale * e.y0;
+  const double dx = kSheetMarginMM + (room_w - scale * ew) / 2 - scale * e.xmin;
+  const double dy = kSheetMarginMM + room_h - scale * eh - scale * e.ymin;
   return {scale, dx, dy};
 }
 
@@ -162,8 +162,8 @@ bool segment_meets(const Window& w, double x0, double y0, double x1,
   double t0 = 0.0, t1 = 1.0;
   const double dx = x1 - x0, dy = y1 - y0;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - (w.x0 - kSlackMM), (w.x1 + kSlackMM) - x0,
-                       y0 - (w.y0 - kSlackMM), (w.y1 + kSlackMM) - y0};
+  const double q[4] = {x0 - (w.xmin - kSlackMM), (w.xmax + kSlackMM) - x0,
+                       y0 - (w.ymin - kSlackMM), (w.ymax + kSlackMM) - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0.0) {
       if (q[i] < 0.0) return false;
@@ -192,7 +192,7 @@ bool arc_meets(const Window& w, double cx, double cy, double r, double a0,
     if (s2 < 0) return false;
     for (double sgn : {-1.0, 1.0}) {
       const double y = cy + sgn * std::sqrt(s2);
-      if (y >= w.y0 - kSlackMM && y <= w.y1 + kSlackMM &&
+      if (y >= w.ymin - kSlackMM && y <= w.ymax + kSlackMM &&
           on_arc(std::atan2(y - cy, d) / kDeg, a0, a1))
         return true;
     }
@@ -204,12 +204,12 @@ bool arc_meets(const Window& w, double cx, double cy, double r, double a0,
     if (s2 < 0) return false;
     for (double sgn : {-1.0, 1.0}) {
       const double x = cx + sgn * std::sqrt(s2);
-      if (x >= w.x0 - kSlackMM && x <= w.x1 + kSlackMM &&
+      if (x >= w.xmin - kSlackMM && x <= w.xmax + kSlackMM &&
           on_arc(std::atan2(d, x - cx) / kDeg, a0, a1))
         return true;
     }
     return false;
   };
-  return crosses_x(w.x0) || crosses_x(w.x1) || crosses_y(w.y0) ||
-         crosses_y(w.y1);
+  return crosses_x(w.xmin) || crosses_x(w.xmax) || crosses_y(w.ymin) ||
+         crosses_y(w.ymax);
 }

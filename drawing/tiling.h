@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/box.h"
+
 /// The blank border every sheet keeps for printers that cannot print to the
 /// edge, mm.
 constexpr double kSheetMarginMM = 10.0;
@@ -42,9 +44,7 @@ constexpr char kSheetsMark[] = "% Tiled sheets written by KOVRIS";
 constexpr char kEarlierSheetsMark[] = "% The drawing tiled over sheets of ";
 
 /// A rectangle, mm.
-struct Window {
-  double x0, x1, y0, y1;
-};
+using Window = Box;
 
 /// One sheet of the grid. Row 1 is the top row and column 1 the left one, as
 /// the sheets lie on the table once taped.

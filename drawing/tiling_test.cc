@@ -44,27 +44,27 @@ TEST(SheetGrid, WindowsStartAtTheTopLeftAndOverlapByTenMillimetres) {
   const Sheet& s12 = g.sheets[1];
   EXPECT_EQ(s12.row, 1);
   EXPECT_EQ(s12.column, 2);
-  EXPECT_DOUBLE_EQ(s12.window.x0, 180);
-  EXPECT_DOUBLE_EQ(s12.window.x1, 370);
-  EXPECT_DOUBLE_EQ(s12.window.y0, 223);
-  EXPECT_DOUBLE_EQ(s12.window.y1, 500);
+  EXPECT_DOUBLE_EQ(s12.window.xmin, 180);
+  EXPECT_DOUBLE_EQ(s12.window.xmax, 370);
+  EXPECT_DOUBLE_EQ(s12.window.ymin, 223);
+  EXPECT_DOUBLE_EQ(s12.window.ymax, 500);
   const Sheet& s23 = g.sheets[5];
   EXPECT_EQ(s23.row, 2);
   EXPECT_EQ(s23.column, 3);
-  EXPECT_DOUBLE_EQ(s23.window.x0, 360);
-  EXPECT_DOUBLE_EQ(s23.window.x1, 550);
-  EXPECT_DOUBLE_EQ(s23.window.y0, -44);
-  EXPECT_DOUBLE_EQ(s23.window.y1, 233);
+  EXPECT_DOUBLE_EQ(s23.window.xmin, 360);
+  EXPECT_DOUBLE_EQ(s23.window.xmax, 550);
+  EXPECT_DOUBLE_EQ(s23.window.ymin, -44);
+  EXPECT_DOUBLE_EQ(s23.window.ymax, 233);
   // Neighbouring windows share exactly the overlap.
-  EXPECT_DOUBLE_EQ(g.sheets[0].window.x1 - g.sheets[1].window.x0, 10);
-  EXPECT_DOUBLE_EQ(g.sheets[3].window.y1 - g.sheets[0].window.y0, 10);
+  EXPECT_DOUBLE_EQ(g.sheets[0].window.xmax - g.sheets[1].window.xmin, 10);
+  EXPECT_DOUBLE_EQ(g.sheets[3].window.ymax - g.sheets[0].window.ymin, 10);
   EXPECT_TRUE(s12.left && s12.right && s12.below && !s12.above);
   EXPECT_TRUE(s23.left && !s23.right && !s23.below && s23.above);
 }
 
 TEST(SheetGrid, EmptyWindowsAreLeftOutAndAreNoNeighbours) {
   // Nothing in the window of row 1, column 2 (x 180 to 370, y 223 to 500).
-  auto ink = [](const Window& w) { return !(w.x0 == 180 && w.y1 == 500); };
+  auto ink = [](const Window& w) { return !(w.xmin == 180 && w.ymax == 500); };
   const SheetGrid g = sheet_grid({0, 400, 0, 500}, kA4W, kA4H, ink);
   ASSERT_EQ(g.sheets.size(), 5u);
   EXPECT_EQ(g.rows, 2);

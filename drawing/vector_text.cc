@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-void append_vector_number(std::string& out, double mm) {
-  const double units = std::round(mm * 10000.0);
+void append_fixed_number(std::string& out, double v, int decimals) {
+  double scale = 1.0;
+  for (int k = 0; k < decimals; ++k) scale *= 10.0;
+  const double units = std::round(v * scale);
   if (!std::isfinite(units) || units == 0.0) {
     out += '0';
     return;
@@ -13,25 +15,27 @@ void append_vector_number(std::string& out, double mm) {
   if (std::fabs(units) >= 1e18) {
     // Beyond what 64 bits hold: far off any sheet, written in full.
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", units / 10000.0);
+    std::snprintf(buf, sizeof buf, "%.0f", units / scale);
     out += buf;
     return;
   }
   // Digits by hand: the dish curve writes tens of thousands of numbers.
   const long long n = static_cast<long long>(units);
-  unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n)
-                                : static_cast<unsigned long long>(n);
-  unsigned long long whole = u / 10000, tenths = u % 10000;
-  char buf[32];
+  const unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n)
+                                     : static_cast<unsigned long long>(n);
+  unsigned long long place = 1;
+  for (int k = 0; k < decimals; ++k) place *= 10;
+  unsigned long long whole = u / place, fraction = u % place;
+  char buf[48];
   int i = sizeof buf;
-  int frac_digits = 4;
-  while (frac_digits > 0 && tenths % 10 == 0) {
-    tenths /= 10;
+  int frac_digits = decimals;
+  while (frac_digits > 0 && fraction % 10 == 0) {
+    fraction /= 10;
     --frac_digits;
   }
   for (int k = 0; k < frac_digits; ++k) {
-    buf[--i] = static_cast<char>('0' + tenths % 10);
-    tenths /= 10;
+    buf[--i] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
   }
   if (frac_digits > 0) buf[--i] = '.';
   do {
@@ -40,6 +44,16 @@ void append_vector_number(std::string& out, double mm) {
   } while (whole > 0);
   if (n < 0) buf[--i] = '-';
   out.append(buf + i, sizeof buf - i);
+}
+
+std::string fixed_number(double v, int decimals) {
+  std::string s;
+  append_fixed_number(s, v, decimals);
+  return s;
+}
+
+void append_vector_number(std::string& out, double mm) {
+  append_fixed_number(out, mm, 4);
 }
 
 std::string vector_number(double mm) {
@@ -73,13 +87,6 @@ std::size_t utf8_length(const std::string& s, std::size_t i) {
   return n;
 }
 
-void take(Box& b, double x, double y) {
-  b.xmin = std::min(b.xmin, x);
-  b.xmax = std::max(b.xmax, x);
-  b.ymin = std::min(b.ymin, y);
-  b.ymax = std::max(b.ymax, y);
-}
-
 }  // namespace
 
 std::string xml_text(const std::string& text) {
@@ -106,42 +113,26 @@ std::string xml_text(const std::string& text) {
   return out;
 }
 
-double label_width_mm(const Label& label) {
-  // Helvetica-Bold's advance widths of the printable ASCII characters in
-  // the standard PostScript encoding (' and ` are the quotes), from the
-  // font's metrics, in thousandths of the font size.
-  static const short kWidths[95] = {
-      278, 333, 474, 556, 556, 889, 722, 278, 333, 333, 389, 584, 278, 333,
-      278, 278, 556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333,
-      584, 584, 584, 611, 975, 722, 722, 722, 722, 667, 611, 778, 722, 278,
-      556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944,
-      667, 667, 611, 333, 278, 333, 584, 556, 278, 556, 611, 556, 611, 556,
-      333, 611, 611, 278, 278, 556, 278, 889, 611, 611, 611, 611, 389, 556,
-      333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
-  long total = 0;
-  for (char ch : label.text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    // Other bytes (accented letters, in whatever encoding) as a digit.
-    total += (c >= 32 && c <= 126) ? kWidths[c - 32] : 556;
+std::vector<double> page_shifts(const Drawing& d) {
+  std::vector<double> shifts;
+  double right = -HUGE_VAL;  // the right edge of the pages so far, shifted
+  for (const Page& page : d.pages) {
+    const Box e = page_extent(page);
+    double dx = 0.0;
+    if (!shifts.empty() && !e.empty() && right > -HUGE_VAL)
+      dx = right + kPageGapMM - e.xmin;
+    if (!e.empty()) right = std::fmax(right, e.xmax + dx);
+    shifts.push_back(dx);
   }
-  return total / 1000.0 * label.size_pt * 25.4 / 72.0;
+  return shifts;
 }
 
 Box drawing_box(const Drawing& d, bool with_labels) {
-  Box all = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  const std::vector<double> dx = page_shifts(d);
+  Box all;
   for (std::size_t i = 0; i < d.pages.size(); ++i) {
-    const double dx = kPageSpacingMM * static_cast<double>(i);
-    const Box b = drawn_box(d.pages[i]);
-    if (!b.empty()) {
-      take(all, b.xmin + dx, b.ymin);
-      take(all, b.xmax + dx, b.ymax);
-    }
-    if (!with_labels) continue;
-    for (const Label& l : d.pages[i].labels) {
-      const double size = l.size_pt * 25.4 / 72.0;
-      take(all, l.at.x() + dx, l.at.y() - 0.25 * size);
-      take(all, l.at.x() + dx + label_width_mm(l), l.at.y() + size);
-    }
+    const Page& p = d.pages[i];
+    all.unite((with_labels ? page_extent(p) : drawn_box(p)).moved(dx[i], 0.0));
   }
   return all;
 }

@@ -4,14 +4,30 @@
 
 #include <string>
 
+#include <vector>
+
 #include "drawing/drawing.h"
+#include "drawing/label_font.h"
 
-/// How far right of page 1 page 2 of a two-page template stands in the SVG
-/// and DXF drawings (a 210 mm sheet and a 20 mm gap), mm.
-constexpr double kPageSpacingMM = 230.0;
+/// The gap between the drawn extents (labels included) of neighbouring
+/// pages of a template in the SVG and DXF drawings, mm.
+constexpr double kPageGapMM = 20.0;
 
-/// A length to 0.0001 mm, trailing zeros and point left off, "-0" as "0":
-/// far finer than any cutter, and short.
+/// How far right each page is drawn in the SVG and DXF drawings, mm: page 1
+/// stays where it is on its PostScript page; each further page stands
+/// kPageGapMM right of the page before, extent to extent, labels included,
+/// whatever their size. A page that draws nothing takes no room.
+std::vector<double> page_shifts(const Drawing& d);
+
+/// `v` rounded to `decimals` places (half away from zero), trailing zeros
+/// and point left off, "-0" as "0"; a value beyond 1e18 units of the last
+/// place is written whole. The one fixed-point number form of the writers.
+std::string fixed_number(double v, int decimals);
+/// The same, appended to `out`.
+void append_fixed_number(std::string& out, double v, int decimals);
+
+/// A length to 0.0001 mm (fixed_number with 4 decimals): far finer than any
+/// cutter, and short.
 std::string vector_number(double mm);
 /// The same, appended to `out`.
 void append_vector_number(std::string& out, double mm);
@@ -21,11 +37,6 @@ void append_vector_number(std::string& out, double mm);
 /// not UTF-8 written as "?".
 std::string xml_text(const std::string& text);
 
-/// The width of `label` in Helvetica-Bold, mm: the sum of the font's
-/// advance widths (its published metrics; exact for printable ASCII, a
-/// digit's width for any other byte).
-double label_width_mm(const Label& label);
-
-/// What all pages draw, page p shifted 230 (p - 1) mm right; with
-/// `with_labels`, each label's estimated box is counted too.
+/// What all pages draw, each shifted by its page_shifts; with
+/// `with_labels`, the labels too (page_extent), else lines and arcs only.
 Box drawing_box(const Drawing& d, bool with_labels);

@@ -35,7 +35,7 @@ TEST(XmlText, EscapesMarkupAndReplacesWhatXmlForbids) {
   EXPECT_EQ(xml_text("\xF0\x9F\x93\xA1"), "\xF0\x9F\x93\xA1");
 }
 
-TEST(DrawingBox, PagesSideBySideAndLabelsCounted) {
+TEST(DrawingBox, EachPageTwentyMillimetresRightOfThePageBefore) {
   Drawing d;
   Page a, b;
   Polyline l;
@@ -44,18 +44,62 @@ TEST(DrawingBox, PagesSideBySideAndLabelsCounted) {
   b.lines.push_back(l);
   Label t;
   t.at = Point(0, 200);
-  t.text = "abcde";  // 556+611+556+611+556 = 2890/1000 em, 4.94 mm tall
+  t.text = "abcde";  // 556+611+556+611+556 = 2890/1000 em
   b.labels.push_back(t);
   d.pages = {a, b};
   const double half = 25.4 / 72 / 2;
+  // Page 1 ends at 110 + half; page 2 begins with its label at x 0, so it
+  // moves right by 110 + half + 20.
+  const std::vector<double> dx = page_shifts(d);
+  ASSERT_EQ(dx.size(), 2u);
+  EXPECT_EQ(dx[0], 0.0);
+  EXPECT_NEAR(dx[1], 130 + half, 1e-9);
   const Box lines = drawing_box(d, false);
   EXPECT_NEAR(lines.xmin, 10 - half, 1e-9);
-  EXPECT_NEAR(lines.xmax, 230 + 110 + half, 1e-9);
+  EXPECT_NEAR(lines.xmax, 130 + half + 110 + half, 1e-9);
   EXPECT_NEAR(lines.ymax, 20 + half, 1e-9);
   const Box all = drawing_box(d, true);
-  EXPECT_NEAR(all.xmin, 10 - half, 1e-9);  // the label starts at x 230
-  EXPECT_NEAR(all.ymax, 200 + 14 * 25.4 / 72, 1e-9);
+  EXPECT_NEAR(all.xmin, 10 - half, 1e-9);  // the label starts at x 130.18
+  // Helvetica-Bold's ascender, 718/1000 of 14 points.
+  EXPECT_NEAR(all.ymax, 200 + 0.718 * 14 * 25.4 / 72, 1e-9);
   EXPECT_NEAR(all.ymin, 20 - half, 1e-9);
+
+  // A page 1 far wider than a sheet pushes page 2 as far.
+  d.pages[0].lines[0].points[1] = Point(900, 20);
+  EXPECT_NEAR(page_shifts(d)[1], 920 + half, 1e-9);
+}
+
+TEST(PageExtent, LabelsFromDescenderToAscenderAcrossTheirAdvance) {
+  Page p;
+  Label t;
+  t.at = Point(50, 100);
+  t.text = "Hi 1";  // 1834/1000 em
+  t.size_pt = 10;
+  p.labels.push_back(t);
+  const double pt = 25.4 / 72;
+  Box e = page_extent(p);
+  EXPECT_NEAR(e.xmin, 50, 1e-12);
+  EXPECT_NEAR(e.xmax, 50 + 18.34 * pt, 1e-9);
+  EXPECT_NEAR(e.ymin, 100 - 2.07 * pt, 1e-9);
+  EXPECT_NEAR(e.ymax, 100 + 7.18 * pt, 1e-9);
+  // Lines count with half their width; the label still reaches farther up.
+  p.lines.push_back({LineKind::Cut, {Point(0, 0), Point(60, 101)}, false});
+  e = page_extent(p);
+  EXPECT_NEAR(e.xmin, -0.5 * pt, 1e-12);
+  EXPECT_NEAR(e.ymin, -0.5 * pt, 1e-12);
+  EXPECT_NEAR(e.ymax, 100 + 7.18 * pt, 1e-9);
+  EXPECT_TRUE(page_extent(Page{}).empty());
+}
+
+TEST(FixedNumber, RoundedAndTrimmed) {
+  EXPECT_EQ(fixed_number(12.5, 4), "12.5");
+  EXPECT_EQ(fixed_number(-0.00004, 4), "0");
+  EXPECT_EQ(fixed_number(-0.0625, 3), "-0.063");  // halves away from 0
+  EXPECT_EQ(fixed_number(2.0625, 3), "2.063");
+  EXPECT_EQ(fixed_number(184.149999, 2), "184.15");
+  EXPECT_EQ(fixed_number(1000, 3), "1000");
+  EXPECT_EQ(fixed_number(-3.10, 1), "-3.1");
+  EXPECT_EQ(fixed_number(7.6, 0), "8");
 }
 
 TEST(LabelWidth, HelveticaBoldAdvances) {
