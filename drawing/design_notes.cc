@@ -78,6 +78,6 @@ DesignNotes plain_notes(const std::string& title,
   DesignNotes n;
   n.title = title;
   n.description = description;
-  n.comments = {"% " + title, "% " + description};
+  n.comments = {title, description};
   return n;
 }

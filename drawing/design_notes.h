@@ -35,6 +35,7 @@ struct DesignNotes {
 /// no such run.
 DesignNotes design_notes(const std::string& postscript);
 
-/// Notes written by hand, for a drawing that is no template (a plot).
+/// Notes written by hand, for a drawing that is no template (a plot): its
+/// comments are the two texts as they are, no "%" before them.
 DesignNotes plain_notes(const std::string& title,
                         const std::string& description);
