@@ -161,13 +161,15 @@ std::string template_comment_text(const std::string& file) {
 std::optional<HornDesign> read_template_design(std::istream& raw,
                                                std::string& why) {
   // Any form the program writes carries the PostScript template's comments.
-  std::ostringstream whole;
-  whole << raw.rdbuf();
+  std::string whole;
+  char buf[65536];
+  while (raw.read(buf, sizeof buf) || raw.gcount() > 0)
+    whole.append(buf, static_cast<std::size_t>(raw.gcount()));
   if (raw.bad()) {
     why = "it could not be read";
     return std::nullopt;
   }
-  std::istringstream in(template_comment_text(whole.str()));
+  std::istringstream in(template_comment_text(whole));
   std::string line;
   bool generated = false, pyramidal_title = false, conical_title = false;
   bool have_l = false, have_ah = false, have_ae = false, have_wg = false;

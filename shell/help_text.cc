@@ -153,27 +153,22 @@ laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
 CNC machine; every other name gives the PostScript file. All are drawn at
 true size, and the questions are the same for every form.
 
-A name is one word: typed with a blank in it (my horn.pdf), the name
-ends at the blank, and KOVRIS says so and drops the rest of the line.
-
 A PostScript or PDF template that does not fit the paper it is printed
-on (the system's paper; entry P says how it is set), its labels
-included, comes with a warning that says by how much, and with the whole
-drawing tiled at true size over sheets of that paper in a second file
-named with -sheets before the ending: cone.ps gives cone-sheets.ps. Its
-first page is a map of the sheets. Each sheet shows its part with a 10 mm
-blank margin, overlaps its neighbours by 10 mm, and carries a thin line
-where each neighbour's part begins, crosses in the overlap to align them,
-its row and column, and 100 mm rulers to check the scale. Print every
-sheet at 100 %. Where a sheet has a neighbour on its right or below, trim
-the blank margin off that side at the edge of the print, lay the trimmed
-edge on the neighbour's thin line with the crosses over the neighbour's
-crosses (they mark the same points of the drawing), and tape. A drawing
-that would take more than 400 sheets gets none. Sheets left from an
-earlier drawing of the same name are replaced, or removed when the new
-drawing fits; a file of that name that KOVRIS did not write is never
-touched. SVG and DXF drawings, for machines that take the whole drawing,
-are never tiled.
+on (entry P says how it is set), labels included, comes with a warning
+that says by how much and with the whole drawing tiled at true size over
+sheets of that paper in a second file named with -sheets before the
+ending: cone.ps gives cone-sheets.ps. Its first page is a map of the
+sheets. Each sheet shows its part with a 10 mm blank margin, overlaps its
+neighbours by 10 mm, and carries a thin line where each neighbour's part
+begins, crosses in the overlap, its row and column, and 100 mm rulers.
+Print every sheet at 100 %. Where a sheet has a neighbour on its right or
+below, trim the blank margin off that side at the edge of the print, lay
+the trimmed edge on the neighbour's thin line with the crosses over the
+neighbour's crosses (they mark the same points of the drawing), and tape.
+Over 400 sheets are not made. Old sheets of the same name are replaced,
+or removed when the drawing fits; a file KOVRIS did not write is never
+touched. A name typed with a blank in it ends at the blank: KOVRIS says
+so and drops the rest of the line.
 
   U
 
@@ -319,18 +314,14 @@ void post_print(std::ostream& ostrm) {
       lengths of the printed template with a ruler against the dimensions
       that KOVRIS showed on the screen.
 
-      A template larger than the paper: KOVRIS judges every PostScript
-      and PDF template, labels included, against the system's paper (a
-      sheet of 210 by 279.4 mm when none is set). One that runs off it
-      is still written whole, a warning says by how much, and the whole
-      drawing also goes at true size onto sheets of that paper, in a
-      second file with -sheets before the ending (cone.ps gives
-      cone-sheets.ps), whose first page is a map of the sheets. Print
-      every sheet at 100 %. Where a sheet has a neighbour on its right or
-      below, trim the blank margin off that side at the edge of the
-      print, lay the trimmed edge on the neighbour's thin line with the
-      crosses over the neighbour's crosses (they mark the same points of
-      the drawing), and tape. Check the 100 mm rulers on each sheet.
+      A template larger than the paper (labels included) is written
+      whole, a warning says by how much, and the drawing also goes at
+      true size onto sheets of that paper in a second file: cone.ps gives
+      cone-sheets.ps. Print every sheet at 100 %. Where a sheet has a
+      neighbour on its right or below, trim the blank margin off that
+      side at the edge of the print, lay the trimmed edge on the
+      neighbour's thin line with the crosses over the neighbour's crosses
+      (they mark the same points of the drawing), and tape.
 
       On Debian and the systems built on it, Ghostscript is the package
       ghostscript; install it with
