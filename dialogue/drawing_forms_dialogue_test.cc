@@ -194,24 +194,29 @@ void check_sheets(const std::string& dir, const OffSheet& t,
   ASSERT_TRUE(whole.ok);
   ASSERT_EQ(whole.pages.size(), static_cast<std::size_t>(t.pages));
   const TempDir renders;
+  // 10 pixels a millimetre, 20 for poppler: an anti-aliased reader greys
+  // the edge pixels of a line, and at a corner drawn as two strokes that
+  // costs a pixel or two, which at 20 pixels stays well inside kTol.
+  const int kSheetDpi = pdf ? 508 : 254;
+  const double ppmm = kSheetDpi / 25.4;
   const std::vector<std::string> pages =
-      render_pages(dir + "/" + sheets, renders.path, 254, pdf);
+      render_pages(dir + "/" + sheets, renders.path, kSheetDpi, pdf);
   ASSERT_EQ(pages.size(), windows.size() + 1);  // and the map
   std::vector<InkBox> all(t.pages);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const Raster sheet = read_png(pages[i + 1]);
     // An A4 sheet, everything on it 10 mm in from its edges.
-    EXPECT_NEAR(sheet.width / 10.0, 210, kTol);
-    EXPECT_NEAR(sheet.height / 10.0, 297, kTol);
+    EXPECT_NEAR(sheet.width / ppmm, 210, kTol);
+    EXPECT_NEAR(sheet.height / ppmm, 297, kTol);
     for (Ink ink : {Ink::kDark, Ink::kColour}) {
-      const InkBox b = ink_box(sheet, 10.0, ink);
+      const InkBox b = ink_box(sheet, ppmm, ink);
       ASSERT_TRUE(b.any) << i;
       EXPECT_GE(b.xmin, 10 - kTol);
       EXPECT_GE(b.ymin, 10 - kTol);
       EXPECT_LE(b.xmax, 200 + kTol);
       EXPECT_LE(b.ymax, 287 + kTol);
     }
-    const InkBox b = ink_box(sheet, 10.0);
+    const InkBox b = ink_box(sheet, ppmm);
     const SheetComment& w = windows[i];
     ASSERT_GE(w.page, 1);
     ASSERT_LE(w.page, t.pages);
