@@ -131,6 +131,35 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
   rmdir(dir);
 }
 
+TEST(OffPaper, SaysByPageAndSideHowFarTheDrawingRunsOff) {
+  Paper a4;
+  ASSERT_TRUE(paper_named("a4", a4));
+  Overrun fits, off;
+  off.left = 5;
+  off.top = 20.64;
+  EXPECT_EQ(off_paper_warning({fits}, a4), "");
+  EXPECT_EQ(off_paper_warning({off}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm) by 5.0 mm "
+            "on the left and 20.6 mm at the top.");
+  Overrun low;
+  low.bottom = 3;
+  low.right = 1;
+  low.top = 2;
+  EXPECT_EQ(off_paper_warning({fits, low}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm): page 2 by "
+            "1.0 mm on the right, 3.0 mm at the bottom and 2.0 mm at the top.");
+  EXPECT_EQ(off_paper_warning({off, low}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm): page 1 by "
+            "5.0 mm on the left and 20.6 mm at the top; and page 2 by 1.0 mm on "
+            "the right, 3.0 mm at the bottom and 2.0 mm at the top.");
+  EXPECT_EQ(sheets_notice("h-sheets.pdf", 1),
+            "The whole drawing is in h-sheets.pdf, placed at true size on one "
+            "sheet of that paper.");
+  EXPECT_EQ(no_sheets_notice(400),
+            "No sheets are written: the drawing would take more than 400 "
+            "sheets of that paper, more than anyone tapes together.");
+}
+
 TEST(OffSheet, SaysBySideHowFarTheDrawingRunsOff) {
   EXPECT_EQ(off_sheet_warning({10, 200, 10, 270}), "");
   EXPECT_EQ(off_sheet_warning({-5, 200, 10, 300}),
