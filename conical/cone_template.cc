@@ -8,7 +8,8 @@
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "drawing/drawing.h"
-#include "postscript/primitives.h"
+#include "drawing/measure.h"
+#include "postscript/canvas.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
 #include "console/length.h"
@@ -18,10 +19,13 @@ namespace {
 
 /// The text of the first comment line and of the label, without "% " or
 /// the parentheses: the gain and frequency, or the frequency alone when the
-/// gain could not be estimated.
+/// gain could not be estimated; for the W2IMU feedhorn's flare, what it is.
 std::string title(const Conical_horn& horn) {
   std::ostringstream text;
-  if (horn.gain_estimable) {
+  if (horn.w2imu_flare) {
+    text << "Template for W2IMU feedhorn flare section for "
+         << std::setprecision(5) << horn.freq << " MHz";
+  } else if (horn.gain_estimable) {
     text << "Template for " << std::setprecision(3) << horn.con_gain
          << " dBi conical horn for " << std::setprecision(5) << horn.freq
          << " MHz";
@@ -36,10 +40,8 @@ std::string title(const Conical_horn& horn) {
 
 Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
                      const std::string& descriptor) {
-  Drawing d;
-  d.pages.resize(1);
-  Page& page = d.pages[0];
-  std::ostringstream outfil;
+  Canvas c;
+  std::ostream& outfil = c.ps();
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -74,47 +76,32 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   outfil << "% Waveguide diameter is " << std::setprecision(4)
          << in_user_unit(horn.circ_wg_diam) << "\n";
   outfil << "%\n%\n";
-  take_text(outfil, d.postscript_header);
+  c.end_header();
   outfil << "gsave\n";
   outfil << "% HORN **********************************************\n";
   outfil << "%\n";
-  write_origin(outfil, p.offset);  // in the 4 digits set above
+  c.origin(p.offset);  // in the 4 digits set above
   outfil << "%\n%\n% HORN\n%\n";
-  outfil << "gsave\nnewpath\n1 setlinewidth\n";
+  outfil << "gsave\n";
+  c.newpath();
+  outfil << "1 setlinewidth\n";
+  // The sector, counter-clockwise along the inner arc, back along the outer
+  // one; the arcs' joins and the closepath are its two straight edges.
   const double start = sector_start_deg(p);
   const double end = start + p.rotation_angle_deg;
-  outfil << "0 0 " << p.inner_radius << " mm " << start << " " << end
-         << " arc \n";
-  outfil << "0 0 " << p.outer_radius << " mm " << end << " " << start
-         << " arcn \n";
-  outfil << "closepath\nstroke\ngrestore\n";
+  c.arc(p.inner_radius, start, end, " \n");
+  c.arcn(p.outer_radius, end, start, " \n");
+  c.closepath();
+  c.stroke(LineKind::Cut);
+  outfil << "grestore\n";
   write_label_font(outfil);
-  outfil << PS_moveto(-p.outer_radius, p.outer_radius + 20.0) << "\n";
-  outfil << "(" << ps_string(title(horn)) << ") show\n";
+  c.moveto(Point(-p.outer_radius, p.outer_radius + 20.0));
+  c.show(title(horn));
   outfil << std::setprecision(5);
   outfil << "% END HORN ***************************************\n";
   outfil << "grestore\n";
-  page.postscript = outfil.str();
-
-  // The sector as the file draws it: its numbers rounded to the 4 digits
-  // written. The two arcs, and the straight edges that join their ends.
-  const DrawnSector s = drawn_sector(p);
-  page.arcs.push_back(
-      {LineKind::Cut, s.apex, s.inner_radius, s.start_deg, s.end_deg});
-  page.arcs.push_back(
-      {LineKind::Cut, s.apex, s.outer_radius, s.start_deg, s.end_deg});
-  for (double deg : {s.start_deg, s.end_deg}) {
-    const double c = std::cos(deg / crad), n = std::sin(deg / crad);
-    page.lines.push_back(
-        {LineKind::Cut,
-         {s.apex + Point(s.inner_radius * c, s.inner_radius * n),
-          s.apex + Point(s.outer_radius * c, s.outer_radius * n)},
-         false});
-  }
-  page.labels.push_back(
-      {s.apex + Point(-s.outer_radius, four_digits(p.outer_radius + 20.0)),
-       title(horn), kLabelFontPt});
-  return d;
+  c.end_page();
+  return c.finish();
 }
 
 void Conical_horn::PS_template(Console& con) {
@@ -130,7 +117,7 @@ void Conical_horn::PS_template(Console& con) {
   // brought into one turn first (fmod is exact), so that the sine of an
   // angle of astronomical size is the same on every system rather than
   // whatever a maths library makes of it.
-  constexpr double kTurn = 6.283185307179586;  // radians
+  constexpr double kTurn = 2 * kFullPi;  // radians
   if (std::isfinite(flare_angle) &&
       !(std::sin(std::fmod(flare_angle, kTurn)) > 0.0)) {
     con.discard_line();

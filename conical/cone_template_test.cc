@@ -52,33 +52,94 @@ TEST(ConeDrawing, TheSectorIsWhereTheFileDrawsIt) {
     ASSERT_EQ(page.arcs.size(), 2u);
     const Arc& inner = page.arcs[0];
     const Arc& outer = page.arcs[1];
-    EXPECT_EQ(inner.centre.x(), ox);
+    // The drawing keeps the exact numbers the file writes to 4 digits.
+    auto near4 = [](double exact, double written) {
+      return std::fabs(exact - written) <= 5e-4 * std::fabs(written);
+    };
+    EXPECT_TRUE(near4(inner.centre.x(), ox)) << inner.centre.x();
     EXPECT_EQ(inner.centre.y(), oy);
-    EXPECT_EQ(inner.radius, r1);
-    EXPECT_EQ(outer.radius, r2);
+    EXPECT_TRUE(near4(inner.radius, r1)) << inner.radius;
+    EXPECT_TRUE(near4(outer.radius, r2)) << outer.radius;
     EXPECT_EQ(inner.start_deg, a1);
-    EXPECT_EQ(inner.end_deg, b1);
+    EXPECT_TRUE(near4(inner.end_deg, b1)) << inner.end_deg;
     EXPECT_EQ(outer.start_deg, a2);
-    EXPECT_EQ(outer.end_deg, b2);
+    EXPECT_TRUE(near4(outer.end_deg, b2)) << outer.end_deg;
+    EXPECT_EQ(outer.end_deg, inner.end_deg);
+    EXPECT_NEAR(inner.radius,
+                0.5 * c.d / std::sin(horn.flare_angle), 1e-9);
     // The unrolled cone opens 360 sin(theta) degrees.
     EXPECT_NEAR(inner.end_deg - inner.start_deg,
                 360 * std::sin(horn.flare_angle), 0.05);
-    // The straight edges join the arcs' ends.
+    // The straight edges join the arcs' ends: the arcn's lead-in at the
+    // end angle (inner to outer), the closepath at the start (outer to
+    // inner), all cut lines.
     ASSERT_EQ(page.lines.size(), 2u);
     const double pi = std::acos(-1.0);
+    const double cx = inner.centre.x(), cy = inner.centre.y();
+    const double ri = inner.radius, ro = outer.radius;
     for (int k = 0; k < 2; ++k) {
-      const double a = (k == 0 ? a1 : b1) * pi / 180;
+      const double a = (k == 0 ? inner.end_deg : inner.start_deg) * pi / 180;
       const Polyline& edge = page.lines[k];
+      EXPECT_EQ(edge.kind, LineKind::Cut);
       ASSERT_EQ(edge.points.size(), 2u);
-      EXPECT_NEAR(edge.points[0].x(), ox + r1 * std::cos(a), 1e-5);  // degrees per radian to 7 digits
-      EXPECT_NEAR(edge.points[0].y(), oy + r1 * std::sin(a), 1e-5);  // degrees per radian to 7 digits
-      EXPECT_NEAR(edge.points[1].x(), ox + r2 * std::cos(a), 1e-5);  // degrees per radian to 7 digits
-      EXPECT_NEAR(edge.points[1].y(), oy + r2 * std::sin(a), 1e-5);  // degrees per radian to 7 digits
+      const double r0 = k == 0 ? ri : ro, r1e = k == 0 ? ro : ri;
+      EXPECT_NEAR(edge.points[0].x(), cx + r0 * std::cos(a), 1e-9);
+      EXPECT_NEAR(edge.points[0].y(), cy + r0 * std::sin(a), 1e-9);
+      EXPECT_NEAR(edge.points[1].x(), cx + r1e * std::cos(a), 1e-9);
+      EXPECT_NEAR(edge.points[1].y(), cy + r1e * std::sin(a), 1e-9);
     }
     ASSERT_EQ(page.labels.size(), 1u);
     EXPECT_EQ(page.labels[0].text,
               "Template for 20 dBi conical horn for 10000 MHz");
   }
+}
+
+TEST(ConeDrawing, ExtentOfTheWorkedExampleOnThePage) {
+  // 20 to 100 mm over 150 mm: sin(theta) = 40 / sqrt(40^2 + 150^2), outer
+  // radius 50 / sin(theta) = 194.0521 mm, apex at (219.0521, 140), sector
+  // from 90 to 90 + 360 sin(theta) = 182.7586 degrees (worked by hand).
+  const Conical_horn horn = cone(20, 100, 150);
+  const Drawing d =
+      cone_drawing(horn, flat_pattern(20, 100, horn.flare_angle), "");
+  const double half = 0.5 * 25.4 / 72;
+  const double R = 50 * std::hypot(40, 150) / 40;
+  const double end = 90 + 360 * 40 / std::hypot(40, 150);
+  const Box e = drawn_box(d.pages.at(0));
+  EXPECT_NEAR(e.xmin, 25 - half, 1e-9);
+  EXPECT_NEAR(e.xmax, 25 + R + half, 1e-9);
+  EXPECT_NEAR(e.ymin, 140 + R * std::sin(end * std::acos(-1.0) / 180) - half,
+              1e-9);
+  EXPECT_NEAR(e.ymax, 140 + R + half, 1e-9);
+  // With its title 20 mm above the sector's top, in Helvetica-Bold 14 pt.
+  EXPECT_NEAR(page_extent(d.pages.at(0)).ymax,
+              140 + 2 * R + 20 - R + 0.718 * 14 * 25.4 / 72, 1e-9);
+}
+
+TEST(ConeDrawing, AWideSectorReachesAllFourSides) {
+  Conical_horn horn = cone(20, 100, 150);
+  horn.flare_angle = 60 * std::acos(-1.0) / 180;  // 311.8 degrees, from 0
+  const FlatPattern p = flat_pattern(20, 100, horn.flare_angle);
+  const Drawing d = cone_drawing(horn, p, "");
+  EXPECT_EQ(d.pages.at(0).arcs.at(0).start_deg, 0.0);
+  const double R = 50 / std::sin(horn.flare_angle);
+  const double half = 0.5 * 25.4 / 72;
+  const Box e = drawn_box(d.pages.at(0));
+  EXPECT_NEAR(e.xmin, 25 - half, 1e-9);
+  EXPECT_NEAR(e.xmax, 25 + 2 * R + half, 1e-9);
+  EXPECT_NEAR(e.ymin, 140 - R - half, 1e-9);
+  EXPECT_NEAR(e.ymax, 140 + R + half, 1e-9);
+}
+
+TEST(ConeDrawing, TheW2imuFlareSaysWhatItIs) {
+  Conical_horn horn = cone(20, 42, 17.7);
+  horn.w2imu_flare = true;
+  const Drawing d =
+      cone_drawing(horn, flat_pattern(20, 42, horn.flare_angle), "");
+  EXPECT_EQ(d.pages.at(0).labels.at(0).text,
+            "Template for W2IMU feedhorn flare section for 10000 MHz");
+  EXPECT_NE(d.postscript_header.find(
+                "\n% Template for W2IMU feedhorn flare section for 10000 MHz\n"),
+            std::string::npos);
 }
 
 }  // namespace

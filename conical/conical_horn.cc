@@ -17,7 +17,8 @@ Conical_horn::Conical_horn()
       circ_wg_diam(0.0),
       flare_angle(0.0),
       con_gain(0.0),
-      gain_estimable(true) {}
+      gain_estimable(true),
+      w2imu_flare(false) {}
 
 double Conical_horn::ask_waveguide_diameter(Console& con) {
   return ask_length(

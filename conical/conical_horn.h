@@ -28,6 +28,9 @@ class Conical_horn : public Antenna {
   /// False once `gain` found the phase error beyond the loss model: then
   /// `con_gain` holds no gain and the template says so in words.
   bool gain_estimable;
+  /// The record is the flare section of entry W's dual-mode feedhorn: the
+  /// template says so, and `axial_length` is the flare's own.
+  bool w2imu_flare;
 
   /// Entry C: asks the two diameters (three errors end the questions) and
   /// the axial length or the flare angle, and prints the other. False when
@@ -79,7 +82,7 @@ class Conical_horn : public Antenna {
 
 /// The cone template as a drawing: the flat pattern `p` of `horn` (see
 /// conical/flat_pattern.h), its description comments and label, with the
-/// user's description line. The sector's numbers are those the file writes
-/// (4 significant digits).
+/// user's description line. The drawing keeps the pattern's exact numbers;
+/// the file writes them with 4 significant digits.
 Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
                      const std::string& descriptor);

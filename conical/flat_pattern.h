@@ -38,25 +38,3 @@ bool drawable(const FlatPattern& p);
 /// pointing up from the apex), wider ones at 0 degrees, so that they stay
 /// on the page as far as possible. Degrees.
 double sector_start_deg(const FlatPattern& p);
-
-/// `x` as the template file writes it ("%.4g", 4 significant digits), read
-/// back.
-double four_digits(double x);
-
-/// The sector as the template file draws it: apex on the page (mm), the two
-/// radii (mm) and the arcs' start and end angles (degrees), each rounded to
-/// the 4 significant digits the file writes them with.
-struct DrawnSector {
-  Point apex;
-  double inner_radius;
-  double outer_radius;
-  double start_deg;
-  double end_deg;
-};
-
-DrawnSector drawn_sector(const FlatPattern& p);
-
-/// Where the sector lies on the page, mm from its lower left corner,
-/// including half the line width on every side: the arc end points and the
-/// arcs' crossings of the axes through the apex bound it exactly.
-PageExtent sector_extent(const DrawnSector& s);

@@ -62,6 +62,13 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   }
   con.out << "\n     Flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
+  // The flare section's template: the cone from the waveguide to the
+  // aperture at this half-angle, its own axial length.
+  w2imu_flare = true;
+  axial_length = circ_wg_diam < con_aperture_dia
+                     ? length_from_flare(con_aperture_dia, circ_wg_diam,
+                                         flare_angle)
+                     : 0.0;
 
   // A length with no real value is said in words where the number and its
   // unit would stand.

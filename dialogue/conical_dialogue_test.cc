@@ -853,10 +853,14 @@ TEST(W2IMUFeedhorn, WorkedExampleWithSuggestionAndTemplate) {
   EXPECT_EQ(r.err, "");  // the flare section fits the sheet
   const std::string ps = read_file(dir + "/w2imu.ps");
   ASSERT_EQ(split_lines(ps).size(), 50u);
-  EXPECT_EQ(line_with(ps, "% Template for "), "% Template for 0 dBi conical horn for 10000 MHz");
-  EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 0  mm.   ");
+  EXPECT_EQ(line_with(ps, "% Template for "),
+            "% Template for W2IMU feedhorn flare section for 10000 MHz");
+  // The flare's own length: 0.5 (42 - 20) / tan(31.835 degrees) = 17.717 mm
+  // (worked with python3 from the half-angle 44.6 lambda / D).
+  EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 17.7  mm.   ");
   EXPECT_EQ(line_with(ps, "% Flare half-angle = "), "% Flare half-angle = 31.8 degrees  ");
-  EXPECT_EQ(line_with(ps, "(Template for "), "(Template for 0 dBi conical horn for 10000 MHz) show");
+  EXPECT_EQ(line_with(ps, "(Template for "),
+            "(Template for W2IMU feedhorn flare section for 10000 MHz) show");
   const double theta = 44.6 / kCrad * kWavelength10GHz / 42;
   expect_true_size(dir + "/w2imu.ps", cone_sector(20, 42, theta));
 }

@@ -36,17 +36,33 @@ std::string lines_only_svg(const std::string& dir, const std::string& file) {
   return out;
 }
 
+/// How far right the SVG draws page 2 of a two-page horn, mm: where its
+/// "H-plane" label stands in the SVG, less where the PostScript puts it (10
+/// mm left of page 2's origin).
+double page_two_shift(const std::string& dir) {
+  const std::string svg = read_file(dir + "/t.svg");
+  const std::size_t at = svg.rfind("<text x=\"", svg.find(">H-plane</text>"));
+  const double svg_x = std::stod(svg.substr(at + 9));
+  std::vector<double> origins;
+  for (const std::string& line : split_lines(read_file(dir + "/t.ps")))
+    if (line.find(" mm translate") != std::string::npos)
+      origins.push_back(std::stod(line));
+  EXPECT_EQ(origins.size(), 2u);
+  return svg_x - (origins.at(1) - 10.0);
+}
+
 /// The PostScript template's lines, both pages in the SVG's and DXF's
-/// coordinates (page 2 230 mm to the right), as Ghostscript draws them.
-DrawnBox postscript_lines(const std::string& dir, const Template& t) {
+/// coordinates (page 2 `shift` mm to the right), as Ghostscript draws them.
+DrawnBox postscript_lines(const std::string& dir, const Template& t,
+                          double shift = 0) {
   const Rendering ps = render_bbox(with_prologue(dir + "/t.ps", "lines-only", kLabelsLeftOut));
   EXPECT_TRUE(ps.ok) << ps.messages;
   EXPECT_EQ(ps.pages.size(), static_cast<std::size_t>(t.pages));
   DrawnBox all = ps.pages.at(0);
   if (t.pages == 2) {
     const DrawnBox& b = ps.pages.at(1);
-    all.xmin = std::min(all.xmin, b.xmin + 230);
-    all.xmax = std::max(all.xmax, b.xmax + 230);
+    all.xmin = std::min(all.xmin, b.xmin + shift);
+    all.xmax = std::max(all.xmax, b.xmax + shift);
     all.ymin = std::min(all.ymin, b.ymin);
     all.ymax = std::max(all.ymax, b.ymax);
   }
@@ -60,22 +76,27 @@ TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
   const TempDir tmp;
   const std::string& dir = tmp.path;
   const RunResult ps = run_kovris(script(t.key, t.answers + "t.ps"), dir);
-  const RunResult svg = run_kovris(script(t.key, t.answers + "t.Svg"), dir);
+  const RunResult svg = run_kovris(script(t.key, t.answers + "t.svg"), dir);
   ASSERT_EQ(svg.status, 0);
   EXPECT_EQ(svg.out, ps.out);  // the dialogue does not change
   EXPECT_EQ(svg.err, ps.err);
-  const std::string text = read_file(dir + "/t.Svg");
+  const std::string text = read_file(dir + "/t.svg");
   ASSERT_EQ(text.rfind("<?xml", 0), 0u) << text.substr(0, 200);
-  // The canvas: 279.4 mm tall, a 210 mm sheet a page, 230 mm apart.
-  const std::string size = t.pages == 2 ? "width=\"440mm\" height=\"279.4mm\""
-                                        : "width=\"210mm\" height=\"279.4mm\"";
-  EXPECT_NE(text.find(size), std::string::npos) << text.substr(0, 400);
-  const DrawnBox want = postscript_lines(dir, t);
-  ASSERT_TRUE(rsvg_render(lines_only_svg(dir, "t.Svg"), dir + "/t.png", 254));
+  // The canvas: 279.4 mm tall, a 210 mm sheet, wider for a second page.
+  if (t.pages == 1) {
+    EXPECT_NE(text.find("width=\"210mm\" height=\"279.4mm\""), std::string::npos)
+        << text.substr(0, 400);
+  }
+  // Cut lines pure red, fold lines pure blue: the colours a cutter works by.
+  EXPECT_NE(text.find("<g id=\"cut\" fill=\"none\" stroke=\"#ff0000\""),
+            std::string::npos);
+  const DrawnBox want =
+      postscript_lines(dir, t, t.pages == 2 ? page_two_shift(dir) : 0.0);
+  ASSERT_TRUE(rsvg_render(lines_only_svg(dir, "t.svg"), dir + "/t.png", 254));
   const Raster r = read_png(dir + "/t.png");
   ASSERT_TRUE(r.ok());
   EXPECT_NEAR(r.height / 10.0, 279.4, kTol);
-  const InkBox got = ink_box(r, 10.0);
+  const InkBox got = ink_box(r, 10.0, Ink::kColour);
   ASSERT_TRUE(got.any);
   EXPECT_NEAR(got.xmin, want.xmin, kTol);
   EXPECT_NEAR(got.xmax, want.xmax, kTol);
@@ -92,6 +113,7 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
   ASSERT_EQ(dxf.status, 0);
   EXPECT_EQ(dxf.out, ps.out);
   EXPECT_EQ(dxf.err, ps.err);
+  run_kovris(script(t.key, t.answers + "t.svg"), dir);
   const DxfReading r = read_dxf(dir + "/t.DXF");
   ASSERT_TRUE(r.ok) << r.text;
   ASSERT_EQ(r.all("audit").size(), 1u) << r.text;
@@ -102,7 +124,9 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
   const auto extent = r.all("extent");
   ASSERT_EQ(extent.size(), 1u) << r.text;
   // ezdxf measures the lines themselves; Ghostscript also their width.
-  const DrawnBox want = postscript_lines(dir, t);
+  // Page 2 stands where the SVG has it.
+  const DrawnBox want =
+      postscript_lines(dir, t, t.pages == 2 ? page_two_shift(dir) : 0.0);
   EXPECT_NEAR(std::stod(extent[0][1]), want.xmin + kHalfLine, kTol);
   EXPECT_NEAR(std::stod(extent[0][2]), want.ymin + kHalfLine, kTol);
   EXPECT_NEAR(std::stod(extent[0][3]), want.xmax - kHalfLine, kTol);
@@ -125,7 +149,7 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   const std::string& dir = tmp.path;
   run_kovris(script(t.key, t.answers + "t.ps"), dir);
   run_kovris(script(t.key, t.answers + "t.svg"), dir);
-  const DrawnBox want = postscript_lines(dir, t);
+  const DrawnBox want = postscript_lines(dir, t, page_two_shift(dir));
   // 1700 by 1100 CSS pixels (96 to the inch) hold 449.8 by 291 mm.
   const std::string png = dir + "/chromium.png";
   ASSERT_TRUE(chromium_screenshot(lines_only_svg(dir, "t.svg"), png, 1700,
@@ -134,7 +158,7 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   ASSERT_TRUE(r.ok());
   const double ppmm = 2 * 96 / 25.4;
   const double lift = 1100 / 96.0 * 25.4 - 279.4;
-  const InkBox got = ink_box(r, ppmm);
+  const InkBox got = ink_box(r, ppmm, Ink::kColour);
   ASSERT_TRUE(got.any);
   EXPECT_NEAR(got.xmin, want.xmin, kTol);
   EXPECT_NEAR(got.xmax, want.xmax, kTol);

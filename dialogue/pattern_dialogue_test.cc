@@ -309,7 +309,8 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {{"pattern", "h15.ps", "--freq", "10000"}, "a TEMPLATE holds the design"},
       {{"pattern", "h15.ps", "--inches"}, "a TEMPLATE holds the design"},
       {{"pattern", "h15.ps", "h15.ps"}, "one TEMPLATE only"},
-      {{"pattern", "w.ps"}, "'w.ps': its axial length is 0, as in the flare template of the dual-mode"},
+      // The W2IMU flare's template names itself: no cone this command reads.
+      {{"pattern", "w.ps"}, "'w.ps': it is not the template of a pyramidal or conical horn"},
   };
   for (const Case& c : cases) {
     const RunResult r = run_kovris_with(c.args, "", dir);

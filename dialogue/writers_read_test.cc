@@ -75,6 +75,7 @@ Drawing two_pages() {
   b.arcs.push_back(arc(LineKind::Cut, 20, 20, 100, 0, 90));
   Polyline curve;
   curve.kind = LineKind::Cut;
+  curve.traced = true;
   for (int i = 0; i <= 50; ++i) {
     const double x = 2.0 * i;
     curve.points.push_back(Point(30 + x, 130 + x * x / 400));
@@ -130,9 +131,13 @@ TEST(SvgDrawing, SizeAttributesInMillimetres) {
             std::string::npos)
       << one;
   const std::string two = read_file(write_to(dir + "/b.svg", two_pages(), Form::Svg));
-  // Page 2 stands 230 mm right of page 1: 230 + 210 mm wide.
-  EXPECT_NE(two.find("width=\"440mm\" height=\"279.4mm\" viewBox=\"0 0 440 279.4\""),
-            std::string::npos);
+  // Page 2 stands 20 mm right of page 1's extent (150 mm and half a line),
+  // its own extent starting half a line left of its arc's top at x 20: moved
+  // 150.35 mm, its curve ends at 280.35 mm; the canvas holds it, half a line
+  // and 1 mm more, to whole millimetres: 282 mm.
+  EXPECT_NE(two.find("width=\"282mm\" height=\"279.4mm\" viewBox=\"0 0 282 279.4\""),
+            std::string::npos)
+      << two.substr(0, 400);
   EXPECT_NE(one.find("Test &lt;horn&gt; &amp; 10 GHz"), std::string::npos);
 }
 
@@ -181,19 +186,34 @@ TEST(SvgDrawing, LibrsvgDrawsItAtTrueSize) {
   EXPECT_TRUE(gap.empty());
 }
 
-TEST(SvgDrawing, LibrsvgPutsPageTwoTwoHundredThirtyMillimetresRight) {
+TEST(SvgDrawing, LibrsvgPutsPageTwoTwentyMillimetresRightOfPageOne) {
   const TempDir tmp;
   const std::string& dir = tmp.path;
   const std::string svg = write_to(dir + "/b.svg", two_pages(), Form::Svg);
   ASSERT_TRUE(rsvg_render(svg, dir + "/b.png", 254));
   const Raster r = read_png(dir + "/b.png");
   ASSERT_TRUE(r.ok());
-  EXPECT_NEAR(r.width / 10.0, 440.0, kTol);
+  EXPECT_NEAR(r.width / 10.0, 282.0, kTol);
   const InkBox b = ink_box(r, 10.0);
-  // Page 1 from x 10; page 2's curve ends at 230 + 130 = 360 mm, its arc
-  // reaches 230 + 120 = 350 mm and y 120, the curve y 130 + 25 = 155 mm.
+  // Page 1 from x 10 to 150; page 2 moved 150 + 2 half lines (150.35 mm):
+  // its curve ends at 280.35 mm, its arc reaches y 120, the curve y 155 mm.
+  const double shift = 150 + 2 * kHalfLine;
   EXPECT_NEAR(b.xmin, 10.0, kTol);
-  EXPECT_NEAR(b.xmax, 360 + kHalfLine, kTol + 0.1);  // the curve's last point
+  EXPECT_NEAR(b.xmax, 130 + shift + kHalfLine, kTol + 0.1);  // the curve's end
+  // Nothing between page 1's end (150.18 mm) and page 2's arc top
+  // (170.18 mm): a blank band 20 mm wide, top to bottom.
+  int first_ink = -1, last_ink = -1;
+  for (int x = 1400; x < 1800; ++x) {
+    bool column = false;
+    for (int y = 0; y < r.height && !column; ++y) column = is_ink(r, x, y);
+    if (column && x < 1600) last_ink = x;
+    if (column && x >= 1600 && first_ink < 0) first_ink = x;
+  }
+  // (The arc ends there with a butt cap, so its ink starts half a line
+  // later than the extent counts it: 20 to 20.18 mm, to a pixel.)
+  const double blank = (first_ink - last_ink - 1) / 10.0;
+  EXPECT_GE(blank, 20.0 - kTol);
+  EXPECT_LE(blank, 20.0 + kHalfLine + kTol + 0.1);
   EXPECT_NEAR(b.ymin, 20 - kHalfLine, kTol);
   EXPECT_NEAR(b.ymax, 155 + kHalfLine, kTol + 0.1);
 }
@@ -295,16 +315,17 @@ TEST(DxfDrawing, PageTwoStandsRightAndTheCurveIsOnePolyline) {
   EXPECT_EQ(r.all("audit")[0][1], "0") << r.text;
   EXPECT_NE(r.text.find("LINE CUT 10.0000 20.0000 150.0000 20.0000"),
             std::string::npos);
-  EXPECT_NE(r.text.find("ARC CUT 250.0000 20.0000 100.0000 0.0000 90.0000"),
+  // Page 2 moved 150 + 2 half lines = 150.3528 mm (20 mm right of page 1).
+  EXPECT_NE(r.text.find("ARC CUT 170.3528 20.0000 100.0000 0.0000 90.0000"),
             std::string::npos)
       << r.text;
   const auto poly = r.all("POLYLINE");
   ASSERT_EQ(poly.size(), 1u) << r.text;
   EXPECT_EQ(poly[0][2], "51");
-  // From (230 + 30, 130) to (230 + 130, 155).
-  EXPECT_EQ(poly[0][3], "260.0000");
+  // From (150.3528 + 30, 130) to (150.3528 + 130, 155).
+  EXPECT_EQ(poly[0][3], "180.3528");
   EXPECT_EQ(poly[0][4], "130.0000");
-  EXPECT_EQ(poly[0][5], "360.0000");
+  EXPECT_EQ(poly[0][5], "280.3528");
   EXPECT_EQ(poly[0][6], "155.0000");
 }
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "dish/dish.h"
-#include "postscript/primitives.h"
+#include "postscript/canvas.h"
 #include "console/console.h"
 #include "console/length.h"
 #include "console/units.h"
@@ -20,22 +20,10 @@ double dish_curvature(int i, double focal_length) {
   return i_d * i_d / pa;
 }
 
-namespace {
-
-/// PostScript's own 72 points per inch: how the device draws the points.
-constexpr double kPointMM = 25.4 / 72.0;
-
-}  // namespace
-
 Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   const Point origin(kDishOriginX, kDishOriginY);
-  auto at_points = [&](double x, double y) {
-    return origin + Point(x * kPointMM, y * kPointMM);
-  };
-  Drawing d;
-  d.pages.resize(1);
-  Page& page = d.pages[0];
-  std::ostringstream os;
+  Canvas c;
+  std::ostream& os = c.ps();
   const int prad = dish_radius_points(dish.diameter);
   os << "%! PostScript\n"
      << "% template for " << in_user_unit(dish.diameter)
@@ -55,48 +43,42 @@ Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   write_printer_correction(os);
   os << "% DISH **********************************************\n"
      << "\n";
-  take_text(os, d.postscript_header);
-  write_origin(os, origin);
+  c.end_header();
+  c.origin(origin);
   os << "% DISH\n"
-     << "gsave\n"
-     << "newpath\n"
-     << PS_moveto(0, 0) << "\n";
-  Polyline curve{LineKind::Cut, {origin}, false};
-  curve.points.reserve(prad + 2);
+     << "gsave\n";
+  c.newpath();
+  c.moveto(Point(0, 0));
+  // The curve and its frame in PostScript points, one segment a point of
+  // radius: x the depth, y down the radius.
+  c.unit(Canvas::Unit::kPoint);
   double curvature = 0.0;
   for (int i = 0; i <= prad; ++i) {
     curvature = dish_curvature(i, dish.focal_length);
-    os << curvature << " " << -i << " lineto\n";
-    curve.points.push_back(at_points(curvature, -i));
+    c.lineto(Point(curvature, -i));
   }
-  page.lines.push_back(std::move(curve));
-  os << "stroke \n"
-     << "\n"
-     << "newpath\n"
-     << curvature << " " << -prad << " moveto\n"
-     << curvature << " 0 lineto \n"
-     << "0 0 lineto \n"
-     << "0 " << -prad << " lineto\n"
-     << curvature << " " << -prad << " lineto\n"
-     << "stroke\n";
-  page.lines.push_back({LineKind::Cut,
-                        {at_points(curvature, -prad), at_points(curvature, 0),
-                         at_points(0, 0), at_points(0, -prad),
-                         at_points(curvature, -prad)},
-                        false});
+  c.stroke_traced(LineKind::Cut, " \n");
+  os << "\n";
+  c.newpath();
+  c.moveto(Point(curvature, -prad));
+  c.lineto(Point(curvature, 0), " \n");
+  c.lineto(Point(0, 0), " \n");
+  c.lineto(Point(0, -prad));
+  c.lineto(Point(curvature, -prad));
+  c.stroke(LineKind::Cut);
+  c.unit(Canvas::Unit::kMillimetre);
   write_label_font(os);
   std::ostringstream label;
   label.precision(os.precision());
   label << "Template for " << dish.diameter << "mm dish with f/d = "
         << dish.f_over_D << " ";
-  os << "-25 mm -25 mm moveto\n"
-     << "(" << label.str() << ") show\n"
-     << "% END DISH **********************************************\n"
+  c.moveto(Point(-25, -25));
+  c.show(label.str());
+  os << "% END DISH **********************************************\n"
      << "grestore\n";
-  page.labels.push_back({origin + Point(-25, -25), label.str(), kLabelFontPt});
-  page.postscript = os.str();
-  d.postscript_trailer = "%\n";
-  return d;
+  c.end_page();
+  os << "%\n";
+  return c.finish();
 }
 
 void write_dish_template(std::ostream& os, const Dish& dish,
@@ -105,13 +87,7 @@ void write_dish_template(std::ostream& os, const Dish& dish,
 }
 
 PageExtent dish_template_extent(const Dish& dish) {
-  // Default line width 1 point; the frame's mitred corners reach half of it
-  // beyond the path on every side.
-  constexpr double kHalfLine = 0.5 * kPointMM;
-  const int prad = dish_radius_points(dish.diameter);
-  const double depth_mm = dish_curvature(prad, dish.focal_length) * kPointMM;
-  return {kDishOriginX - kHalfLine, kDishOriginX + depth_mm + kHalfLine,
-          kDishOriginY - prad * kPointMM - kHalfLine, kDishOriginY + kHalfLine};
+  return drawn_box(dish_drawing(dish, "").pages.at(0));
 }
 
 void Dish::PS_template(Console& con) {

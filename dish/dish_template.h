@@ -48,7 +48,7 @@ Drawing dish_drawing(const Dish& dish, const std::string& descriptor);
 void write_dish_template(std::ostream& os, const Dish& dish,
                          const std::string& descriptor);
 
-/// What the template draws on its page, mm from the page's lower left
-/// corner: the profile and its frame, including half the default line width
-/// (the label always lies well inside the sheet).
+/// What the template's lines draw on its page, mm from the page's lower
+/// left corner: the profile and its frame, including half the line width
+/// (the label always lies well inside the sheet), from its drawing.
 PageExtent dish_template_extent(const Dish& dish);

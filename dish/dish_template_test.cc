@@ -157,6 +157,8 @@ TEST(DishDrawing, TheCurveIsWhereTheFileDrawsIt) {
       file.push_back(Point(50 + x * 25.4 / 72, 260 + y * 25.4 / 72));
   }
   ASSERT_EQ(curve.points.size(), 852u);  // the vertex, then 851 points
+  EXPECT_TRUE(curve.traced);  // one curve in every form
+  EXPECT_FALSE(page.lines[1].traced);
   ASSERT_EQ(file.size(), 851u);
   EXPECT_EQ(curve.points[0].x(), 50.0);
   EXPECT_EQ(curve.points[0].y(), 260.0);

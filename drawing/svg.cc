@@ -119,15 +119,13 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 
 void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
   // The sheet-sized canvas, widened where the drawing runs off it.
-  double x0 = 0, x1 = kDefaultPaperWidthMM;
-  double y0 = 0, y1 = kCanvasHeightMM;  // page y
+  Box canvas{0, kDefaultPaperWidthMM, 0, kCanvasHeightMM};  // page y
   const Box all = drawing_box(d, true);
-  if (!all.empty()) {
-    x0 = std::min(x0, std::floor(all.xmin - 1.0));
-    x1 = std::max(x1, std::ceil(all.xmax + 1.0));
-    y0 = std::min(y0, std::floor(all.ymin - 1.0));
-    y1 = std::max(y1, std::ceil(all.ymax + 1.0));
-  }
+  if (!all.empty())
+    canvas.unite(Box{std::floor(all.xmin - 1.0), std::ceil(all.xmax + 1.0),
+                     std::floor(all.ymin - 1.0), std::ceil(all.ymax + 1.0)});
+  const double x0 = canvas.xmin, x1 = canvas.xmax;
+  const double y0 = canvas.ymin, y1 = canvas.ymax;
   const std::string w = vector_number(x1 - x0), h = vector_number(y1 - y0);
   os << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
      << "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "

@@ -64,9 +64,11 @@ class Horn : public Antenna {
   double template_span() const;
 
   /// The template as a drawing, with the user's description line, and the
-  /// off-sheet warning (empty when it fits) in `warning`. Needs coords; the
-  /// two-page template leaves the H-plane plate in place of plate 1.
-  Drawing template_drawing(const std::string& descriptor, std::string& warning);
+  /// off-sheet warning (empty when it fits) in `warning`. Needs coords;
+  /// leaves the record as it is (the two-page template's H-plane plate is
+  /// laid out on its own).
+  Drawing template_drawing(const std::string& descriptor,
+                           std::string& warning) const;
 
   /// The two gains and the two phase centres, with 3 significant digits,
   /// which stay set on `ostrm`. The text does not depend on `interactive`.

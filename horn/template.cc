@@ -15,7 +15,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
 #include "horn/horn.h"
-#include "postscript/primitives.h"
+#include "postscript/canvas.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
 #include "console/length.h"
@@ -38,73 +38,57 @@ void comment_phase_center(std::ostream& os, const char* plane, double pc) {
     os << kNoPhaseCenter << "\n";
 }
 
-/// The extent, on its own sheet, of the points of one page drawn at `offset`.
-PageExtent extent_of(const std::vector<Point>& points, const Point& offset) {
-  PageExtent e = {offset.x(), offset.x(), offset.y(), offset.y()};
-  for (const Point& p : points) {
-    const Point q = p + offset;
-    e.xmin = std::min(e.xmin, q.x());
-    e.xmax = std::max(e.xmax, q.x());
-    e.ymin = std::min(e.ymin, q.y());
-    e.ymax = std::max(e.ymax, q.y());
-  }
-  return e;
-}
-
 bool on_sheet(const PageExtent& e) { return off_sheet_warning(e).empty(); }
 
-/// "newpath", the dash, the line and "stroke": one fold line, in the
-/// file and in the drawing.
-void stroke_dashed(std::ostream& os, Page& page, const Point& offset,
-                   const Point& from, const Point& to) {
-  os << "newpath\n"
-     << "[10 10] 0 setdash\n"
-     << PS_moveto(from) << "\n"
-     << PS_lineto(to) << "\n"
-     << "stroke\n";
-  page.lines.push_back({LineKind::Fold, {from + offset, to + offset}, false});
+/// What a page's lines cover, mm, without their width: the corners of the
+/// pattern as placed on the page.
+PageExtent corners_of(const Page& page) {
+  const Box b = drawn_box(page);
+  return b.empty() ? b : b.grown(-0.5 * kLineWidthMM);
 }
 
-/// A solid path from the origin through `points`, in the file and in the
-/// drawing.
-void stroke_outline(std::ostream& os, Page& page, const Point& offset,
-                    const std::vector<Point>& points) {
-  os << "newpath\n" << PS_moveto(0.0, 0.0) << "\n";
-  Polyline line{LineKind::Cut, {offset}, false};
-  for (const Point& p : points) {
-    os << PS_lineto(p) << "\n";
-    line.points.push_back(p + offset);
-  }
-  os << "stroke\n";
-  page.lines.push_back(line);
+/// One dashed line in the file: "newpath", the dash, the line, "stroke";
+/// recorded in `role`, or, with `over`, left to the outline beneath it.
+void dashed(Canvas& c, const Point& from, const Point& to, LineKind role,
+            bool over = false) {
+  c.newpath();
+  c.ps() << "[10 10] 0 setdash\n";
+  c.moveto(from);
+  c.lineto(to);
+  if (over)
+    c.stroke_over();
+  else
+    c.stroke(role);
+}
+
+/// A plate's outline from the origin through `points` and back, solid.
+void plate_outline(Canvas& c, const std::vector<Point>& points) {
+  c.newpath();
+  c.moveto(Point(0.0, 0.0));
+  for (const Point& p : points) c.lineto(p);
+  c.stroke(LineKind::Cut);
 }
 
 }  // namespace
 
 double Horn::template_span() const {
-  // Laid out on a copy: the two-page layout replaces plate 1 in the record.
-  Horn copy(*this);
   std::string warning;
-  const Drawing d = copy.template_drawing("", warning);
+  const Drawing d = template_drawing("", warning);
   double span = 0.0;
   for (const Page& page : d.pages) {
-    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    // A corner that could not be computed makes the pattern unusable.
     for (const Polyline& line : page.lines)
-      for (const Point& p : line.points) {
-        xmin = std::min(xmin, p.x());
-        xmax = std::max(xmax, p.x());
-        ymin = std::min(ymin, p.y());
-        ymax = std::max(ymax, p.y());
-      }
-    // A NaN, once in, stays in the result, so that it is refused.
-    for (double size : {xmax - xmin, ymax - ymin})
-      if (std::isnan(size) || size > span) span = size;
+      for (const Point& p : line.points)
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return NAN;
+    const PageExtent e = corners_of(page);
+    if (e.empty()) continue;
+    span = std::max({span, e.xmax - e.xmin, e.ymax - e.ymin});
   }
   return span;
 }
 
 Drawing Horn::template_drawing(const std::string& descriptor,
-                               std::string& warning) {
+                               std::string& warning) const {
   const double height = outer[0].y() - outer[4].y();
   int pages;
   Point offset;
@@ -119,11 +103,8 @@ Drawing Horn::template_drawing(const std::string& descriptor,
     offset = Point(kLeftMargin - outer[0].x(), kMouthHeight - outer[0].y());
   }
 
-  Drawing d;
-  d.pages.resize(pages);
-  // One stream for the whole file, so that each number keeps the format the
-  // lines before it set, as in a file written in one pass.
-  std::ostringstream outfil;
+  Canvas c;
+  std::ostream& outfil = c.ps();
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -155,11 +136,11 @@ Drawing Horn::template_drawing(const std::string& descriptor,
          << in_user_unit(E_wg) << "\n"
          << "%\n"
          << "%\n";
-  take_text(outfil, d.postscript_header);
+  c.end_header();
   outfil << "gsave\n"
          << "% HORN **********************************************\n"
          << "%\n";
-  write_origin(outfil, offset);
+  c.origin(offset);
   outfil << "%\n"
          << "%\n"
          << "% HORN\n"
@@ -167,89 +148,83 @@ Drawing Horn::template_drawing(const std::string& descriptor,
   write_label_font(outfil);
   // The whole MHz below the frequency, as the label has always shown it.
   const long whole_mhz = static_cast<long>(freq);
-  auto labels = [&](Page& page, const char* plate) {
-    const Point title(outer[0].x() + 10.0, outer[1].y() + 12.0);
-    const Point name(-10.0, outer[1].y() - 7.0);
+  // The title 10 mm right of the plate's left mouth corner and 12 mm above
+  // its mouth edge; the plate's name 10 mm left of the origin, 7 mm below.
+  auto labels = [&](const Point& mouth_left, const Point& mouth_right,
+                    const char* plate) {
     std::ostringstream text;
     text.precision(outfil.precision());
     text << "Template for " << horn_gain << " dBi horn for " << whole_mhz
          << " MHz";
-    outfil << title.x() << " mm " << title.y() << " mm moveto\n"
-           << "(" << text.str() << ") show\n"
-           << "-10.0 mm " << name.y() << " mm moveto\n"
-           << "(" << plate << ") show\n";
-    page.labels.push_back({title + offset, text.str(), kLabelFontPt});
-    page.labels.push_back({name + offset, plate, kLabelFontPt});
+    c.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
+    c.show(text.str());
+    c.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
+    c.show(plate);
   };
-  labels(d.pages[0], "E-plane");
+  labels(outer[0], outer[1], "E-plane");
 
   // What each page draws, for the check that it fits the sheet.
   std::vector<PageExtent> drawn;
   if (pages == 1) {
-    Page& page = d.pages[0];
-    std::vector<Point> outline;
-    for (int k = 0; k <= 4; ++k) outline.push_back(outer[k]);
-    for (int k = 4; k >= 0; --k) outline.push_back(inner[k]);
-    stroke_outline(outfil, page, offset, outline);
+    // The file strokes the outline straight across the solder flap's hinge
+    // and dashes the flap; the hinge is a fold line, and the flap's outer
+    // edge and ends are the outline's.
+    c.newpath();
+    c.moveto(Point(0.0, 0.0));
+    for (int k = 0; k <= 4; ++k) c.lineto(outer[k]);
+    c.lineto_elsewhere(inner[4]);
+    for (int k = 3; k >= 0; --k) c.lineto(inner[k]);
+    c.stroke(LineKind::Cut);
     outfil << "%\n"
            << "% fold lines\n";
+    // k = 0 is the free edge of plate 1, dashed over the outline; 1 to 3
+    // the folding edges; 4 the flap's hinge; 5 the flap's outer edge.
     for (int k = 0; k <= 5; ++k)
-      stroke_dashed(outfil, page, offset, inner[k], outer[k]);
+      dashed(c, inner[k], outer[k], k == 5 ? LineKind::Cut : LineKind::Fold,
+             k == 0);
     outfil << "% finish solder flap\n";
-    stroke_dashed(outfil, page, offset, inner[4], inner[5]);
-    stroke_dashed(outfil, page, offset, outer[4], outer[5]);
+    dashed(c, inner[4], inner[5], LineKind::Cut);
+    dashed(c, outer[4], outer[5], LineKind::Cut);
     outfil << "% END HORN ***************************************\n"
            << "grestore\n";
-    take_text(outfil, page.postscript);
-    drawn.push_back(extent_of({inner[0], inner[1], inner[2], inner[3], inner[4],
-                               inner[5], outer[0], outer[1], outer[2], outer[3],
-                               outer[4], outer[5]},
-                              offset));
+    c.end_page();
   } else {
-    auto plate = [&](Page& page) {
-      stroke_outline(outfil, page, offset,
-                     {outer[0], outer[1], inner[1], inner[0]});
-      outfil << "%\n";
-    };
     outfil << "% E-plane side of HORN ***************************************\n";
-    plate(d.pages[0]);
+    plate_outline(c, {outer[0], outer[1], inner[1], inner[0]});
+    outfil << "%\n";
     outfil << "% END E-plane side of HORN ****************************\n"
            << "grestore\n";
-    take_text(outfil, d.pages[0].postscript);
+    c.end_page();
     outfil << "%\n"
            << "gsave\n"
            << "% H-plane side of HORN ***************************************\n"
            << "%\n";
-    drawn.push_back(extent_of({inner[0], inner[1], outer[0], outer[1]}, offset));
 
-    // The H-plane plate takes the place of plate 1 in the record.
-    inner[1] = Point(H_wg, 0.0);
-    outer[0] = Point(-(H_aperture - H_wg) * 0.5, H_side);
-    outer[1] = outer[0] + Point(H_aperture, 0.0);
+    // The H-plane plate, laid out as plate 1 is.
+    const Point h_inner1(H_wg, 0.0);
+    const Point h_outer0(-(H_aperture - H_wg) * 0.5, H_side);
+    const Point h_outer1 = h_outer0 + Point(H_aperture, 0.0);
     if (H_aperture > kCentreAbove)
-      offset = Point((kCentringWidth - H_aperture) * 0.5 - outer[0].x(),
-                     kMouthHeight - outer[0].y());
-    write_origin(outfil, offset);
+      offset = Point((kCentringWidth - H_aperture) * 0.5 - h_outer0.x(),
+                     kMouthHeight - h_outer0.y());
+    c.origin(offset);
     outfil << "%\n";
-    plate(d.pages[1]);
+    plate_outline(c, {h_outer0, h_outer1, h_inner1, inner[0]});
+    outfil << "%\n";
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
-    labels(d.pages[1], "H-plane");
+    labels(h_outer0, h_outer1, "H-plane");
     outfil << "grestore\n";
-    take_text(outfil, d.pages[1].postscript);
-    d.postscript_trailer = "%\n";
-    drawn.push_back(extent_of({inner[0], inner[1], outer[0], outer[1]}, offset));
+    c.end_page();
+    outfil << "%\n";
   }
+  const Drawing d = c.finish();
+  for (const Page& page : d.pages) drawn.push_back(corners_of(page));
 
   // A drawing that runs off the sheet would otherwise be found only after
   // printing and cutting.
-  PageExtent all = drawn[0];
-  for (const PageExtent& e : drawn) {
-    all.xmin = std::min(all.xmin, e.xmin);
-    all.xmax = std::max(all.xmax, e.xmax);
-    all.ymin = std::min(all.ymin, e.ymin);
-    all.ymax = std::max(all.ymax, e.ymax);
-  }
+  PageExtent all;
+  for (const PageExtent& e : drawn) all.unite(e);
   std::string advice;
   if (pages == 2) {
     const bool first_off = !on_sheet(drawn[0]);

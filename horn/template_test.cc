@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -86,14 +88,18 @@ TEST(HornTemplate, PhaseCentreWithoutValueIsSaidInWords) {
             std::string::npos);
 }
 
-TEST(HornTemplate, TwoPageLayoutLeavesTheHPlanePlateInTheRecord) {
+TEST(HornTemplate, TwoPageLayoutLeavesTheRecord) {
+  // The H-plane plate is laid out on its own: plate 1 stays in the record.
   Horn h = laid_out_horn("20");
+  const Horn before = h;
   write(h);
-  EXPECT_EQ(h.inner[1].x(), h.H_wg);
-  EXPECT_EQ(h.inner[1].y(), 0.0);
-  EXPECT_DOUBLE_EQ(h.outer[0].x(), -(h.H_aperture - h.H_wg) * 0.5);
-  EXPECT_EQ(h.outer[0].y(), h.H_side);
-  EXPECT_DOUBLE_EQ(h.outer[1].x() - h.outer[0].x(), h.H_aperture);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(h.inner[k].x(), before.inner[k].x()) << k;
+    EXPECT_EQ(h.inner[k].y(), before.inner[k].y()) << k;
+    EXPECT_EQ(h.outer[k].x(), before.outer[k].x()) << k;
+    EXPECT_EQ(h.outer[k].y(), before.outer[k].y()) << k;
+  }
+  EXPECT_EQ(h.inner[1].x(), h.E_wg);
 }
 
 TEST(HornTemplate, SpanIsTheLargestPlatePageAndLeavesTheRecord) {
@@ -123,54 +129,106 @@ TEST(HornTemplate, DescriptionWithParenthesesStaysAComment) {
   EXPECT_EQ(err, "");
 }
 
-/// The drawn points of one page's PostScript text, each "x mm y mm" of a
-/// moveto or lineto inside a path, moved by the page's translate: where the
-/// file puts them on the page.
-std::vector<Point> file_points(const std::string& ps) {
-  std::vector<Point> points;
-  Point origin;
+/// A straight stroke of the file or the drawing, its ends in page mm,
+/// rounded to 0.01 mm and in a fixed order, so that one stroked forwards and
+/// one backwards are the same.
+using Segment = std::pair<std::pair<long, long>, std::pair<long, long>>;
+Segment segment(const Point& a, const Point& b) {
+  auto key = [](const Point& p) {
+    return std::make_pair(std::lround(p.x() * 100), std::lround(p.y() * 100));
+  };
+  return std::minmax(key(a), key(b));
+}
+
+/// The segments each stroke of one page's PostScript draws, solid or dashed
+/// (a "setdash" inside the path).
+void file_segments(const std::string& ps, std::set<Segment>& solid,
+                   std::set<Segment>& dashed) {
+  Point origin, last;
   std::istringstream in(ps);
   std::string line;
-  bool in_path = false;
+  bool dash = false;
   while (std::getline(in, line)) {
     double x, y;
     char word[16];
-    if (line == "newpath") in_path = true;
-    if (line == "stroke") in_path = false;
+    if (line == "newpath") dash = false;
+    if (line.find("setdash") != std::string::npos) dash = true;
     if (std::sscanf(line.c_str(), "%lf mm %lf mm %15s", &x, &y, word) != 3)
       continue;
     const std::string w = word;
+    const Point p = Point(x, y) + origin;
     if (w == "translate") origin = Point(x, y);
-    if (in_path && (w == "moveto" || w == "lineto"))
-      points.push_back(Point(x, y) + origin);
+    if (w == "lineto") (dash ? dashed : solid).insert(segment(last, p));
+    if (w == "moveto" || w == "lineto") last = p;
   }
-  return points;
 }
 
-TEST(HornDrawing, ItsLinesAreWhereTheFileDrawsThem) {
-  // One- and two-page layouts: every corner of every line in the drawing,
-  // in order, is a point the page's PostScript strokes (to the 4 digits the
-  // file writes), and the fold lines are the dashed strokes.
+TEST(HornDrawing, EveryStrokeOfTheFileInOneRole) {
+  // One- and two-page layouts: the drawing holds every segment the file
+  // strokes, each once. The folds are the four hinges of the one-page
+  // pattern (three folding edges and the flap's); its outline runs round the
+  // flap, so the file's solid stroke across the flap's hinge is a fold and
+  // its dashed free edge and flap edges are cut. Each page's cut lines are
+  // one closed outline.
   for (const char* gain : {"15", "20"}) {
     Horn h = laid_out_horn(gain);
     std::string warning;
     const Drawing d = h.template_drawing("d", warning);
     EXPECT_EQ(warning, "");
-    ASSERT_EQ(d.pages.size(), std::string(gain) == "15" ? 1u : 2u);
-    for (const Page& page : d.pages) {
-      const std::vector<Point> want = file_points(page.postscript);
-      std::vector<Point> got;
-      int folds = 0;
+    const bool one_page = std::string(gain) == "15";
+    ASSERT_EQ(d.pages.size(), one_page ? 1u : 2u);
+    for (std::size_t n = 0; n < d.pages.size(); ++n) {
+      const Page& page = d.pages[n];
+      std::set<Segment> solid, dashed;
+      file_segments(page.postscript, solid, dashed);
+      std::set<Segment> cut, fold;
+      int cut_lines = 0;
       for (const Polyline& l : page.lines) {
-        got.insert(got.end(), l.points.begin(), l.points.end());
-        folds += l.kind == LineKind::Fold;
+        cut_lines += l.kind == LineKind::Cut;
+        if (l.kind == LineKind::Cut) {
+          // Closed: it ends where it began.
+          EXPECT_EQ(segment(l.points.front(), l.points.front()),
+                    segment(l.points.back(), l.points.back()))
+              << gain;
+        }
+        for (std::size_t i = 0; i + 1 < l.points.size(); ++i) {
+          std::set<Segment>& role = l.kind == LineKind::Cut ? cut : fold;
+          EXPECT_TRUE(role.insert(segment(l.points[i], l.points[i + 1])).second)
+              << gain << ": a segment twice";
+        }
       }
-      ASSERT_EQ(got.size(), want.size()) << gain;
-      for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_NEAR(got[i].x(), want[i].x(), 0.051) << gain << " point " << i;
-        EXPECT_NEAR(got[i].y(), want[i].y(), 0.051) << gain << " point " << i;
+      EXPECT_EQ(cut_lines, 1) << gain;
+      for (const Segment& s : cut) EXPECT_EQ(fold.count(s), 0u) << gain;
+      std::set<Segment> drawn = cut;
+      drawn.insert(fold.begin(), fold.end());
+      std::set<Segment> stroked = solid;
+      stroked.insert(dashed.begin(), dashed.end());
+      // The file writes 4 digits: each drawn segment is a stroked one to
+      // 0.05 mm (units of 0.01 mm here), and there are as many.
+      EXPECT_EQ(drawn.size(), stroked.size()) << gain;
+      for (const Segment& a : drawn) {
+        bool found = false;
+        for (const Segment& b : stroked)
+          found = found || (std::labs(a.first.first - b.first.first) <= 6 &&
+                            std::labs(a.first.second - b.first.second) <= 6 &&
+                            std::labs(a.second.first - b.second.first) <= 6 &&
+                            std::labs(a.second.second - b.second.second) <= 6);
+        EXPECT_TRUE(found) << gain;
       }
-      EXPECT_EQ(folds, count(page.postscript, "[10 10] 0 setdash"));
+      if (one_page) {
+        const Point o(h.inner[0].x(), h.inner[0].y());
+        const Point off = page.lines[0].points[0];  // the origin on the page
+        auto on_page = [&](const Point& p) { return p + off; };
+        std::set<Segment> hinges;
+        for (int k = 1; k <= 4; ++k)
+          hinges.insert(segment(on_page(h.inner[k]), on_page(h.outer[k])));
+        EXPECT_EQ(fold, hinges);
+        EXPECT_EQ(cut.count(segment(on_page(h.inner[5]), on_page(h.outer[5]))), 1u);
+        EXPECT_EQ(cut.count(segment(on_page(o), on_page(h.outer[0]))), 1u);
+      } else {
+        EXPECT_TRUE(fold.empty());
+        EXPECT_EQ(cut.size(), 4u);
+      }
       ASSERT_EQ(page.labels.size(), 2u);
       EXPECT_EQ(page.labels[0].text.rfind("Template for ", 0), 0u);
       EXPECT_NE(page.postscript.find("(" + page.labels[0].text + ") show"),
