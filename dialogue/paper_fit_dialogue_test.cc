@@ -160,6 +160,28 @@ TEST(StaleSheets, AFileTheProgramDidNotWriteIsNeverTouched) {
   EXPECT_EQ(read_file(dir + "/x-sheets.ps"), mine);
 }
 
+TEST(StaleSheets, NoSheetsOverFourHundredAndTheOldOnesGo) {
+  // The 20000 mm dish of f/D 0.5 is 10000 mm tall and 2500 mm deep: on A4
+  // windows of 190 by 277 mm stepping 180 by 267 mm that is 38 rows of 14
+  // columns, 532 sheets, more than the 400 the program tiles.
+  const std::string dir = make_temp_dir();
+  run_kovris(script('G', std::string(kCone20) + "x.ps"), dir);
+  ASSERT_TRUE(file_exists(dir + "/x-sheets.ps"));
+  const RunResult r =
+      run_kovris(script('d', "10000 20000 y 0.5 y\nhuge dish\nx.ps"), dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(file_exists(dir + "/x.ps"));
+  EXPECT_FALSE(file_exists(dir + "/x-sheets.ps"));
+  EXPECT_EQ(count_of(r.err, "\n"), 1) << r.err;
+  EXPECT_EQ(r.err.rfind("Warning: the drawing runs off A4 paper", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(" No sheets are written: the drawing would take more "
+                       "than 400 sheets of that paper, more than anyone tapes "
+                       "together. The sheets of an earlier drawing in "
+                       "x-sheets.ps are removed.\n"),
+            std::string::npos)
+      << r.err;
+}
+
 /// Each of the four texts, runs of blanks and line ends (and the "% " of
 /// comment lines) taken as one blank.
 std::string flowing(const std::string& text) {
