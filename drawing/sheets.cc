@@ -69,8 +69,8 @@ std::string paren_string(const std::string& text) {
 
 std::string num(double v) { return vector_number(v); }
 
-/// `text` broken at blanks into lines no wider than `width` as `fits`
-/// measures them (a single word wider than that stands alone).
+/// `text` broken at blanks into lines that `fits` accepts (a single word
+/// it refuses stands alone on its line).
 template <class Fits>
 std::vector<std::string> wrapped(const std::string& text, Fits fits) {
   std::vector<std::string> lines;

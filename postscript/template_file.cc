@@ -86,19 +86,26 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
   const SheetsThere there = sheets_there(tiled);
   const std::string warning = off_paper_warning(off, paper);
   if (warning.empty()) {
-    if (there == SheetsThere::kOurs && remove_file(tiled))
-      con.refuse("Removed " + tiled +
-                 ", the tiled sheets of an earlier drawing: this one fits "
-                 "the page.");
+    if (there != SheetsThere::kOurs) return true;
+    con.refuse(remove_file(tiled)
+                   ? "Removed " + tiled +
+                         ", the tiled sheets of an earlier drawing: this one "
+                         "fits the page."
+                   : "The tiled sheets of an earlier drawing in " + tiled +
+                         " could not be removed: do not print them.");
     return true;
   }
   std::string said = warning;
   const int sheets = sheet_count(d, paper);
   if (sheets == 0) {
     said += " " + no_sheets_notice(kMostWindows);
-    if (there == SheetsThere::kOurs && remove_file(tiled))
-      said += " The sheets of an earlier drawing in " + tiled +
-              " are removed.";
+    if (there == SheetsThere::kOurs)
+      said += remove_file(tiled) ? " The sheets of an earlier drawing in " +
+                                       tiled + " are removed."
+                                 : " The sheets of an earlier drawing in " +
+                                       tiled +
+                                       " could not be removed: do not print "
+                                       "them.";
   } else if (there == SheetsThere::kOther) {
     said += " The sheets were not written: " + tiled +
             " is there already and this program did not write it, so it is "
