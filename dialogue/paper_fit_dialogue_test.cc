@@ -197,15 +197,18 @@ std::string flowing(const std::string& text) {
 }
 
 TEST(TrimAndTape, TheSameWordsEverywhere) {
-  // The sheets file, the information and printing texts and the README say
-  // the one way to put the sheets together; it keeps the crosses.
+  // The sheets file, the information and printing texts, the README, the
+  // manual page and the Windows README say the one way to put the sheets
+  // together; it keeps the crosses.
   const std::string dir = make_temp_dir();
   run_kovris(script('G', std::string(kCone20) + "g.ps"), dir);
   const RunResult info = run_kovris(script('i', "n"), dir);
   const RunResult print = run_kovris(script('p', "print.txt"), dir);
-  const std::string texts[] = {read_file(dir + "/g-sheets.ps"), info.out,
-                               print.out,
-                               read_file(source_dir() + "/README.md")};
+  const std::string texts[] = {
+      read_file(dir + "/g-sheets.ps"), info.out, print.out,
+      read_file(source_dir() + "/README.md"),
+      read_file(source_dir() + "/doc/kovris.1"),
+      read_file(source_dir() + "/share/windows/README.txt")};
   for (const std::string& t : texts)
     EXPECT_NE(flowing(t).find(kTrimAndTape), std::string::npos)
         << t.substr(0, 400);
