@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing/forms.h"
+#include "drawing/label_font.h"
 #include "drawing/page_fit.h"
 #include "drawing/pdf_writer.h"
 #include "drawing/tiling.h"
@@ -260,14 +261,6 @@ class PdfPainter : public Painter {
 
 double pt_to_mm(double pt) { return pt / kPointsPerMM; }
 
-/// A label's estimated box: its width from the font, a quarter of its size
-/// below the base line and its size above.
-Box label_box(const Label& l) {
-  const double size = pt_to_mm(l.size_pt);
-  return {l.at.x(), l.at.x() + label_width_mm(l), l.at.y() - 0.25 * size,
-          l.at.y() + size};
-}
-
 /// What a page draws, labels included, as the fit on the paper measures it
 /// (page_extent), padded by a millimetre so that no line is cut at a
 /// window's edge.
@@ -293,7 +286,7 @@ bool holds_ink(const Page& p, const Window& win) {
                   a.end_deg))
       return true;
   for (const Label& l : p.labels) {
-    const Box lb = label_box(l);
+    const Box lb = label_extent(l);
     if (lb.xmin <= w.xmax && lb.xmax >= w.xmin && lb.ymin <= w.ymax && lb.ymax >= w.ymin)
       return true;
   }
