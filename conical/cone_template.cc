@@ -17,13 +17,6 @@
 
 namespace {
 
-/// How a cone too large for one sheet is still made (the method the
-/// information text gives).
-const char kScalingAdvice[] =
-    "To make it, print the template for a much higher frequency and scale it "
-    "up with the dimensions shown for the frequency you want, as the "
-    "information text (entry I) describes.";
-
 /// The text of the first comment line and of the label, without "% " or
 /// the parentheses: the gain and frequency, or the frequency alone when the
 /// gain could not be estimated; for the W2IMU feedhorn's flare, what it is.
@@ -111,10 +104,6 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   return c.finish();
 }
 
-std::string cone_warning(const Drawing& d) {
-  return off_sheet_warning(drawn_box(d.pages.at(0)), kScalingAdvice);
-}
-
 void Conical_horn::PS_template(Console& con) {
   if (straight_tube()) {
     con.discard_line();
@@ -188,6 +177,5 @@ void Conical_horn::PS_template(Console& con) {
           << " "
           << "degrees \n";
   if (!opened) return;
-  const Drawing d = cone_drawing(*this, p, descriptor);
-  file.finish(con, d, cone_warning(d));
+  file.finish(con, cone_drawing(*this, p, descriptor));
 }

@@ -86,7 +86,3 @@ class Conical_horn : public Antenna {
 /// the file writes them with 4 significant digits.
 Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
                      const std::string& descriptor);
-
-/// The off-sheet warning of the cone drawing `d` (empty when it fits), with
-/// the advice on how to make a cone larger than the sheet.
-std::string cone_warning(const Drawing& d);

@@ -325,7 +325,29 @@ std::optional<std::string> Console::file_name(const std::string& text) {
     refuse("The file name is longer than 1023 characters; no file is written.");
     return std::nullopt;
   }
+  drop_after_name(word);
   return word;
+}
+
+void Console::drop_after_name(const std::string& word) {
+  // The name is one word; what follows it on its line was meant as part of
+  // it ("my horn.pdf"), not as the answers to the next questions.
+  std::string rest;
+  int ch = in_.peek();
+  while (ch != EOF && ch != '\n') {
+    in_.get();
+    rest += static_cast<char>(ch);
+    ch = in_.peek();
+  }
+  if (ch == '\n') in_.get();
+  const std::size_t a = rest.find_first_not_of(" \t\r\v\f");
+  if (a == std::string::npos) return;
+  const std::size_t b = rest.find_last_not_of(" \t\r\v\f");
+  std::string dropped = rest.substr(a, b + 1 - a);
+  constexpr std::size_t kShown = 60;
+  if (dropped.size() > kShown) dropped = dropped.substr(0, kShown) + "...";
+  refuse("The file name ended at the blank after \"" + word +
+         "\": the rest of the line (\"" + dropped + "\") was dropped.");
 }
 
 void Console::discard_line() {

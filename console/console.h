@@ -117,7 +117,10 @@ class Console {
   /// Writes `prompt`, flushes and reads one word: a file name. A word longer
   /// than kMaxText characters is consumed whole, refused with one line on the
   /// error stream, and nullopt is returned: the caller then goes on as for a
-  /// file that cannot be opened.
+  /// file that cannot be opened. A name is taken with the rest of its line:
+  /// when more than blanks follow it there ("my horn.pdf"), one line on the
+  /// error stream says that the name ended at the blank and that the rest
+  /// was dropped, so that it answers no later question.
   std::optional<std::string> file_name(const std::string& prompt);
 
   /// Throws away what is left of the current input line, through its line end.
@@ -166,6 +169,9 @@ class Console {
 
  private:
   enum class Scan { kOk, kNotNumber, kTooLarge };
+  /// Takes the rest of the line after the file name `word`, through its
+  /// line end, and says so when it held more than blanks.
+  void drop_after_name(const std::string& word);
   /// Takes blanks off the input; the next character (peeked) or EOF.
   int skip_blanks();
   /// As skip_blanks, but the end of input ends the program (input_ended).

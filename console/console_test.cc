@@ -120,10 +120,23 @@ TEST(ConsoleLine, CutsALongLineAndDiscardsTheRest) {
   EXPECT_EQ(f.con.file_name("F: ").value(), "name");
 }
 
-TEST(ConsoleFileName, TakesOneWordAndRefusesOneTooLong) {
-  Dialogue f("a.ps rest\n" + std::string(1024, 'n') + " next\n");
-  EXPECT_EQ(f.con.file_name("F: ").value(), "a.ps");
-  EXPECT_EQ(f.con.file_name("F: ").value(), "rest");
+TEST(ConsoleFileName, TakesOneWordDroppingTheRestOfItsLine) {
+  // "my horn.pdf": the name is "my"; "horn.pdf" answers nothing else.
+  Dialogue f("my horn.pdf\nY\n  b.ps \t\r\nc.ps\n");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "my");
+  EXPECT_EQ(f.err.str(),
+            "The file name ended at the blank after \"my\": the rest of the "
+            "line (\"horn.pdf\") was dropped.\n");
+  EXPECT_EQ(f.con.letter("Q? "), 'Y');
+  // Blanks alone after a name (a Windows line end among them) are no text.
+  f.err.str("");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "b.ps");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "c.ps");
+  EXPECT_EQ(f.err.str(), "");
+}
+
+TEST(ConsoleFileName, RefusesOneTooLong) {
+  Dialogue f(std::string(1024, 'n') + " next\n");
   EXPECT_FALSE(f.con.file_name("F: ").has_value());
   EXPECT_NE(f.err.str().find("1023"), std::string::npos);
   EXPECT_EQ(f.con.file_name("F: ").value(), "next");  // the long word is gone

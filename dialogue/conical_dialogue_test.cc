@@ -216,13 +216,15 @@ TEST(ConicalHorn, WorkedExampleWithAxialLengthAndItsTemplate) {
 
   // The cone reaches about 334 mm up the page: one line on the error
   // stream says by how much it runs off the sheet, as Ghostscript finds it.
+  // (The tests run on A4.) The old advice to print for a higher frequency
+  // and scale up is gone: the sheets are the remedy.
   const std::string head =
-      "Warning: the drawing runs off a sheet that fits both A4 and US Letter "
-      "(210 by 279.4 mm), by ";
+      "Warning: the drawing runs off A4 paper (210 by 297 mm) by ";
   ASSERT_EQ(r.err.substr(0, head.size()), head);
   EXPECT_EQ(count_of(r.err, "\n"), 1);
-  EXPECT_NE(r.err.find("print the template for a much higher frequency and "
-                       "scale it up"),
+  EXPECT_EQ(r.err.find("higher frequency"), std::string::npos);
+  EXPECT_NE(r.err.find("The whole drawing is in cone-sheets.ps, tiled at true "
+                       "size over 2 sheets"),
             std::string::npos);
   double right = 0, top = 0;
   ASSERT_EQ(
@@ -230,11 +232,15 @@ TEST(ConicalHorn, WorkedExampleWithAxialLengthAndItsTemplate) {
                   "%lf mm on the right and %lf mm at the top.", &right, &top),
       2)
       << r.err;
-  const Rendering sector =
-      render_bbox(with_prologue(dir + "/cone.ps", "w", kLabelsLeftOut));
-  ASSERT_EQ(sector.pages.size(), 1u);
-  EXPECT_NEAR(right, sector.pages[0].xmax - 210.0, 0.1);
-  EXPECT_NEAR(top, sector.pages[0].ymax - 279.4, 0.1);
+  // The fit counts the labels: the title stands above the sector. Its box
+  // is taken from the font's advance widths and its size above the base
+  // line, never less than the glyphs Ghostscript draws and at most 1.5 mm
+  // more (the height of a capital is 0.72 of the size).
+  const Rendering drawn = render_bbox(dir + "/cone.ps");
+  ASSERT_EQ(drawn.pages.size(), 1u);
+  EXPECT_NEAR(right, drawn.pages[0].xmax - 210.0, 0.1);
+  EXPECT_GE(top, drawn.pages[0].ymax - 297.0 - 0.1);
+  EXPECT_LE(top, drawn.pages[0].ymax - 297.0 + 1.5);
 }
 
 TEST(ConicalHorn, WorkedExampleWithFlareAngle) {
@@ -683,8 +689,8 @@ TEST(OptimumConicalHorn, TwentyDbiOnATwentyMillimetreGuide) {
   EXPECT_EQ(line_with(ps, "% Axial length = "), "% Axial length = 155  mm.   ");
   EXPECT_EQ(description_line(ps), "%20 dBi%");
   expect_true_size(dir + "/g.ps", cone_sector(20, D, theta));
-  // Its slant length D^2 / (3 lambda) is about 194 mm: off the sheet.
-  EXPECT_EQ(count_of(r.err, "Warning: the drawing runs off a sheet"), 1);
+  // Its slant length D^2 / (3 lambda) is about 194 mm: off the A4 page.
+  EXPECT_EQ(count_of(r.err, "Warning: the drawing runs off A4 paper"), 1);
 }
 
 TEST(OptimumConicalHorn, GainLimitsOfTheDesign) {

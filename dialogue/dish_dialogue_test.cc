@@ -252,11 +252,12 @@ TEST(DishTemplate, WorkedExampleFileAndTrueSize) {
   // (277 mm tall, stepping 267 mm) in one column (75 mm of depth and the
   // label are narrower than 190 mm).
   EXPECT_EQ(r.err,
-            std::string("Warning: the drawing runs off a sheet that fits both "
-                        "A4 and US Letter (210 by 279.4 mm), by ") +
+            std::string("Warning: the drawing runs off A4 paper (210 by 297 "
+                        "mm) by ") +
                 amount +
-                ". The whole drawing is also in dish-sheets.ps, tiled over 2 "
-                "sheets to trim and tape together.\n");
+                ". The whole drawing is in dish-sheets.ps, tiled at true size "
+                "over 2 sheets of that paper to trim and tape together as that "
+                "file says.\n");
   EXPECT_EQ(count_of(read_file(dir + "/dish-sheets.ps"), "\n% sheet "), 2);
 }
 
@@ -270,13 +271,13 @@ TEST(DishTemplate, ADeepLargeDishRunsOffTwoSides) {
   const DrawnBox& b = g.pages[0];
   EXPECT_NEAR(b.xmax - 50, 1000 * 1000 / (16 * 300.0), 0.5 + kHalfLine);
   EXPECT_NEAR(260 - b.ymin, 500, 0.5 + kHalfLine);
-  char text[160];
+  char text[400];
   // 208 mm deep and 500 mm tall: two columns and two rows of A4 windows
   // (190 by 277 mm, stepping 180 by 267 mm).
   std::snprintf(text, sizeof text,
                 "by %.1f mm on the right and %.1f mm at the bottom. The whole "
-                "drawing is also in big-sheets.ps, tiled over 4 sheets to "
-                "trim and tape together.\n",
+                "drawing is in big-sheets.ps, tiled at true size over 4 sheets "
+                "of that paper to trim and tape together as that file says.\n",
                 b.xmax - 210, -b.ymin);
   EXPECT_TRUE(has(r.err, text)) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);

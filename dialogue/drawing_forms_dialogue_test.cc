@@ -83,9 +83,10 @@ TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
   const std::string text = read_file(dir + "/t.svg");
   ASSERT_EQ(text.rfind("<?xml", 0), 0u) << text.substr(0, 200);
   // The canvas: 279.4 mm tall, a 210 mm sheet, wider for a second page.
-  if (t.pages == 1)
+  if (t.pages == 1) {
     EXPECT_NE(text.find("width=\"210mm\" height=\"279.4mm\""), std::string::npos)
         << text.substr(0, 400);
+  }
   // Cut lines pure red, fold lines pure blue: the colours a cutter works by.
   EXPECT_NE(text.find("<g id=\"cut\" fill=\"none\" stroke=\"#ff0000\""),
             std::string::npos);
@@ -202,9 +203,10 @@ void check_sheets(const std::string& dir, const OffSheet& t,
   EXPECT_EQ(r.out, ps.out);
   // The warning, as before, then where the sheets are.
   const std::string warning = ps.err.substr(0, ps.err.find(" The whole"));
-  EXPECT_EQ(r.err, warning + " The whole drawing is also in " + sheets +
-                       ", tiled over " + std::to_string(t.sheets) +
-                       " sheets to trim and tape together.\n");
+  EXPECT_EQ(r.err, warning + " The whole drawing is in " + sheets +
+                       ", tiled at true size over " + std::to_string(t.sheets) +
+                       " sheets of that paper to trim and tape together as "
+                       "that file says.\n");
   EXPECT_TRUE(file_exists(dir + "/" + typed));
   const std::string text = read_file(dir + "/" + sheets);
   const std::vector<SheetComment> windows = sheet_comments(text);
@@ -216,24 +218,29 @@ void check_sheets(const std::string& dir, const OffSheet& t,
   ASSERT_TRUE(whole.ok);
   ASSERT_EQ(whole.pages.size(), static_cast<std::size_t>(t.pages));
   const TempDir renders;
+  // 10 pixels a millimetre, 20 for poppler: an anti-aliased reader greys
+  // the edge pixels of a line, and at a corner drawn as two strokes that
+  // costs a pixel or two, which at 20 pixels stays well inside kTol.
+  const int kSheetDpi = pdf ? 508 : 254;
+  const double ppmm = kSheetDpi / 25.4;
   const std::vector<std::string> pages =
-      render_pages(dir + "/" + sheets, renders.path, 254, pdf);
+      render_pages(dir + "/" + sheets, renders.path, kSheetDpi, pdf);
   ASSERT_EQ(pages.size(), windows.size() + 1);  // and the map
   std::vector<InkBox> all(t.pages);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const Raster sheet = read_png(pages[i + 1]);
     // An A4 sheet, everything on it 10 mm in from its edges.
-    EXPECT_NEAR(sheet.width / 10.0, 210, kTol);
-    EXPECT_NEAR(sheet.height / 10.0, 297, kTol);
+    EXPECT_NEAR(sheet.width / ppmm, 210, kTol);
+    EXPECT_NEAR(sheet.height / ppmm, 297, kTol);
     for (Ink ink : {Ink::kDark, Ink::kColour}) {
-      const InkBox b = ink_box(sheet, 10.0, ink);
+      const InkBox b = ink_box(sheet, ppmm, ink);
       ASSERT_TRUE(b.any) << i;
       EXPECT_GE(b.xmin, 10 - kTol);
       EXPECT_GE(b.ymin, 10 - kTol);
       EXPECT_LE(b.xmax, 200 + kTol);
       EXPECT_LE(b.ymax, 287 + kTol);
     }
-    const InkBox b = ink_box(sheet, 10.0);
+    const InkBox b = ink_box(sheet, ppmm);
     const SheetComment& w = windows[i];
     ASSERT_GE(w.page, 1);
     ASSERT_LE(w.page, t.pages);
@@ -278,7 +285,8 @@ TEST(TiledSheets, ANameWithoutAnEndingGetsSheetsAtItsEnd) {
   const RunResult r = run_kovris(script('G', std::string(kBigCone) + "cone"), dir);
   EXPECT_TRUE(file_exists(dir + "/cone"));
   EXPECT_TRUE(file_exists(dir + "/cone-sheets"));
-  EXPECT_NE(r.err.find("in cone-sheets, tiled over 3 sheets"), std::string::npos)
+  EXPECT_NE(r.err.find("in cone-sheets, tiled at true size over 3 sheets"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(read_file(dir + "/cone-sheets").rfind("%! PostScript", 0), 0u);
 }

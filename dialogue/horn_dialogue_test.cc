@@ -669,46 +669,49 @@ TEST(EntryE, FrequencyFractionRoundedInTheCommentCutInTheLabel) {
 }
 
 TEST(EntryE, OffTheSheetWarningNamesThePageOfATwoPageTemplate) {
-  // A 249 mm H aperture cannot fit the 210 mm sheet; the 100 mm E-plane
-  // plate, 150 mm long, can. The 25 dB horn's plates are both over 500 mm
-  // long. A one-page template names no page.
+  // On A4 (the tests' paper): a 249 mm H aperture cannot fit its 210 mm
+  // width; the 100 mm E-plane plate, 150 mm long, can. The 25 dB horn's
+  // plates are both over 500 mm long. A one-page template names no page.
   struct Case {
     const char* dimensions;
-    const char* page;  ///< the words after the amounts; "" for none
+    std::vector<int> pages_off;  ///< the pages the warning names
   };
   const Case cases[] = {
-      {"150 249 100", "mm on the right. It is page 2, the H-plane side."},
-      {"549 249 185", "mm at the bottom. Both pages run off."},
-      {"300 100 60", ""},
+      {"150 249 100", {2}},
+      {"549 249 185", {1, 2}},
+      {"300 100 60", {}},
   };
   for (const Case& c : cases) {
     const Session s = run_in_dir(script(
         'e', std::string("10000 22.86 10.16\n") + c.dimensions + "\ny\n\nt.ps"));
     const std::string warning = line_with(s.r.err, "Warning: the drawing runs off");
-    if (*c.page) {
-      EXPECT_EQ(count_of(warning, c.page), 1) << warning;
-    } else {
-      EXPECT_EQ(count_of(warning, "page"), 0) << warning;
-    }
-    // The amounts are those of the plates as Ghostscript draws them, half a
-    // line width and the 4 digits of the file's numbers aside.
     const Rendering rendered = render_bbox(s.dir + "/t.ps");
     ASSERT_TRUE(rendered.ok) << rendered.messages;
-    double right = -1e9, bottom = 1e9;
-    for (const DrawnBox& b : rendered.pages) {
-      right = std::max(right, b.xmax);
-      bottom = std::min(bottom, b.ymin);
+    if (c.pages_off.empty()) {
+      EXPECT_EQ(count_of(warning, "page"), 0) << warning;
+      continue;
     }
-    auto amount_before = [&](const std::string& words) -> double {
-      const std::size_t at = warning.find(" mm " + words);
-      if (at == std::string::npos) return NAN;
-      return std::atof(warning.substr(warning.rfind(' ', at - 1) + 1).c_str());
-    };
-    if (right > 210.5) {
-      EXPECT_NEAR(amount_before("on the right"), right - 210, 0.5) << warning;
-    }
-    if (bottom < -0.5) {
-      EXPECT_NEAR(amount_before("at the bottom"), -bottom, 0.5) << warning;
+    ASSERT_EQ(rendered.pages.size(), 2u);
+    for (int page = 1; page <= 2; ++page) {
+      const std::size_t at = warning.find("page " + std::to_string(page) + " by ");
+      const bool named = std::count(c.pages_off.begin(), c.pages_off.end(), page);
+      EXPECT_EQ(at != std::string::npos, named) << page << ": " << warning;
+      if (!named) continue;
+      // The amounts are those of the page as Ghostscript draws it, labels
+      // included (half a line width and the 4 digits of the file aside).
+      const std::string said = warning.substr(at, warning.find(';', at) - at);
+      auto amount_before = [&](const std::string& words) -> double {
+        const std::size_t w = said.find(" mm " + words);
+        if (w == std::string::npos) return 0;
+        return std::atof(said.substr(said.rfind(' ', w - 1) + 1).c_str());
+      };
+      const DrawnBox& b = rendered.pages[page - 1];
+      EXPECT_NEAR(amount_before("on the right"), std::max(0.0, b.xmax - 210), 0.5)
+          << said;
+      EXPECT_NEAR(amount_before("on the left"), std::max(0.0, -b.xmin), 0.5)
+          << said;
+      EXPECT_NEAR(amount_before("at the bottom"), std::max(0.0, -b.ymin), 0.5)
+          << said;
     }
   }
 }
@@ -718,8 +721,8 @@ TEST(EntryE, DrawingOffTheSheetIsReportedAfterTheFile) {
   const Session s = run_in_dir(script('e', "10000 22.86 10.16\n549 249 185\ny\n\nt.ps"));
   EXPECT_EQ(s.r.status, 0);
   ASSERT_EQ(count_of(s.r.err, "\n"), 1) << s.r.err;
-  EXPECT_EQ(s.r.err.rfind("Warning: the drawing runs off a sheet that fits both "
-                          "A4 and US Letter (210 by 279.4 mm), by ",
+  EXPECT_EQ(s.r.err.rfind("Warning: the drawing runs off A4 paper (210 by 297 "
+                          "mm): page 1 by ",
                           0),
             0u)
       << s.r.err;

@@ -211,22 +211,18 @@ TEST(PdfPaper, ThePageIsTheSystemPaper) {
 
 TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   // The 20 dB cone at 10 GHz runs off the top and right of a 210 by
-  // 279.4 mm sheet but lies inside A3's 297 by 420 mm.
+  // 279.4 mm sheet but lies inside A3's 297 by 420 mm: on A3 it gets no
+  // warning and no sheets.
   setenv("PAPERSIZE", "a3", 1);
   const std::string dir = make_temp_dir();
   const std::string answers = "10000\n20 100\nL\n150\ny\n\n";
   const RunResult ps = run_kovris(script('C', answers + "c.ps"), dir);
   const RunResult pdf = run_kovris(script('C', answers + "c.pdf"), dir);
   unsetenv("PAPERSIZE");
-  // The sector's top: 140 + 194.05 mm (50 / sin(atan(40 / 150))) and half
-  // the line width, 334.23 mm.
-  EXPECT_NE(ps.err.find("54.8 mm at the top"), std::string::npos) << ps.err;
-  // The same warning; the tiled sheets come in the typed form.
-  std::string ps_err = ps.err;
-  const std::size_t sheets = ps_err.find("c-sheets.ps");
-  ASSERT_NE(sheets, std::string::npos) << ps.err;
-  ps_err.replace(sheets, 11, "c-sheets.pdf");
-  EXPECT_EQ(pdf.err, ps_err);
+  EXPECT_EQ(ps.err, "");
+  EXPECT_EQ(pdf.err, "");
+  EXPECT_FALSE(file_exists(dir + "/c-sheets.ps"));
+  EXPECT_FALSE(file_exists(dir + "/c-sheets.pdf"));
   const Rendering from_ps = render_bbox(dir + "/c.ps");
   const std::vector<DrawnBox> from_pdf = pdf_boxes(dir + "/c.pdf");
   ASSERT_EQ(from_ps.pages.size(), 1u);
@@ -236,6 +232,8 @@ TEST(PdfPaper, AConeOffTheSmallSheetShowsWholeOnA3) {
   EXPECT_NEAR(from_pdf[0].ymin, from_ps.pages[0].ymin, 0.2);
   EXPECT_NEAR(from_pdf[0].ymax, from_ps.pages[0].ymax, 0.2);
   EXPECT_GT(from_pdf[0].ymax, 279.4 + 50);
+  EXPECT_LT(from_pdf[0].ymax, 420);
+  EXPECT_LT(from_pdf[0].xmax, 297);
 }
 
 TEST(PdfSize, TheLargestHornTemplateIsDrawnWholeAtTrueSize) {

@@ -17,6 +17,7 @@
 #include "drawing/forms.h"
 #include "drawing/paper.h"
 #include "drawing/vector_text.h"
+#include "postscript/template_file.h"
 
 namespace {
 
@@ -362,8 +363,9 @@ Paper a4() {
 TEST(TiledSheets, CountWorkedByHand) {
   EXPECT_EQ(sheet_count(big_circle(), a4()), 10);
   EXPECT_EQ(sheets_notice("big-sheets.ps", 10),
-            "The whole drawing is also in big-sheets.ps, tiled over 10 sheets "
-            "to trim and tape together.");
+            "The whole drawing is in big-sheets.ps, tiled at true size over 10 "
+            "sheets of that paper to trim and tape together as that file "
+            "says.");
 }
 
 /// Distance from (x,y) to the circle and to the fold line of big_circle().

@@ -112,6 +112,5 @@ void Dish::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kDishTemplate, descriptor)) return;
-  const Drawing d = dish_drawing(*this, descriptor);
-  file.finish(con, d, off_sheet_warning(drawn_box(d.pages.at(0))));
+  file.finish(con, dish_drawing(*this, descriptor));
 }

@@ -196,8 +196,10 @@ std::string dxf_text(const std::string& text) {
 
 }  // namespace
 
-void write_dxf(std::ostream& os, const Drawing& d) {
+void write_dxf(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
   Dxf f(os);
+  // The design, as the PostScript template's comments give it.
+  for (const std::string& line : notes.comments) f.group(999, dxf_text(line));
   header(f, drawing_box(d, false));
   tables(f);
   f.group(0, "SECTION");

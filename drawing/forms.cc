@@ -47,16 +47,17 @@ void write_postscript(std::ostream& os, const Drawing& d) {
   os << d.postscript_trailer;
 }
 
-void write_in_form(std::ostream& os, const Drawing& d, Form form) {
+void write_in_form(std::ostream& os, const Drawing& d, Form form,
+                   const DesignNotes& notes) {
   switch (form) {
     case Form::Pdf:
-      write_pdf(os, d, system_paper());
+      write_pdf(os, d, system_paper(), notes);
       return;
     case Form::Svg:
-      write_svg(os, d);
+      write_svg(os, d, notes);
       return;
     case Form::Dxf:
-      write_dxf(os, d);
+      write_dxf(os, d, notes);
       return;
     case Form::PostScript:
       write_postscript(os, d);

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "drawing/design_notes.h"
 #include "drawing/drawing.h"
 #include "drawing/paper.h"
 
@@ -40,27 +41,41 @@ void write_postscript(std::ostream& os, const Drawing& d);
 /// page per drawing page, each the size of `paper`, with the drawing at true
 /// size in the page coordinates of the PostScript page (x from the left,
 /// y up from the bottom edge); cut lines solid, fold lines dashed, labels in
-/// the standard Helvetica-Bold font.
-void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper);
+/// the standard Helvetica-Bold font. The design `notes` go into its
+/// comments and document information (drawing/pdf_writer.h).
+void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper,
+               const DesignNotes& notes = DesignNotes());
 
-/// An SVG 1.1 drawing of `d` at true size.
-void write_svg(std::ostream& os, const Drawing& d);
+/// An SVG 1.1 drawing of `d` at true size; its <title> is the notes' title
+/// and its <desc> their comment block, line by line (XML-escaped), or a
+/// line saying that it is a template when there are no notes.
+void write_svg(std::ostream& os, const Drawing& d,
+               const DesignNotes& notes = DesignNotes());
 
-/// An AutoCAD R12 ASCII DXF of `d` in millimetres.
-void write_dxf(std::ostream& os, const Drawing& d);
+/// An AutoCAD R12 ASCII DXF of `d` in millimetres; the notes' comment
+/// block opens the file as comments (group 999), one line each.
+void write_dxf(std::ostream& os, const Drawing& d,
+               const DesignNotes& notes = DesignNotes());
 
 /// `d` in `form`, as a file of that form holds it (a PDF on the system
-/// paper).
-void write_in_form(std::ostream& os, const Drawing& d, Form form);
+/// paper), with the design `notes` where the form has room for them (the
+/// PostScript text holds them already).
+void write_in_form(std::ostream& os, const Drawing& d, Form form,
+                   const DesignNotes& notes = DesignNotes());
 
 /// How many sheets of `paper` the tiled drawing takes (the map page not
 /// counted); 0 when it is not tiled.
 int sheet_count(const Drawing& d, const Paper& paper);
 
-/// The tiled sheets of `d` on `paper`, in `form` (PostScript or PDF).
+/// The tiled sheets of `d` on `paper`, in `form` (PostScript or PDF). The
+/// file opens with comments (in the PDF also its document information):
+/// kSheetsMark and the name of the template they belong to, the layout,
+/// the way to trim and tape them (kTrimAndTape) and the design `notes`.
 void write_sheets(std::ostream& os, const Drawing& d, Form form,
-                  const Paper& paper);
+                  const Paper& paper, const std::string& template_name = "",
+                  const DesignNotes& notes = DesignNotes());
 
-/// What the off-sheet warning adds after its sentence when the sheets were
-/// written to `name`: names the file and the number of sheets.
-std::string sheets_notice(const std::string& name, int sheets);
+/// Whether `head`, the first bytes of a file, is the head of a sheets file
+/// this program wrote: one of its first four lines begins with kSheetsMark
+/// (or with the mark of earlier versions, kEarlierSheetsMark).
+bool is_sheets_heading(const std::string& head);

@@ -1,6 +1,7 @@
 #include "drawing/paper.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -86,4 +87,34 @@ Paper system_paper() {
 #else
   return paper_from(std::getenv("PAPERSIZE"), std::getenv("PAPERCONF"));
 #endif
+}
+
+namespace {
+
+/// A length of paper, mm: "210", "215.9", "184.15".
+std::string paper_mm(double mm) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", mm);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string paper_words(const Paper& paper) {
+  const std::string size =
+      paper_mm(paper.width_mm) + " by " + paper_mm(paper.height_mm) + " mm";
+  if (paper.name == "default" || paper.name.empty())
+    return "the page of " + size +
+           " that both A4 and US Letter hold (no paper size this program "
+           "knows is set)";
+  std::string name = paper.name;
+  const bool series = name.size() >= 2 && (name[0] == 'a' || name[0] == 'b') &&
+                      std::isdigit(static_cast<unsigned char>(name[1]));
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (series || i == 0)
+      name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  return name + " paper (" + size + ")";
 }

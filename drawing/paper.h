@@ -34,3 +34,9 @@ Paper paper_from(const char* papersize, const char* paperconf,
 /// The system's paper, from this process's environment. On Windows only
 /// the two variables count: it has no /etc/papersize.
 Paper system_paper();
+
+/// The paper in a sentence: "A4 paper (210 by 297 mm)", "Letter paper
+/// (215.9 by 279.4 mm)"; the default sheet as "the page of 210 by 279.4 mm
+/// that both A4 and US Letter hold (no paper size this program knows is
+/// set)".
+std::string paper_words(const Paper& paper);

@@ -124,8 +124,59 @@ std::string pdf_content(const Page& page, double scale, double dx, double dy) {
   return out;
 }
 
-void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages) {
+std::string pdf_text_string(const std::string& text) {
+  bool plain = true;
+  for (unsigned char ch : text) plain = plain && ch >= 32 && ch <= 126;
+  if (plain) return "(" + pdf_string(text) + ")";
+  std::string out = "<FEFF";
+  auto unit = [&out](unsigned u) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04X", u & 0xFFFFu);
+    out += buf;
+  };
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const int more = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2
+                                 : (b >> 3) == 30 ? 3 : -1;
+    unsigned cp = more == 0 ? b : more == 1 ? (b & 0x1Fu)
+                  : more == 2 ? (b & 0x0Fu) : (b & 0x07u);
+    bool ok = more >= 0 && i + static_cast<std::size_t>(more) < n;
+    for (int k = 1; ok && k <= more; ++k) {
+      const unsigned char c = static_cast<unsigned char>(text[i + k]);
+      if ((c >> 6) != 2) ok = false;
+      cp = (cp << 6) | (c & 0x3Fu);
+    }
+    if (ok && more > 0) {
+      static const unsigned kLeast[4] = {0, 0x80, 0x800, 0x10000};
+      if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        ok = false;
+    }
+    if (!ok) {
+      unit(0xFFFD);
+      ++i;
+      continue;
+    }
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return out + ">";
+}
+
+void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages,
+                     const PdfMeta& meta) {
   std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+  for (std::string line : meta.comments) {
+    for (char& ch : line)
+      if (ch == '\r' || ch == '\n') ch = ' ';
+    out += (line.empty() || line[0] != '%') ? "%" + line : line;
+    out += '\n';
+  }
   std::vector<std::size_t> offsets;
   auto object = [&](const std::string& body) {
     offsets.push_back(out.size());
@@ -151,6 +202,15 @@ void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages) {
     object("<< /Length " + std::to_string(p.content.size()) + " >>\nstream\n" +
            p.content + "endstream");
   }
+  std::string info;
+  if (!meta.title.empty()) info += " /Title " + pdf_text_string(meta.title);
+  if (!meta.subject.empty())
+    info += " /Subject " + pdf_text_string(meta.subject);
+  if (!meta.keywords.empty())
+    info += " /Keywords " + pdf_text_string(meta.keywords);
+  if (!info.empty()) object("<<" + info + " /Creator (KOVRIS) >>");
+  const std::string info_ref =
+      info.empty() ? "" : " /Info " + std::to_string(offsets.size()) + " 0 R";
   const std::size_t xref = out.size();
   out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n";
   out += "0000000000 65535 f \n";
@@ -160,13 +220,24 @@ void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages) {
     out += buf;
   }
   out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+         " /Root 1 0 R" + info_ref + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
   os.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
-void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper) {
+PdfMeta pdf_meta(const DesignNotes& notes) {
+  PdfMeta meta;
+  meta.comments = notes.comments;
+  meta.title = notes.title;
+  meta.subject = notes.description;
+  for (const std::string& d : notes.details)
+    meta.keywords += (meta.keywords.empty() ? "" : "; ") + d;
+  return meta;
+}
+
+void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper,
+               const DesignNotes& notes) {
   std::vector<PdfPage> pages;
   for (const Page& page : d.pages)
     pages.push_back({paper.width_mm, paper.height_mm, pdf_content(page)});
-  write_pdf_pages(os, pages);
+  write_pdf_pages(os, pages, pdf_meta(notes));
 }

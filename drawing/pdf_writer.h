@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/design_notes.h"
 #include "drawing/drawing.h"
 
 /// The content-stream operators that draw `page` placed by
@@ -37,6 +38,26 @@ struct PdfPage {
   std::string content;
 };
 
-/// The whole file: header, catalog, page tree, font, the pages, the
-/// cross-reference table and trailer.
-void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages);
+/// What a PDF file says of itself: comment lines right after its header
+/// (each beginning with "%", no line ends; a carriage return or line feed
+/// inside one is written as a blank), and its document information.
+struct PdfMeta {
+  std::vector<std::string> comments;
+  std::string title, subject, keywords;  ///< UTF-8 text; empty: not given
+};
+
+/// `text` (UTF-8) as a PDF text string with its delimiters: "( ... )" when
+/// it is printable ASCII, else UTF-16BE in hex with its byte-order mark
+/// ("<FEFF...>"), bytes that are no UTF-8 as U+FFFD.
+std::string pdf_text_string(const std::string& text);
+
+/// The whole file: header, the comment lines of `meta`, catalog, page tree,
+/// font, the pages, the document information (when `meta` gives any; its
+/// Creator is KOVRIS), the cross-reference table and trailer.
+void write_pdf_pages(std::ostream& os, const std::vector<PdfPage>& pages,
+                     const PdfMeta& meta = PdfMeta());
+
+/// The comments and document information of a file of the design `notes`:
+/// the comment block, the title, the description as the subject and the
+/// other lines, joined by "; ", as the keywords.
+PdfMeta pdf_meta(const DesignNotes& notes);

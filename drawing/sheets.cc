@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "drawing/forms.h"
+#include "drawing/label_font.h"
+#include "drawing/page_fit.h"
 #include "drawing/pdf_writer.h"
 #include "drawing/tiling.h"
 #include "drawing/vector_text.h"
@@ -24,8 +26,13 @@ namespace {
 constexpr double kMarkRGB[3] = {0.0, 0.3, 0.9};
 /// The marks' line width, mm: thinner than the template's cut lines.
 constexpr double kMarkWidthMM = 0.2;
-/// The sheet label's and the ruler caption's font sizes, points.
+/// The sheet label's, the trimming method's and the ruler caption's font
+/// sizes, points, and the method's line spacing, mm.
 constexpr double kSheetLabelPt = 11.0;
+constexpr double kMethodPt = 7.0;
+constexpr double kMethodLineMM = 3.2;
+/// The narrowest room beside the label the method is set in, mm.
+constexpr double kMethodRoomMM = 60.0;
 constexpr double kRulerCaptionPt = 7.0;
 /// The map's title line, its size, and the room kept for it, mm.
 constexpr double kMapTitlePt = 11.0;
@@ -63,23 +70,69 @@ std::string paren_string(const std::string& text) {
 
 std::string num(double v) { return vector_number(v); }
 
+/// `text` broken at blanks into lines that `fits` accepts (a single word
+/// it refuses stands alone on its line).
+template <class Fits>
+std::vector<std::string> wrapped(const std::string& text, Fits fits) {
+  std::vector<std::string> lines;
+  std::string line, word;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    const std::size_t blank = std::min(text.find(' ', i), text.size());
+    word = text.substr(i, blank - i);
+    i = blank + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || fits(longer)) {
+      line = longer;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+/// The comment lines that open a sheets file: whose sheets they are, how
+/// they are laid out, how to put them together, and the template's design.
+std::vector<std::string> heading(const std::string& template_name,
+                                 const DesignNotes& notes, const Paper& paper,
+                                 int sheets) {
+  std::vector<std::string> lines;
+  lines.push_back(std::string(kSheetsMark) +
+                  (template_name.empty() ? "" : " for the template " +
+                                                    template_name) + ".");
+  lines.push_back("% The drawing tiled over " + std::to_string(sheets) +
+                  (sheets == 1 ? " sheet" : " sheets") + " of " +
+                  num(paper.width_mm) + " by " + num(paper.height_mm) +
+                  " mm (paper " + paper.name +
+                  "): page 1 is a map of the sheets.");
+  for (const std::string& l :
+       wrapped(kTrimAndTape, [](const std::string& t) { return t.size() <= 72; }))
+    lines.push_back("% " + l);
+  for (const std::string& c : notes.comments) lines.push_back(c);
+  return lines;
+}
+
 /// PostScript: every page sets its page size, then takes back the printer
 /// correction the file's head set up (setpagedevice resets the graphics
 /// state, and with it the correction).
 class PsPainter : public Painter {
  public:
-  PsPainter(std::ostream& os, const Paper& paper) : os_(os) {
+  PsPainter(std::ostream& os, const Paper& paper,
+            const std::vector<std::string>& comments)
+      : os_(os) {
     page_size_ = "<< /PageSize [" + num(paper.width_mm * kPointsPerMM) + " " +
                  num(paper.height_mm * kPointsPerMM) + "] >> setpagedevice\n";
-    os_ << "%! PostScript \n"
-        << "% The drawing tiled over sheets of " << num(paper.width_mm)
-        << " by " << num(paper.height_mm) << " mm (paper " << paper.name
-        << "): page 1 is a map of the sheets.\n"
-        << "% Print at 100 %, trim each sheet along one of the thin lines "
-           "where\n"
-        << "% its neighbour begins, lay the crosses over each other and "
-           "tape.\n"
-        << page_size_;
+    os_ << "%! PostScript \n";
+    for (std::string c : comments) {
+      // A line end inside a comment would let the rest run as code.
+      for (char& ch : c)
+        if (ch == '\r' || ch == '\n' || ch == '\f') ch = ' ';
+      os_ << c << "\n";
+    }
+    os_ << page_size_;
     write_printer_correction(os_);
     os_ << "/sheetmatrix matrix currentmatrix def\n"
         << "/Helvetica-Bold findfont /sheetfont exch def\n";
@@ -139,7 +192,8 @@ class PsPainter : public Painter {
 /// PDF writer of the templates.
 class PdfPainter : public Painter {
  public:
-  PdfPainter(std::ostream& os, const Paper& paper) : os_(os), paper_(paper) {}
+  PdfPainter(std::ostream& os, const Paper& paper, const PdfMeta& meta)
+      : os_(os), paper_(paper), meta_(meta) {}
   void begin_page(const std::string& comment) override {
     content_.str("");
     content_ << comment << "\n"
@@ -195,30 +249,23 @@ class PdfPainter : public Painter {
   }
 
   /// Writes the whole file.
-  void finish() { write_pdf_pages(os_, pages_); }
+  void finish() { write_pdf_pages(os_, pages_, meta_); }
 
  private:
   std::ostream& os_;
   Paper paper_;
+  PdfMeta meta_;
   std::ostringstream content_;
   std::vector<PdfPage> pages_;
 };
 
 double pt_to_mm(double pt) { return pt / kPointsPerMM; }
 
-/// A label's estimated box: its width from the font, a quarter of its size
-/// below the base line and its size above.
-Box label_box(const Label& l) {
-  const double size = pt_to_mm(l.size_pt);
-  return {l.at.x(), l.at.x() + label_width_mm(l), l.at.y() - 0.25 * size,
-          l.at.y() + size};
-}
-
-/// What a page draws, labels counted with their estimated width, padded by a
-/// millimetre so that no line is cut at a window's edge.
+/// What a page draws, labels included, as the fit on the paper measures it
+/// (page_extent), padded by a millimetre so that no line is cut at a
+/// window's edge.
 Window padded_page_extent(const Page& p) {
-  Box b = drawn_box(p);
-  for (const Label& l : p.labels) b.unite(label_box(l));
+  const Box b = page_extent(p);
   if (b.empty()) return {0, -1, 0, -1};
   return b.grown(1.0);
 }
@@ -239,7 +286,7 @@ bool holds_ink(const Page& p, const Window& win) {
                   a.end_deg))
       return true;
   for (const Label& l : p.labels) {
-    const Box lb = label_box(l);
+    const Box lb = label_extent(l);
     if (lb.xmin <= w.xmax && lb.xmax >= w.xmin && lb.ymin <= w.ymax && lb.ymax >= w.ymin)
       return true;
   }
@@ -375,8 +422,26 @@ void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
     out.polyline({Point(k.x0, k.y0), Point(k.x1, k.y1)}, false);
   std::string label = sheet_label(g, s);
   if (d.pages.size() > 1) label = "page " + std::to_string(page) + ", " + label;
-  out.text(kRulerStartMM, m + g.window_height - kSheetOverlapMM - 6.0,
-           pt_to_mm(kSheetLabelPt), label);
+  const double label_y = m + g.window_height - kSheetOverlapMM - 6.0;
+  out.text(kRulerStartMM, label_y, pt_to_mm(kSheetLabelPt), label);
+  if (s.left || s.right || s.above || s.below) {
+    // How to put the sheets together, beside the label (below it when the
+    // paper is too narrow), clear of the strips a neighbour covers.
+    const double end = m + g.window_width - kSheetOverlapMM;
+    double x = kRulerStartMM + label_width_mm(Label{Point(), label, kSheetLabelPt}) + 4.0;
+    double y = label_y + kMethodLineMM;
+    if (end - x < kMethodRoomMM) {
+      x = kRulerStartMM;
+      y = label_y - 4.5;
+    }
+    const double room = end - x;
+    const std::vector<std::string> method =
+        wrapped(kTrimAndTape, [room](const std::string& t) {
+          return label_width_mm(Label{Point(), t, kMethodPt}) <= room;
+        });
+    for (std::size_t i = 0; i < method.size(); ++i)
+      out.text(x, y - kMethodLineMM * i, pt_to_mm(kMethodPt), method[i]);
+  }
   out.text(kRulerStartMM + kRulerMM + 2.0, kRulerOffsetMM,
            pt_to_mm(kRulerCaptionPt), "100 mm");
   out.save();
@@ -407,21 +472,35 @@ int sheet_count(const Drawing& d, const Paper& paper) {
 }
 
 void write_sheets(std::ostream& os, const Drawing& d, Form form,
-                  const Paper& paper) {
+                  const Paper& paper, const std::string& template_name,
+                  const DesignNotes& notes) {
   const std::vector<SheetGrid> gs = grids(d, paper);
-  if (total_sheets(gs) == 0) return;
+  const int n = total_sheets(gs);
+  if (n == 0) return;
+  const std::vector<std::string> comments =
+      heading(template_name, notes, paper, n);
   if (form == Form::Pdf) {
-    PdfPainter pdf(os, paper);
+    PdfMeta meta = pdf_meta(notes);
+    meta.comments = comments;
+    meta.title = "Tiled sheets" + (notes.title.empty() ? std::string()
+                                                       : ": " + notes.title);
+    PdfPainter pdf(os, paper, meta);
     paint(pdf, d, gs, paper);
     pdf.finish();
   } else {
-    PsPainter ps(os, paper);
+    PsPainter ps(os, paper, comments);
     paint(ps, d, gs, paper);
   }
 }
 
-std::string sheets_notice(const std::string& name, int sheets) {
-  return "The whole drawing is also in " + name + ", tiled over " +
-         std::to_string(sheets) + (sheets == 1 ? " sheet" : " sheets") +
-         " to trim and tape together.";
+bool is_sheets_heading(const std::string& head) {
+  std::size_t start = 0;
+  for (int line = 0; line < 4 && start < head.size(); ++line) {
+    const std::size_t end = std::min(head.find('\n', start), head.size());
+    const std::string l = head.substr(start, end - start);
+    if (l.rfind(kSheetsMark, 0) == 0 || l.rfind(kEarlierSheetsMark, 0) == 0)
+      return true;
+    start = end + 1;
+  }
+  return false;
 }

@@ -117,7 +117,7 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 
 }  // namespace
 
-void write_svg(std::ostream& os, const Drawing& d) {
+void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
   // The sheet-sized canvas, widened where the drawing runs off it.
   Box canvas{0, kDefaultPaperWidthMM, 0, kCanvasHeightMM};  // page y
   const Box all = drawing_box(d, true);
@@ -133,9 +133,18 @@ void write_svg(std::ostream& os, const Drawing& d) {
      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
      << w << "mm\" height=\"" << h << "mm\" viewBox=\"" << vector_number(x0)
      << " " << vector_number(kCanvasHeightMM - y1) << " " << w << " " << h
-     << "\">\n"
-     << "<desc>Template drawn by KOVRIS at true size, in millimetres: cut "
-        "along the solid lines, fold along the dashed ones.</desc>\n";
+     << "\">\n";
+  if (notes.empty()) {
+    os << "<desc>Template drawn by KOVRIS at true size, in millimetres: cut "
+          "along the solid lines, fold along the dashed ones.</desc>\n";
+  } else {
+    // The design as the PostScript template's comments give it, a line
+    // each, so that it can be read back as from that file.
+    os << "<title>" << xml_text(notes.title) << "</title>\n<desc>";
+    for (std::size_t i = 0; i < notes.comments.size(); ++i)
+      os << (i ? "\n" : "") << xml_text(notes.comments[i]);
+    os << "</desc>\n";
+  }
   group(os, d, LineKind::Cut);
   group(os, d, LineKind::Fold);
   bool labels = false;

@@ -25,6 +25,24 @@ constexpr double kSheetOverlapMM = 10.0;
 constexpr double kRulerMM = 100.0;
 constexpr double kRulerTickSpacingMM = 10.0;
 
+/// How the printed sheets go together: the one way to trim and tape them,
+/// in the same words in the sheets file, in every sheet's window beside its
+/// label, in the help texts and in the README. Only the blank margin is
+/// trimmed, so the crosses in the overlap stay on both sheets.
+constexpr char kTrimAndTape[] =
+    "Print every sheet at 100 %. Where a sheet has a neighbour on its right "
+    "or below, trim the blank margin off that side at the edge of the print, "
+    "lay the trimmed edge on the neighbour's thin line with the crosses over "
+    "the neighbour's crosses (they mark the same points of the drawing), and "
+    "tape.";
+
+/// The comment that begins every sheets file after its first line (the
+/// template's name follows it): how the program knows a sheets file it
+/// wrote from any other file of that name.
+constexpr char kSheetsMark[] = "% Tiled sheets written by KOVRIS";
+/// The line that began the sheets files of earlier versions, also theirs.
+constexpr char kEarlierSheetsMark[] = "% The drawing tiled over sheets of ";
+
 /// A rectangle, mm.
 using Window = Box;
 

@@ -263,7 +263,7 @@ void Horn::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
-  std::string warning;
+  std::string warning;  // the driver judges the fit on the paper itself
   const Drawing d = template_drawing(descriptor, warning);
-  file.finish(con, d, warning);
+  file.finish(con, d);
 }

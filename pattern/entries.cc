@@ -232,6 +232,14 @@ std::optional<Usage> design_from_options(const PatternRequest& r,
   return std::nullopt;
 }
 
+/// Whether the names `a` and `b` are one file: the same name, or two names
+/// (a link, "./h.ps") of one existing file.
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 int usage_error(std::ostream& err, const std::string& command,
                 const std::string& message) {
   err << command << ": " << message << "\n";
@@ -270,6 +278,11 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
                          "--plot needs a file ending in .ps, .pdf or .svg, "
                          "not '" + *r.plot + "'");
   }
+  if (r.plot && r.template_name && same_file(*r.plot, *r.template_name))
+    return usage_error(err, me,
+                       "--plot '" + *r.plot +
+                           "' is the template being read; the plot needs a "
+                           "file of its own");
   HornDesign d;
   if (r.template_name) {
     if (r.freq || r.guide || r.horn || r.cone || r.inches)
@@ -304,7 +317,7 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   }
   if (r.plot) {
     const std::string plot_error = write_plot_file(
-        *r.plot, *form, pattern_plot(d, field, summary, r.to));
+        *r.plot, *form, pattern_plot(d, field, summary, r.to), plot_notes(d));
     if (!plot_error.empty()) {
       err << me << ": " << plot_error << "\n";
       return 1;

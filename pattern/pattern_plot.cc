@@ -254,10 +254,19 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   return drawing;
 }
 
+DesignNotes plot_notes(const HornDesign& d) {
+  return plain_notes(
+      std::string("Far-field patterns of a ") +
+          (d.kind == HornKind::pyramidal ? "pyramidal" : "conical") +
+          " horn, " + format_g(d.freq_mhz, 6) + " MHz",
+      "A plot of the computed E- and H-plane patterns by kovris pattern, "
+      "not a template to cut.");
+}
+
 std::string write_plot_file(const std::string& name, Form form,
-                            const Drawing& drawing) {
+                            const Drawing& drawing, const DesignNotes& notes) {
   const Written written = write_whole_file(
-      name, [&](std::ostream& os) { write_in_form(os, drawing, form); });
+      name, [&](std::ostream& os) { write_in_form(os, drawing, form, notes); });
   if (written == Written::kNotOpened)
     return "cannot open the plot file '" + name + "' for writing";
   if (written != Written::kWhole)

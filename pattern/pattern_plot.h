@@ -27,8 +27,15 @@ std::optional<Form> plot_form_of(const std::string& name);
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg);
 
+/// What the plot's file says it is (the SVG's <title> and <desc>, the
+/// PDF's document information): a plot of the design `d`, not a template to
+/// cut.
+DesignNotes plot_notes(const HornDesign& d);
+
 /// Writes `drawing` to `name` in `form` through the templates' checked
-/// file writer (a file it created and could not finish is removed); empty
-/// when the whole file was written, otherwise one sentence saying why not.
+/// file writer (a file it created and could not finish is removed), with
+/// `notes`; empty when the whole file was written, otherwise one sentence
+/// saying why not.
 std::string write_plot_file(const std::string& name, Form form,
-                            const Drawing& drawing);
+                            const Drawing& drawing,
+                            const DesignNotes& notes = DesignNotes());

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,10 +79,97 @@ bool title_line(const std::string& s, const std::string& kind, double& mhz) {
   return rest == " MHz" || rest == " MHz (gain not estimable)";
 }
 
+/// `s` with the five XML entities and numeric character references of
+/// ASCII characters turned back into their characters.
+std::string xml_unescaped(const std::string& s) {
+  static const std::pair<const char*, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'},
+      {"&apos;", '\''}};
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    bool done = false;
+    if (s[i] == '&') {
+      for (const auto& [name, ch] : kEntities) {
+        const std::size_t n = std::strlen(name);
+        if (s.compare(i, n, name) == 0) {
+          out += ch;
+          i += n;
+          done = true;
+          break;
+        }
+      }
+    }
+    if (!done) out += s[i++];
+  }
+  return out;
+}
+
+/// The lines of `text`, a carriage return before a line end dropped.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+std::string as_postscript_comments(const std::vector<std::string>& lines) {
+  std::string text = "%!\n";
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
 }  // namespace
 
-std::optional<HornDesign> read_template_design(std::istream& in,
+std::string template_comment_text(const std::string& file) {
+  if (starts_with(file, "%!")) return file;
+  if (starts_with(file, "%PDF-")) {
+    // The comment lines right after the header, up to the first object.
+    std::vector<std::string> comments;
+    const std::vector<std::string> lines = lines_of(file);
+    for (std::size_t i = 1; i < lines.size() && starts_with(lines[i], "%"); ++i)
+      comments.push_back(lines[i]);
+    return as_postscript_comments(comments);
+  }
+  const std::size_t svg = file.find("<svg");
+  if (svg != std::string::npos && file.compare(0, 5, "<?xml") == 0) {
+    const std::size_t open = file.find("<desc>", svg);
+    const std::size_t close = file.find("</desc>", svg);
+    if (open == std::string::npos || close == std::string::npos || close < open)
+      return "";
+    return as_postscript_comments(
+        lines_of(xml_unescaped(file.substr(open + 6, close - open - 6))));
+  }
+  // DXF: pairs of a group code and a value; the comments (999) open it.
+  const std::vector<std::string> lines = lines_of(file);
+  std::vector<std::string> comments;
+  std::size_t i = 0;
+  auto code_of = [](const std::string& l) {
+    const std::size_t a = l.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : l.substr(a);
+  };
+  for (; i + 1 < lines.size() && code_of(lines[i]) == "999"; i += 2)
+    comments.push_back(lines[i + 1]);
+  if (i + 1 < lines.size() && code_of(lines[i]) == "0" &&
+      lines[i + 1] == "SECTION")
+    return as_postscript_comments(comments);
+  return file;
+}
+
+std::optional<HornDesign> read_template_design(std::istream& raw,
                                                std::string& why) {
+  // Any form the program writes carries the PostScript template's comments.
+  std::string whole;
+  char buf[65536];
+  while (raw.read(buf, sizeof buf) || raw.gcount() > 0)
+    whole.append(buf, static_cast<std::size_t>(raw.gcount()));
+  if (raw.bad()) {
+    why = "it could not be read";
+    return std::nullopt;
+  }
+  std::istringstream in(template_comment_text(whole));
   std::string line;
   bool generated = false, pyramidal_title = false, conical_title = false;
   bool have_l = false, have_ah = false, have_ae = false, have_wg = false;

@@ -29,7 +29,15 @@
 
 #include "pattern/horn_design.h"
 
-/// The design in `in`, lengths in mm; empty when `in` is not a template of
+/// The PostScript comment text of a template file `file` (its whole
+/// content) in whatever form the program wrote it: a PostScript template or
+/// sheets file as it is; for a PDF (template or sheets) the comment lines
+/// after its header, for an SVG the lines of its <desc>, for a DXF its
+/// opening comments (group 999), each after a "%!" line. Anything else is
+/// given back as it is.
+std::string template_comment_text(const std::string& file);
+
+/// The design in `in` (a template in any form, see above), lengths in mm; empty when `in` is not a template of
 /// a pyramidal or conical horn from this program, with `why` set to one
 /// sentence (no line end) saying what is missing.
 std::optional<HornDesign> read_template_design(std::istream& in,

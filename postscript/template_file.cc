@@ -1,6 +1,7 @@
 #include "postscript/template_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "console/console.h"
 #include "console/output_file.h"
 #include "console/text_file.h"
+#include "drawing/tiling.h"
 
 const TemplateKind kDishTemplate = {
     " Dish description line: ",
@@ -37,30 +39,86 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
   return true;
 }
 
-bool TemplateFile::finish(Console& con, const Drawing& d,
-                          const std::string& warning) {
+namespace {
+
+/// What lies under the name of a template's sheets file.
+enum class SheetsThere { kNothing, kOurs, kOther };
+
+SheetsThere sheets_there(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::file_status st =
+      std::filesystem::symlink_status(name, ec);
+  if (!std::filesystem::exists(st)) return SheetsThere::kNothing;
+  // A link, a folder or a device is never taken for sheets.
+  if (!std::filesystem::is_regular_file(st)) return SheetsThere::kOther;
+  std::ifstream in(name, std::ios::binary);
+  char head[4096];
+  in.read(head, sizeof head);
+  const std::string text(head, static_cast<std::size_t>(in.gcount()));
+  return is_sheets_heading(text) ? SheetsThere::kOurs : SheetsThere::kOther;
+}
+
+bool remove_file(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::remove(name, ec);
+}
+
+}  // namespace
+
+bool TemplateFile::finish(Console& con, const Drawing& d) {
   if (!file_.is_open()) return false;
-  write_in_form(file_, d, form_);
+  std::ostringstream postscript;
+  write_postscript(postscript, d);
+  const DesignNotes notes = design_notes(postscript.str());
+  if (form_ == Form::PostScript)
+    file_ << postscript.str();
+  else
+    write_in_form(file_, d, form_, notes);
   if (close_checked(file_, name_, !created_) != Written::kWhole) {
     con.refuse("The template file could not be written in full.");
     return false;
   }
-  if (warning.empty()) return true;
+  // SVG and DXF go to machines that take the whole drawing.
+  if (form_ != Form::PostScript && form_ != Form::Pdf) return true;
+  const Paper paper = system_paper();
+  const std::vector<Overrun> off = drawing_overruns(d, paper);
+  const std::string tiled = sheets_file_name(name_);
+  const SheetsThere there = sheets_there(tiled);
+  const std::string warning = off_paper_warning(off, paper);
+  if (warning.empty()) {
+    if (there != SheetsThere::kOurs) return true;
+    con.refuse(remove_file(tiled)
+                   ? "Removed " + tiled +
+                         ", the tiled sheets of an earlier drawing: this one "
+                         "fits the page."
+                   : "The tiled sheets of an earlier drawing in " + tiled +
+                         " could not be removed: do not print them.");
+    return true;
+  }
   std::string said = warning;
-  if (form_ == Form::PostScript || form_ == Form::Pdf) {
-    const Paper paper = system_paper();
-    const int sheets = sheet_count(d, paper);
-    if (sheets > 0) {
-      const std::string tiled = sheets_file_name(name_);
-      if (write_whole_file(tiled, [&](std::ostream& os) {
-            write_sheets(os, d, form_, paper);
-          }) == Written::kWhole) {
-        said += " " + sheets_notice(tiled, sheets);
-      } else {
-        con.refuse("The tiled sheets file " + tiled +
-                   " could not be written in full.");
-      }
-    }
+  const int sheets = sheet_count(d, paper);
+  if (sheets == 0) {
+    said += " " + no_sheets_notice(kMostWindows);
+    if (there == SheetsThere::kOurs)
+      said += remove_file(tiled) ? " The sheets of an earlier drawing in " +
+                                       tiled + " are removed."
+                                 : " The sheets of an earlier drawing in " +
+                                       tiled +
+                                       " could not be removed: do not print "
+                                       "them.";
+  } else if (there == SheetsThere::kOther) {
+    said += " The sheets were not written: " + tiled +
+            " is there already and this program did not write it, so it is "
+            "left as it is; move it away and write the template again.";
+  } else if (write_whole_file(tiled, [&](std::ostream& os) {
+               write_sheets(os, d, form_, paper, name_, notes);
+             }) == Written::kWhole) {
+    said += " " + sheets_notice(tiled, sheets);
+  } else {
+    con.refuse(said);
+    con.refuse("The tiled sheets file " + tiled +
+               " could not be written in full.");
+    return true;
   }
   con.refuse(said);
   return true;
@@ -127,4 +185,66 @@ std::string off_sheet_warning(const PageExtent& e, const std::string& advice) {
   text += ".";
   if (!advice.empty()) text += " " + advice;
   return text;
+}
+
+namespace {
+
+/// "12.4 mm on the right and 40.6 mm at the top": the sides `o` runs off.
+std::string sides_off(const Overrun& o) {
+  std::vector<std::string> sides;
+  auto side = [&sides](double by, const char* where) {
+    if (by > 0.05) {
+      char buf[512];
+      std::snprintf(buf, sizeof buf, "%.1f", by);
+      sides.push_back(std::string(buf) + " mm " + where);
+    }
+  };
+  side(o.left, "on the left");
+  side(o.right, "on the right");
+  side(o.bottom, "at the bottom");
+  side(o.top, "at the top");
+  std::string text;
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (i > 0) text += (i + 1 == sides.size()) ? " and " : ", ";
+    text += sides[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string off_paper_warning(const std::vector<Overrun>& pages,
+                              const Paper& paper) {
+  std::vector<std::size_t> off;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].any()) off.push_back(i);
+  if (off.empty()) return "";
+  std::string text = "Warning: ";
+  if (pages.size() == 1) {
+    return text + "the drawing runs off " + paper_words(paper) + " by " +
+           sides_off(pages[0]) + ".";
+  }
+  text += "the drawing runs off " + paper_words(paper) + ": ";
+  for (std::size_t k = 0; k < off.size(); ++k) {
+    if (k > 0) text += (k + 1 == off.size()) ? "; and " : "; ";
+    text += "page " + std::to_string(off[k] + 1) + " by " +
+            sides_off(pages[off[k]]);
+  }
+  return text + ".";
+}
+
+std::string sheets_notice(const std::string& name, int sheets) {
+  if (sheets == 1)
+    return "The whole drawing is in " + name +
+           ", placed at true size on one sheet of that paper.";
+  return "The whole drawing is in " + name + ", tiled at true size over " +
+         std::to_string(sheets) +
+         " sheets of that paper to trim and tape together as that file "
+         "says.";
+}
+
+std::string no_sheets_notice(double most) {
+  return "No sheets are written: the drawing would take more than " +
+         format_g(most, 6) +
+         " sheets of that paper, more than anyone tapes together.";
 }

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "drawing/forms.h"
+#include "drawing/page_fit.h"
 #include "drawing/point.h"
 
 class Console;
@@ -51,12 +53,21 @@ class TemplateFile {
   /// it was written. A file not written whole (a full disk) is reported on
   /// the error stream ("The template file could not be written in full.")
   /// and, when this program created it and it is a regular file, removed.
-  /// Written whole, `warning` (the template's off-sheet warning, or empty)
-  /// goes to the error stream on its own line; a drawing that runs off the
-  /// sheet is then also tiled (drawing/forms.h) in a PostScript or PDF file
-  /// named by sheets_file_name, and the warning names it. Returns true when
-  /// the file was written whole.
-  bool finish(Console& con, const Drawing& d, const std::string& warning);
+  /// The design, the comment block of `d`'s PostScript text, goes into
+  /// every form (drawing/design_notes.h).
+  ///
+  /// A PostScript or PDF file is then judged against the system's paper,
+  /// labels included (drawing/page_fit.h). A drawing that runs off it gets
+  /// one warning line on the error stream saying by how much, and its tiled
+  /// sheets on that paper in the file named by sheets_file_name, which the
+  /// warning names; a drawing that fits gets neither. A sheets file of that
+  /// name that this program wrote (drawing/forms.h, is_sheets_heading) is
+  /// replaced, or removed when the drawing fits (one line says so); any
+  /// other file of that name is left as it is and the warning says that the
+  /// sheets were not written. SVG and DXF, for machines that take the whole
+  /// drawing, get no warning and no sheets. Returns true when the file was
+  /// written whole.
+  bool finish(Console& con, const Drawing& d);
 
  private:
   std::string name_;
@@ -104,3 +115,16 @@ using PageExtent = Box;
 /// sides. `advice` is appended as a further sentence when not empty.
 std::string off_sheet_warning(const PageExtent& e,
                               const std::string& advice = "");
+
+/// Empty when no page runs off `paper`; otherwise one line (no line end)
+/// that says by how many millimetres, on which sides and, for a drawing of
+/// several pages, on which page the drawing runs off that paper.
+std::string off_paper_warning(const std::vector<Overrun>& pages,
+                              const Paper& paper);
+
+/// What the warning adds when the sheets were written to `name`: names the
+/// file and the number of sheets.
+std::string sheets_notice(const std::string& name, int sheets);
+
+/// What the warning adds when the drawing takes more than `most` sheets.
+std::string no_sheets_notice(double most);

@@ -46,7 +46,7 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   char dir[] = "/tmp/kovris-ps-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string name = std::string(dir) + "/t.ps";
-  Dialogue talk("es\nA test horn\n" + name + " rest\n");
+  Dialogue talk("es\nA test horn\n" + name + "\n");
   std::string descriptor;
   TemplateFile file;
   EXPECT_TRUE(file.open(talk.con, kHornTemplate, descriptor));
@@ -60,7 +60,7 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   Drawing d;
   d.pages.resize(1);
   d.pages[0].postscript = "% page\n";
-  EXPECT_TRUE(file.finish(talk.con, d, ""));
+  EXPECT_TRUE(file.finish(talk.con, d));
   EXPECT_FALSE(file.is_open());
   EXPECT_EQ(read_file(name), "% page\nshowpage\n");
   EXPECT_EQ(talk.err.str(), "");
@@ -76,7 +76,7 @@ TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
     TemplateFile file;
     EXPECT_FALSE(file.open(d.con, kDishTemplate, descriptor));
     EXPECT_FALSE(file.is_open());
-    EXPECT_FALSE(file.finish(d.con, Drawing(), "not said"));
+    EXPECT_FALSE(file.finish(d.con, Drawing()));
     const std::string e = d.err.str();
     EXPECT_EQ(e.substr(e.size() - 34), "Cannot open output file for output");
   }
@@ -95,7 +95,11 @@ TEST(TemplateFile, AFileNotWrittenWholeIsReportedAndNoWarningFollows) {
   std::string descriptor;
   TemplateFile file;
   ASSERT_TRUE(file.open(talk.con, kHornTemplate, descriptor));
-  EXPECT_FALSE(file.finish(talk.con, drawing_of(100000), "Warning: off the sheet."));
+  // A drawing far wider than any paper, which would otherwise be warned of.
+  Drawing wide = drawing_of(100000);
+  wide.pages[0].lines.push_back(
+      {LineKind::Cut, {Point(0, 0), Point(5000, 0)}, false});
+  EXPECT_FALSE(file.finish(talk.con, wide));
   EXPECT_EQ(talk.err.str(), "The template file could not be written in full.\n");
 }
 
@@ -115,7 +119,7 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
     std::string descriptor;
     TemplateFile file;
     const bool opened = file.open(talk.con, kHornTemplate, descriptor);
-    const bool written = file.finish(talk.con, drawing_of(100000), "");
+    const bool written = file.finish(talk.con, drawing_of(100000));
     const bool said =
         talk.err.str() == "The template file could not be written in full.\n";
     _exit(opened && !written && said ? 0 : 1);
@@ -125,6 +129,35 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(access(name.c_str(), F_OK), 0) << "the half-written file is left";
   rmdir(dir);
+}
+
+TEST(OffPaper, SaysByPageAndSideHowFarTheDrawingRunsOff) {
+  Paper a4;
+  ASSERT_TRUE(paper_named("a4", a4));
+  Overrun fits, off;
+  off.left = 5;
+  off.top = 20.64;
+  EXPECT_EQ(off_paper_warning({fits}, a4), "");
+  EXPECT_EQ(off_paper_warning({off}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm) by 5.0 mm "
+            "on the left and 20.6 mm at the top.");
+  Overrun low;
+  low.bottom = 3;
+  low.right = 1;
+  low.top = 2;
+  EXPECT_EQ(off_paper_warning({fits, low}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm): page 2 by "
+            "1.0 mm on the right, 3.0 mm at the bottom and 2.0 mm at the top.");
+  EXPECT_EQ(off_paper_warning({off, low}, a4),
+            "Warning: the drawing runs off A4 paper (210 by 297 mm): page 1 by "
+            "5.0 mm on the left and 20.6 mm at the top; and page 2 by 1.0 mm on "
+            "the right, 3.0 mm at the bottom and 2.0 mm at the top.");
+  EXPECT_EQ(sheets_notice("h-sheets.pdf", 1),
+            "The whole drawing is in h-sheets.pdf, placed at true size on one "
+            "sheet of that paper.");
+  EXPECT_EQ(no_sheets_notice(400),
+            "No sheets are written: the drawing would take more than 400 "
+            "sheets of that paper, more than anyone tapes together.");
 }
 
 TEST(OffSheet, SaysBySideHowFarTheDrawingRunsOff) {

@@ -153,15 +153,22 @@ laser cutter, .dxf a DXF drawing in millimetres for a CAD program or a
 CNC machine; every other name gives the PostScript file. All are drawn at
 true size, and the questions are the same for every form.
 
-A PostScript or PDF template too large for the sheet also comes tiled
-over sheets of the system's paper (entry P says how it is set), in a
-second file named with -sheets before the ending: cone.ps gives
-cone-sheets.ps. Its first page is a map of the sheets; each sheet shows
-its part at true size with a 10 mm margin, overlaps its neighbours by
-10 mm and carries crosses to align them, its row and column, and 100 mm
-rulers to check the scale. Trim the margin where a sheet has a neighbour
-on its right or below, lay the trimmed edge along the neighbour's thin
-line and tape.
+A PostScript or PDF template that does not fit the paper it is printed
+on (entry P says how it is set), labels included, comes with a warning
+that says by how much and with the whole drawing tiled at true size over
+sheets of that paper in a second file named with -sheets before the
+ending: cone.ps gives cone-sheets.ps. Its first page is a map of the
+sheets. Each sheet shows its part with a 10 mm blank margin, overlaps its
+neighbours by 10 mm, and carries a thin line where each neighbour's part
+begins, crosses in the overlap, its row and column, and 100 mm rulers.
+Print every sheet at 100 %. Where a sheet has a neighbour on its right or
+below, trim the blank margin off that side at the edge of the print, lay
+the trimmed edge on the neighbour's thin line with the crosses over the
+neighbour's crosses (they mark the same points of the drawing), and tape.
+Over 400 sheets are not made. Old sheets of the same name are replaced,
+or removed when the drawing fits; a file KOVRIS did not write is never
+touched. A name typed with a blank in it ends at the blank: KOVRIS says
+so and drops the rest of the line.
 
   U
 
@@ -219,9 +226,8 @@ its input and output diameters and its flare angle.
 
 Fix the paper template to thin copper or brass, cut it out and roll it up
 until the straight edges meet, solder along them and solder the horn to a
-circular waveguide. A horn too large for one sheet can be made by printing
-the template for a much higher frequency and scaling it up with the
-dimensions shown for the frequency you want. See entry P for printing.
+circular waveguide. A horn too large for the paper comes tiled over
+several sheets as well, as told above. See entry P for printing.
 
   G
 
@@ -304,11 +310,18 @@ void post_print(std::ostream& ostrm) {
 
       Send the file to the printer as it is. Where a print dialogue offers
       "fit to page", "shrink to fit" or a percentage, turn that scaling off:
-      it would undo the true scale. The templates are laid out for a sheet
-      that fits both A4 and US Letter paper (210 by 279.4 mm); whatever
-      lies beyond the edge of the paper is not printed. Before you cut,
-      check one or two lengths of the printed template with a ruler
-      against the dimensions that KOVRIS showed on the screen.
+      it would undo the true scale. Before you cut, check one or two
+      lengths of the printed template with a ruler against the dimensions
+      that KOVRIS showed on the screen.
+
+      A template larger than the paper (labels included) is written
+      whole, a warning says by how much, and the drawing also goes at
+      true size onto sheets of that paper in a second file: cone.ps gives
+      cone-sheets.ps. Print every sheet at 100 %. Where a sheet has a
+      neighbour on its right or below, trim the blank margin off that
+      side at the edge of the print, lay the trimmed edge on the
+      neighbour's thin line with the crosses over the neighbour's crosses
+      (they mark the same points of the drawing), and tape.
 
       On Debian and the systems built on it, Ghostscript is the package
       ghostscript; install it with
