@@ -4,10 +4,9 @@
 #include <string>
 
 #include "pattern/entries.h"
+#include "shell/version.h"
 
 namespace {
-
-constexpr const char kVersion[] = "kovris 3b4\n";
 
 constexpr const char kUsage[] =
     "Usage: kovris                      the interactive program (its menu)\n"
@@ -35,7 +34,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out,
     return out ? 0 : 1;
   }
   if (first == "--version") {
-    out << kVersion;
+    out << version_text();
     out.flush();
     return out ? 0 : 1;
   }
