@@ -81,12 +81,13 @@ TEST(Version, IsTheOneThatEveryReleasedFileCarries) {
       << changelog.substr(0, changelog.find('\n'));
 
   // The Windows README is filled in when the zip is packed; the README
-  // names the zip and its folder.
+  // names the zip, its folder and the package.
   const std::string windows = read_file(source("share/windows/README.txt"));
   EXPECT_EQ(windows.rfind("KOVRIS @VERSION@ for Windows\n", 0), 0u);
   EXPECT_NE(windows.find("C:\\kovris-@VERSION@\\kovris.exe"), std::string::npos);
   const std::string readme = read_file(source("README.md"));
-  const std::regex named(R"(kovris-([0-9][0-9.]*[0-9])[-\\/])");
+  // kovris-3.0-windows.zip, C:\kovris-3.0\, kovris_3.0-1_amd64.deb...
+  const std::regex named(R"(kovris[-_]([0-9][0-9.]*[0-9])[-_\\/])");
   int mentions = 0;
   for (std::sregex_iterator i(readme.begin(), readme.end(), named), end;
        i != end; ++i, ++mentions)
@@ -110,7 +111,7 @@ TEST(Licence, TextAndReadmeSayGplVersionThreeOrLater) {
   const std::string section = readme.substr(last + 1);
   EXPECT_EQ(section.rfind("## Licence\n", 0), 0u) << section.substr(0, 40);
   for (const char* words : {"GPL-3.0-or-later", "`LICENSE`", "version 3 of the License",
-                            "any later version", "NO WARRANTY"})
+                            "(at your option) any later", "NO WARRANTY"})
     EXPECT_NE(section.find(words), std::string::npos) << words;
 }
 

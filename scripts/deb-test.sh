@@ -49,15 +49,17 @@ case $(field Depends) in
   *libc6*libstdc++6*|*libstdc++6*libc6*) ;;
   *) fail "Depends $(field Depends) lacks the C and C++ libraries" ;;
 esac
-dpkg-deb --ctrl-tarfile "$deb" | tar -tf - | grep -E 'inst$|rm$' &&
+dpkg-deb --ctrl-tarfile "$deb" | tar -tf - > "$work/control-files"
+grep -E 'inst$|rm$' "$work/control-files" &&
   fail "the package has maintainer scripts"
+dpkg-deb -c "$deb" > "$work/contents"
 for f in usr/bin/kovris usr/bin/kovris-view usr/bin/kovris-print \
          usr/bin/kovris-pdf usr/share/kovris/calibrate.ps \
          usr/share/man/man1/kovris.1.gz usr/share/man/man1/kovris-view.1.gz \
          usr/share/man/man1/kovris-print.1.gz usr/share/man/man1/kovris-pdf.1.gz \
          usr/share/doc/kovris/README.md.gz usr/share/doc/kovris/copyright \
          usr/share/doc/kovris/changelog.Debian.gz; do
-  dpkg-deb -c "$deb" | grep -q " \./$f\( \|$\)" || fail "the package lacks /$f"
+  grep -q " \./$f\( \|$\)" "$work/contents" || fail "the package lacks /$f"
 done
 
 step "3. installed into $work/root"
