@@ -7,9 +7,10 @@
 # -dbgsym, the source package and the .changes that lintian reads).
 #   scripts/build-deb.sh OUT [JOBS]
 # The sources are copied into OUT/kovris-VERSION (in a git checkout the
-# files git knows or would add, with their edits; otherwise everything but
-# the build folders), an upstream tarball is made from them without debian/,
-# and dpkg-buildpackage builds there unsigned. DEB_BUILD_OPTIONS is passed
+# files git knows, with their edits, and a warning names the files it does
+# not know; otherwise everything but the build folders), an upstream
+# tarball is made from them without debian/, and dpkg-buildpackage builds
+# there unsigned. DEB_BUILD_OPTIONS is passed
 # on (nocheck skips the tests), with parallel=JOBS and terse added.
 set -eu
 out=${1:?usage: build-deb.sh OUT [JOBS]}
@@ -27,14 +28,13 @@ esac
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-case $out/ in
-  "$src"/debian/*) echo "build-deb.sh: OUT may not lie in debian/" >&2; exit 1 ;;
-esac
 tree="$out/kovris-$version"
 rm -rf "$tree" "$out"/kovris_* "$out"/kovris-dbgsym_*
 mkdir -p "$tree"
 if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$src" && git ls-files -z --cached --others --exclude-standard |
+  left=$(cd "$src" && git ls-files --others --exclude-standard)
+  [ -z "$left" ] || printf 'build-deb.sh: not in the package (git does not know them):\n%s\n' "$left" >&2
+  (cd "$src" && git ls-files -z --cached |
      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
      tar --null -T - -cf -) | tar -xf - -C "$tree"
 else

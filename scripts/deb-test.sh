@@ -70,7 +70,7 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 (cd "$root" && find . | LC_ALL=C sort) > "$work/before"
 # The root folder has no C library of its own: the installed program runs
 # with the machine's, which the package's Depends name.
-dpkg --root="$root" --force-not-root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 ||
+dpkg --root="$root" --log="$work/dpkg-history" --force-not-root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
 [ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status} ${Version}' kovris)" = \
   "install ok installed $version-1" ] || fail "dpkg does not list kovris $version-1 as installed"
@@ -136,7 +136,7 @@ for page in kovris-print kovris-pdf; do
 done
 
 step "4. purged from $work/root"
-dpkg --root="$root" --force-not-root --force-depends --purge kovris >"$work/dpkg.log" 2>&1 ||
+dpkg --root="$root" --log="$work/dpkg-history" --force-not-root --force-depends --purge kovris >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log" >&2; fail "dpkg --purge failed"; }
 # dpkg keeps its own records; everything else must be as before.
 (cd "$root" && find . | LC_ALL=C sort) | grep -v '^\./var/lib/dpkg/' > "$work/after"
