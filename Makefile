@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # The commands of the README:
 #   make run           sets up what is missing, builds, and starts KOVRIS
 #   make test          sets up what is missing, builds, and runs every test

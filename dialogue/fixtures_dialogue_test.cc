@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The files and screens of a spread of sessions, byte for byte: every kind of
 // template (one- and two-page horns from H, E and F, the dish profile, the
 // cone from C and G, the W2IMU flare), in millimetres and in inches, drawings

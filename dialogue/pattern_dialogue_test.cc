@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The `kovris pattern` command of the built program: from templates the
 // design entries write and from dimensions on the command line, its table
 // and summary, its refusals, and the plots it draws, read back by

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Packs the cross-built Windows program: BUILD/kovris-VERSION-windows.zip
 # (VERSION the program's one version, scripts/version.sh) holds the folder
 # kovris-VERSION with kovris.exe, the calibration file, README.txt (its

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Makes sure the Debian packages that building and testing KOVRIS need are
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
