@@ -1,14 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # The commands of the README:
 #   make run           sets up what is missing, builds, and starts KOVRIS
 #   make test          sets up what is missing, builds, and runs every test
 #   make windows       cross-builds the Windows program and packs
-#                      build-windows/kovris-3.0-windows.zip
+#                      build-windows/kovris-VERSION-windows.zip
 #   make windows-test  also runs its unit tests under Wine, and every
 #                      scripted session of the dialogue tests with both
 #                      programs, comparing what they print and write
+#   make deb           builds the Debian package
+#                      build-deb/kovris_VERSION-1_amd64.deb
+#   make deb-test      also checks it with lintian, installs it into a
+#                      fresh root folder, runs it against the build tree's
+#                      program, removes it, and builds it again to compare
 # Options: BUILD=dir (default build), SANITIZE=1 (AddressSanitizer and
 # UndefinedBehaviorSanitizer build), JOBS=n, WINBUILD=dir (default
-# build-windows).
+# build-windows), DEBBUILD=dir (default build-deb). VERSION is the program's
+# one version, from CMakeLists.txt's project().
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE ?= 0
@@ -17,12 +25,14 @@ ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DKOVRIS_SANITIZE=ON
 endif
 
+VERSION := $(shell sh scripts/version.sh)
 WINBUILD ?= build-windows
+DEBBUILD ?= build-deb
 SESSIONS = $(WINBUILD)/sessions
 WINDOWS_CMAKE = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 
-.PHONY: run test build build-only clean windows windows-test
+.PHONY: run test build build-only clean windows windows-test deb deb-test
 
 run:
 	@sh scripts/setup-deps.sh build
@@ -52,8 +62,18 @@ windows-test:
 	sh scripts/wine-run.sh --start
 	ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS) < /dev/null
 	JOBS=$(JOBS) bash scripts/compare-windows.sh $(BUILD)/kovris \
-	  $(WINBUILD)/kovris-3.0/kovris.exe $(SESSIONS) dialogue/command_lines.txt; \
+	  $(WINBUILD)/kovris-$(VERSION)/kovris.exe $(SESSIONS) dialogue/command_lines.txt; \
 	  status=$$?; sh scripts/wine-run.sh --stop; exit $$status
 
+deb:
+	@sh scripts/setup-deps.sh deb
+	sh scripts/build-deb.sh $(DEBBUILD) $(JOBS)
+
+deb-test: deb
+	@sh scripts/setup-deps.sh test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKOVRIS_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target kovris
+	sh scripts/deb-test.sh $(DEBBUILD) $(BUILD)/kovris $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(WINBUILD)
+	rm -rf $(BUILD) $(WINBUILD) $(DEBBUILD) $(DEBBUILD)-again

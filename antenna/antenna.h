@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The antenna record that every antenna kind is built on, the program-wide
 // constants, and the questions most entries begin with: the frequency, the
 // feeding rectangular waveguide and the waveguide-in-aperture check.

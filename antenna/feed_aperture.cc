@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 #include "antenna/feed_aperture.h"
 
 FeedAperture g3rpe_feed_aperture(double f_over_D, double wavelength) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The aperture of a rectangular feed horn that lights a dish of a given f/D
 // evenly in both planes, after G3RPE's published feed-horn design curves.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Fresnel integrals C(z) and S(z) for the horn phase centres, each with a
 // lower and an upper bound that follow from the known error of the
 // approximation.

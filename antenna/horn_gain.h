@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Gain loss of a pyramidal horn from the phase error across its aperture.
 //
 // The aperture of a flared horn is not a plane of equal phase: the wave at

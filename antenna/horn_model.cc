@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The rectangular horn's dimensions, its flare angles and side plates, and
 // its gain corrected for the phase error across the aperture.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Phase centres of a rectangular (pyramidal) horn: where, inside its mouth,
 // the horn seems to radiate from in the E-plane and in the H-plane. A dish or
 // lens must put that point at its focus.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 #include "antenna/phase_center.h"
 
 #include <gtest/gtest.h>

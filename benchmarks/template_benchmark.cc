@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // How long writing a template takes, from the design to the last byte, for
 // every kind of template in every form:
 //

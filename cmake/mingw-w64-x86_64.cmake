@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Cross-building the Windows console program on Debian with mingw-w64
 # (packages g++-mingw-w64-x86-64-posix and friends, from mingw-w64):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake

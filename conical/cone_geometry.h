@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Geometry and gain of a smooth-walled conical horn fed by a circular
 // waveguide: the cone between the waveguide (diameter d) and the aperture
 // (diameter D), of axial length L and flare half-angle theta (axis to wall).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The conical horn's template: the cone wall's flat pattern, true to scale.
 #include <cmath>
 #include <iomanip>

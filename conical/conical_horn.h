@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The smooth-walled conical horn fed by a circular waveguide: the record of
 // menu entries C (analysis of a given horn), G (optimum horn for a gain) and
 // W (W2IMU dual-mode feedhorn), and the steps those entries call in turn.

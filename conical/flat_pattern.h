@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The flat pattern of a cone wall: unrolled, a cone of flare half-angle theta
 // is an annular sector of opening angle 360 sin(theta) degrees, whose radii
 // are the slant distances from the apex to the waveguide end and to the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The optimum conical horn for a gain: the horn that reaches the gain with
 // the least material. Its slant length is D^2 / (3 lambda), which puts the
 // phase error at the aperture rim at s = 3/8 wavelength, where the horn loses

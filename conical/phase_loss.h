@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The loss of a conical horn against a uniformly illuminated aperture of the
 // same diameter, as a function of its aperture phase error.
 #pragma once

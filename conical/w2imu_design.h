@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The W2IMU dual-mode feedhorn: a circular input waveguide, a short conical
 // flare that excites the TM11 mode beside the TE11 mode, and a cylindrical
 // output section of the aperture diameter in which the two modes come into

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entry W: the W2IMU dual-mode feedhorn.
 #include <cmath>
 #include <iomanip>

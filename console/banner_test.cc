@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The title block shown at start-up, by entry I and in the lens report.
 #include "console/banner.h"
 

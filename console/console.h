@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The console: the one door through which every dialogue reads its answers.
 //
 // Every prompt of the program is answered through a Console, so the rules for

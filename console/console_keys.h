@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu keys from the input records of a Windows console.
 //
 // A Windows console delivers what the user does as records: a key going down

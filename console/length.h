@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Lengths asked and shown in the user's unit (millimetres or inches, entry
 // U), held in millimetres everywhere else.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The check every written file gets after it is closed: a file cut short (a
 // full disk, /dev/full) is reported, and one the program itself created is
 // removed, so that nothing half written is left to print.

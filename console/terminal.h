@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The terminal: menu keys, one key press taken at once and not echoed, and
 // how the program tells a terminal from a pipe or a file. This is all of the
 // program that differs between systems: terminal_posix.cc for POSIX

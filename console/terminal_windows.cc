@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu keys from a Windows console: the console's input modes are changed
 // only while the menu waits, the key comes from the console's input records
 // (see console_keys.h), and a handler for the console's control events puts

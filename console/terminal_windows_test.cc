@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The Windows console key path on a real console: records put into the
 // console's input buffer (as the keyboard puts them) are read by
 // read_terminal_key, and the console's input modes are as before after each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // What the unit tests share: a console on strings, the switch to inches,
 // numbers as the program writes them with "%g", and small text helpers.
 #pragma once

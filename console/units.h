@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Units of length: millimetres (the default) or inches, switched by entry U.
 //
 // Lengths the user types are asked through console/length.h, which multiplies

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries C, G and W run as a user would run them: the conical horn of given
 // size, the optimum conical horn for a gain and the W2IMU feedhorn, with the
 // templates they write rendered by Ghostscript and measured.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // What one entry leaves to the next: the unit setting and the console's
 // digit count, and answers typed ahead on one line.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries D, O and T run as a user would run them, and the dish templates
 // they write rendered by Ghostscript.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Every template typed with a name ending in .svg or .dxf, and a template too
 // large for the sheet tiled over sheets: the same dialogue and console
 // output as for a PostScript name, and files that real readers (librsvg,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The files and screens of a spread of sessions, byte for byte: every kind of
 // template (one- and two-page horns from H, E and F, the dish profile, the
 // cone from C and G, the W2IMU flare), in millimetres and in inches, drawings
@@ -40,6 +42,22 @@ std::set<std::string> files_in(const fs::path& dir) {
   return names;
 }
 
+/// The stored file `path` as this build writes it: the printing help names
+/// the calibration file under the install prefix, which was /usr/local when
+/// the fixtures were written; a build for another prefix names its own.
+std::string expected_file(const fs::path& path) {
+  std::string text = read_file(path.string());
+#ifdef KOVRIS_INSTALLED_DATADIR
+  const std::string recorded = "      /usr/local/share/kovris/calibrate.ps\n";
+  const std::string installed =
+      std::string("      ") + KOVRIS_INSTALLED_DATADIR + "/kovris/calibrate.ps\n";
+  for (std::size_t at = text.find(recorded); at != std::string::npos;
+       at = text.find(recorded, at + installed.size()))
+    text.replace(at, recorded.size(), installed);
+#endif
+  return text;
+}
+
 /// Empty when equal; otherwise where the texts first differ, line by line.
 std::string first_difference(const std::string& want, const std::string& got) {
   if (want == got) return "";
@@ -62,7 +80,7 @@ TEST_P(Fixture, TheSessionWritesTheStoredFilesByteForByte) {
   const std::string tmp = make_temp_dir();
   const RunResult r = run_kovris(read_file((dir / "stdin").string()), tmp);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(first_difference(read_file((dir / "stdout").string()), r.out), "")
+  EXPECT_EQ(first_difference(expected_file(dir / "stdout"), r.out), "")
       << "standard output";
   EXPECT_EQ(first_difference(read_file((dir / "stderr").string()), r.err), "")
       << "standard error";
@@ -72,7 +90,7 @@ TEST_P(Fixture, TheSessionWritesTheStoredFilesByteForByte) {
   const std::set<std::string> got = files_in(tmp);
   EXPECT_EQ(got, want) << "the files written";
   for (const std::string& name : want) {
-    const std::string expected = read_file((dir / name).string());
+    const std::string expected = expected_file(dir / name);
     EXPECT_FALSE(expected.empty()) << name;
     EXPECT_EQ(first_difference(expected, read_file(tmp + "/" + name)), "")
         << name;

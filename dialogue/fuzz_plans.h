@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Valid sessions of every menu entry, from which the fuzz driver makes its
 // hostile ones, and the prompts each entry must be seen to reach.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Hostile input for every menu entry: answer streams made from a valid
 // session of the entry by replacing, inserting and dropping answers, and by
 // ending the input anywhere. Seeded and bounded, so every run can be

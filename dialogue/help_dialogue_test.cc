@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries I and P run as a user runs them, the files they save, and the
 // files shipped with the program: the calibration square (rendered by
 // Ghostscript and measured), the two Ghostscript scripts, the man page and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries H, E and F run as a user runs them: the optimum horn, an existing
 // horn, the G3RPE feed horn, their reports and their cutting templates,
 // which Ghostscript renders and measures.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entry L, metal-plate lens design, run as a user would run it: the
 // dialogue, its refusals, the report with its pause and plate table, and the
 // saved design file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries R, M and N run as a user runs them: range design, gain from
 // noise-figure meter readings, receiver noise from sky and ground.
 #include <gtest/gtest.h>

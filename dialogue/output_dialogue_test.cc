@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Output that cannot be written is never lost in silence: a full disk (or
 // /dev/full) under a saved text file or under the standard output is
 // reported on the error stream, and a file the program created and could

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The `kovris pattern` command of the built program: from templates the
 // design entries write and from dimensions on the command line, its table
 // and summary, its refusals, and the plots it draws, read back by
@@ -334,14 +336,13 @@ TEST(PatternCommand, HelpAndVersion) {
                         {{"pattern", "--help"}, "--fd F/D"},
                         {{"pattern", "--freq", "abc", "--help"}, "--fd F/D"},
                         {{"pattern", "h15.ps", "--bogus", "--help"}, "--fd F/D"},
-                        {{"--version"}, "kovris 3b4\n"}};
+                        {{"--version"}, "\nThere is NO WARRANTY"}};
   for (const Case& c : cases) {
     const RunResult r = run_kovris_with(c.args);
     EXPECT_EQ(r.status, 0) << c.args[0];
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find(c.words), std::string::npos) << r.out;
   }
-  EXPECT_EQ(run_kovris_with({"--version"}).out, "kovris 3b4\n");
   const RunResult help = run_kovris_with({"pattern", "--help"});
   // Both usages fit an 80-column terminal.
   for (const std::string& text : {help.out, run_kovris_with({"--help"}).out})

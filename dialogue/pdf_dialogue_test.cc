@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // kovris-pdf turns a template into a PDF of the same true size: the drawing
 // measures the same in both files, page for page, and nothing is scaled to
 // fit.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The program's start-up, menu, pause, units, help screens and input rules,
 // run as a user would run it with a scripted session.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Every template in the form its name asks for: the same dialogue and console
 // output for every ending, a PDF whose pages draw what the PostScript pages
 // draw at the same true size, the printer correction acting on every page of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The menu key at a real (pseudo-)terminal: taken at once without ENTER and
 // without echo, Ctrl-C and function keys, the terminal left as it was found,
 // and no CPU used while the menu waits.

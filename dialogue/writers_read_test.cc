@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The SVG and DXF drawings and the tiled sheets, read back by real readers
 // (librsvg, headless Chromium, ezdxf, Ghostscript, poppler) and measured
 // against drawings whose every length is known by hand.

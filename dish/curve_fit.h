@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Fitting the parent paraboloid of an offset dish to many measured points
 // (menu entry T): a grid search over the focal length and the offset of the
 // paraboloid's vertex from the dish's bottom edge.

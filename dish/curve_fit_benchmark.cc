@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // How long entry T's grid search takes, progress written to a file as when
 // the program's output goes to a file or pipe.
 //

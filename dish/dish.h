@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // A prime-focus parabolic dish (menu entry D): its geometry from the
 // diameter and the depth or f/D, the feed it needs, its gain, and the
 // true-scale template of its profile.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Feed geometry of a prime-focus dish: the angle the rim subtends at the
 // focus, the extra spreading loss on the way to the rim, the feed taper that
 // gives 10 dB edge illumination, and the simple horn that has that taper.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The dish template: a true-scale PostScript drawing of half the dish's
 // cross-section, vertex to rim, framed by the axis, the vertex line, the
 // aperture plane and the rim radius. The user cuts along the curve and uses

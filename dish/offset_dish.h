@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // An offset-fed dish (menu entries O and T): a section of a larger
 // paraboloid whose rim is an ellipse. From the measured rim axes and deepest
 // point (and, in T, further points) the program finds the parent paraboloid,

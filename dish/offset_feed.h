@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Where the feed of an offset dish sits and what it must illuminate: the
 // distances from the focus to both edges, the aiming direction, the feed
 // angles across both axes, and the feed beamwidth for 10 dB edge

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Turning a point measured on an offset dish into coordinates of its parent
 // paraboloid.
 #pragma once

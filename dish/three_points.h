@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The parent paraboloid of an offset dish from three measured points: the
 // bottom edge, the deepest point and the top edge.
 #pragma once

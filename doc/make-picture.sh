@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Remakes doc/horn-15dB.png, the picture at the top of the README: the
 # cutting template of a 15 dB horn for 10 GHz on WR-90, designed with entry H
 # and rendered by Ghostscript. Run from the top folder after building.

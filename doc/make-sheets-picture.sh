@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Remakes doc/cone-sheet.png, the tiled sheet pictured in the README: the
 # 20 dBi conical horn for 10 GHz (entry G, 20 mm waveguide), whose flat
 # pattern runs off the sheet, tiled on A4; the picture is its first sheet

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // A cutting template laid out once, in millimetres, for every writer: the
 // PostScript file of the template (as it has always been written), the PDF,
 // the SVG and DXF drawings and the tiled sheets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // How large a template may be drawn: the one limit every template keeps, so
 // that the file it writes is drawn whole by the programs that print it.
 #pragma once

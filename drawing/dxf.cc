@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The DXF drawing of a template: AutoCAD R12 ASCII, the oldest form every
 // CAD and CNC program still reads, in millimetres ($INSUNITS 4, metric
 // $MEASUREMENT 1), with the coordinates of the SVG drawing: page 1 as on the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The forms a template is written in, chosen by the ending of the file name
 // the user types, and the writers of each form. Every writer takes the same
 // drawing (drawing/drawing.h) and writes to a stream; the template driver

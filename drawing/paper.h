@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The sheet of paper the system prints on, as Debian's paper library finds
 // it: the PAPERSIZE environment variable, else the first word of the file
 // named by PAPERCONF, else the first word of /etc/papersize (lines starting

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The system's paper on Windows, which has no /etc/papersize: only PAPERSIZE
 // and PAPERCONF count. (Empty elsewhere; the rest of the paper rules are
 // tested in paper_test.cc.)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The PDF form of a drawing, written by the program itself: PDF 1.4, one
 // uncompressed content stream per page, vector lines and the standard
 // Helvetica-Bold font (one of the 14 fonts every PDF reader has, so nothing

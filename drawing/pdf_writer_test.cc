@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 #include "drawing/pdf_writer.h"
 
 #include <gtest/gtest.h>

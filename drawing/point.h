@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // A plane point in millimetres, the unit every template is drawn in.
 #pragma once
 

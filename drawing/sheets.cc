@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The tiled sheets of a drawing larger than the paper: a map page, then one
 // page a sheet, each sheet showing its window of the drawing at true size 10
 // mm in from its left and bottom edges, with its alignment marks, label and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The SVG drawing of a template: SVG 1.1 with its width and height in
 // millimetres and a viewBox in millimetres, so a browser, Inkscape or a laser
 // cutter's software shows it at true size.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // How a drawing larger than the paper is spread over several sheets that are
 // printed, trimmed and taped together: the grid of drawing windows, which
 // sheets are worth printing, and the marks that help to align them.

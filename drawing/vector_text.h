@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // What the SVG and DXF writers share: how they write numbers and text, and
 // where they put the pages of a template side by side.
 #pragma once

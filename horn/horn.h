@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // A rectangular (pyramidal) horn: the optimum-horn table, the simple gain
 // estimate, the report of an evaluation, the flat pattern of its four side
 // plates and the true-scale PostScript cutting template.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The report of a horn evaluation and the flat pattern of its side plates.
 #include <cmath>
 #include <ostream>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The true-scale PostScript cutting template of a rectangular horn.
 //
 // One page holds the whole flat pattern (outline solid, folding edges and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The optimum horns the horn tests and the template benchmark start from,
 // designed through the same steps as entry H on typed answers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu entry L: metal-plate lens antenna design for a rectangular horn feed.
 #pragma once
 

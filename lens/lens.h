@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The metal-plate lens record and the steps of its design: diameter and
 // plate spacing, the design arithmetic, the phase-centre check, the report
 // with its plate table, and a character sketch for the saved file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The arithmetic of a metal-plate lens fed by a rectangular horn.
 //
 // The lens is a stack of flat plates parallel to the E-field, `spacing` mm

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The lens design report with its plate table, and the character sketch.
 #include <ostream>
 #include <optional>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // One row of the lens plate table: where plate i cuts the lens surfaces.
 //
 // The lens surface through the centre plate has radius `radius` (single

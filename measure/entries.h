@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu entries of measurement: the test range, gain from noise-figure
 // readings, receiver noise from sky and ground.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Entries R, M and N run one after another on one console, as the menu loop
 // runs them: the digit count each leaves in force is the one the next
 // number printed without its own count gets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Antenna gain from the readings of an automatic noise figure meter: the
 // antennas point at a noise source in turn, and the meter's noise-figure
 // reading for each gives back the Y factor it saw. The difference in Y

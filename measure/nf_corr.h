@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu entry M: antenna gain and aperture efficiency from noise-figure
 // meter readings on a standard gain antenna and on the antenna under test.
 #pragma once

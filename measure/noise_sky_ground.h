@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu entry N: receiver noise temperature and noise figure from Y factors
 // measured between cold sky and warm ground.
 #pragma once

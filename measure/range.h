@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Menu entry R: lays out an antenna test range for the largest aperture to
 // be measured.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Arithmetic of an outdoor antenna test range over flat ground: the
 // far-field distance for the largest aperture, the heights of the antenna
 // under test and of the source antenna. Lengths in millimetres.

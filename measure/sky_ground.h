@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Receiver noise from the noise an antenna receives from cold sky and from
 // warm ground: the ratio of the two noise powers (the Y factor) gives the
 // receiver's own noise temperature and noise figure. Temperatures in kelvin.

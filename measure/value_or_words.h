@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // A value the measurement entries cannot give keeps its line: words stand
 // where the number and its unit would.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Full beamwidths of a pattern at a level below boresight, and levels in dB.
 #pragma once
 

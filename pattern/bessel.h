@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Bessel functions of the first kind J0 and J1, for the conical horn's TE11
 // aperture field and its pattern.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // How a horn feeds a prime-focus dish of a given f/D: the rim angle, the
 // levels the feed puts on the rim, and the aperture efficiency.
 //

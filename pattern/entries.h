@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The door of the pattern room: the `kovris pattern` command, which prints a
 // horn's E- and H-plane far-field patterns, their beamwidths and how the
 // horn feeds a dish, and can draw them.

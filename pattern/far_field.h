@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Far-field patterns of a horn in its two principal planes, by the aperture
 // method: the radiation integral of the aperture field, times the obliquity
 // factor (1 + cos theta) / 2 of a Huygens source.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The horn whose patterns `kovris pattern` computes: a pyramidal horn on a
 // rectangular waveguide or a conical horn on a circular one, as the design
 // entries and their templates give it.

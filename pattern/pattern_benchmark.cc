@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The whole of `kovris pattern h15.ps --fd 0.5 --plot p.svg` but the file
 // writes: the far field, the 91-line table, beamwidths, dish efficiency and
 // the plot drawn and written as SVG and PostScript into memory. It must stay

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The plot of `kovris pattern --plot FILE`: both planes' levels in dB
 // against the angle off boresight, on a 0 to -40 dB scale, with the -3 and
 // -10 dB levels and, for a dish, its rim angle marked; laid out as a drawing

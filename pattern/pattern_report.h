@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The results of `kovris pattern`: the table of both planes' levels against
 // angle, the beamwidths and, for a dish of given f/D, how the horn feeds it;
 // and the text that prints them, which gnuplot and a spreadsheet read as it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The horn design in a PostScript template the program wrote: the comment
 // lines at its top carry the frequency, the waveguide, the apertures and the
 // axial length, in the unit the template was made in.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // PostScript path operations for coordinates in millimetres, the words the
 // template code writes its files in. Each prints one operation, in the
 // stream's current number format (%g with the stream's precision), without a

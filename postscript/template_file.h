@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // What every PostScript template file shares: the dialogue that names it, the
 // skeleton lines (unit procedures, printer correction, description comment,
 // page origin, label font) and the check that the drawing fits the page.

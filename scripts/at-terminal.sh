@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Runs a command at a pseudo-terminal of its own, whose input stays open and
 # silent until the command ends; the exit status is the command's.
 #   scripts/at-terminal.sh COMMAND [ARGS...]

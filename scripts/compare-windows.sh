@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Runs the Windows program under Wine on every recorded session and compares
 # it with the Linux program on the same input:
 #   scripts/compare-windows.sh LINUX_KOVRIS KOVRIS_EXE SESSIONS [COMMAND_LINES]

@@ -1,7 +1,11 @@
 #!/bin/sh
-# Packs the cross-built Windows program: BUILD/kovris-3.0-windows.zip holds
-# the folder kovris-3.0 with kovris.exe, the calibration file and README.txt
-# (with the CR LF line ends Windows editors expect).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
+# Packs the cross-built Windows program: BUILD/kovris-VERSION-windows.zip
+# (VERSION the program's one version, scripts/version.sh) holds the folder
+# kovris-VERSION with kovris.exe, the calibration file, README.txt (its
+# @VERSION@ filled in) and the licence LICENSE.txt, the two texts with the
+# CR LF line ends Windows editors expect.
 #   scripts/pack-windows.sh BUILD
 # It refuses a kovris.exe that needs a DLL beyond those of Windows itself.
 set -eu
@@ -19,11 +23,15 @@ for d in $dlls; do
   esac
 done
 
-stage="$build/kovris-3.0"
-rm -rf "$stage" "$build/kovris-3.0-windows.zip"
+version=$(sh "$src/scripts/version.sh")
+name="kovris-$version"
+stage="$build/$name"
+rm -rf "$stage" "$build/$name-windows.zip"
 mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/kovris.exe" "$exe"
 cp "$src/share/calibrate.ps" "$stage/calibrate.ps"
-sed 's/$/\r/' "$src/share/windows/README.txt" > "$stage/README.txt"
-(cd "$build" && zip -q -r -X kovris-3.0-windows.zip kovris-3.0)
-echo "$build/kovris-3.0-windows.zip"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$src/share/windows/README.txt" \
+  > "$stage/README.txt"
+sed 's/$/\r/' "$src/LICENSE" > "$stage/LICENSE.txt"
+(cd "$build" && zip -q -r -X "$name-windows.zip" "$name")
+echo "$build/$name-windows.zip"

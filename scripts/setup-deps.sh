@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Makes sure the Debian packages that building and testing KOVRIS need are
 # installed: installs the missing ones when it can (as root, or through sudo
 # without a password), and otherwise says the exact line to run.
@@ -12,12 +14,17 @@
 #                                       for the Windows program
 #   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
 #                                       to test the Windows program
+#   scripts/setup-deps.sh deb     what the tests need, and debhelper,
+#                                 devscripts and lintian, for the Debian
+#                                 package (debian/control lists its
+#                                 build dependencies)
 set -eu
 want="g++ cmake make"
 case "${1:-build}" in
   test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf" ;;
   windows) want="$want mingw-w64 zip" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
+  deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf xz-utils" ;;
 esac
 missing=""
 for p in $want; do

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # The menu keys of the Windows program at a console: kovris.exe runs under
 # Wine at a pseudo-terminal, where Wine gives it a console and turns what is
 # typed into console key records, as a keyboard would. A menu key is taken

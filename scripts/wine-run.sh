@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 # Runs a Windows program under Wine, quietly, in a Wine folder of its own.
 #   scripts/wine-run.sh PROGRAM.exe ARGS...   run it (the exit status is its)
 #   scripts/wine-run.sh --start               start Wine once for many runs

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 #include "shell/command_line.h"
 
 #include <ostream>
 #include <string>
 
 #include "pattern/entries.h"
+#include "shell/version.h"
 
 namespace {
-
-constexpr const char kVersion[] = "kovris 3b4\n";
 
 constexpr const char kUsage[] =
     "Usage: kovris                      the interactive program (its menu)\n"
@@ -35,7 +36,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out,
     return out ? 0 : 1;
   }
   if (first == "--version") {
-    out << kVersion;
+    out << version_text();
     out.flush();
     return out ? 0 : 1;
   }

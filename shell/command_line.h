@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The program's command line: `kovris --help`, `kovris --version` and the
 // `kovris pattern` command. Without arguments the program is the menu.
 #pragma once

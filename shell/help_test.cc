@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The fixed parts of the two help texts: their headings and short lines,
 // their order, the 78-column limit and their length.
 #include <gtest/gtest.h>

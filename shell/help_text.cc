@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The prose of entries I and P.
 //
 // Both texts are fixed: the same words go to the screen and to the file the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // KOVRIS: design and analysis of microwave antennas, with true-scale
 // PostScript construction templates.
 #include <iostream>

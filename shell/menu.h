@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The main menu and the program's one loop: banner, menu, key, entry, pause.
 #pragma once
 

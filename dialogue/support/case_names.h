@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Names for the cases of a parameterised test, from the text that says
 // what each case is.
 #pragma once

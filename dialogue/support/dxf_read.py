@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KOVRIS developers
 """Reads a DXF drawing with ezdxf, for the tests that measure the DXF files
 KOVRIS writes. Prints one line per finding, numbers in the file's units:
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Renders template files with Ghostscript, for the true-size checks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Reads the program's console output and files, for the dialogue tests:
 // one entry's text, a number or a line by the label it follows, and the one
 // check that no number is written as nan or inf.

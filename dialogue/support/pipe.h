@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Runs reader programs through the shell and collects what they print, for
 // the support code that reads back the files the program writes.
 #pragma once

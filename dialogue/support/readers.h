@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // Real readers for the SVG, DXF and raster files the tests measure: librsvg
 // (rsvg-convert), headless Chromium, netpbm (pngtopnm) and ezdxf.
 #pragma once

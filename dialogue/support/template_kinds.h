@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // One template of each kind the program draws, typed as the dialogues ask,
 // for the tests that write every kind in every form.
 #pragma once
