@@ -116,8 +116,16 @@ TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
   EXPECT_EQ(t.comment("# f/D"), "# f/D 0.500: rim angle 53.1 deg from the focus");
   EXPECT_NE(t.comment("# level at the rim: E -"), "");
   EXPECT_NE(t.comment("# edge taper with space attenuation -1.94 dB: E -"), "");
-  EXPECT_TRUE(std::regex_match(t.comment("# aperture efficiency:"),
-                               std::regex(R"(# aperture efficiency: 0\.\d\d)")));
+  // The figures worked by an independent quadrature of the aperture field
+  // (pattern/phase_centre_test.cc, feed_efficiency_test.cc).
+  EXPECT_EQ(t.comment("# phase centre"),
+            "# phase centre (fit 0 to 53.1 deg): E 33.18 mm (1.107 wavelengths) "
+            "inside the mouth, H 31.67 mm (1.056), mean 32.43 mm (1.082)");
+  EXPECT_EQ(t.comment("# at the focus"),
+            "# at the focus: the mean phase centre, 32.43 mm inside the mouth");
+  EXPECT_EQ(t.comment("# efficiency:"),
+            "# efficiency: spillover 0.87, illumination 0.80, phase 0.97, "
+            "polarisation 0.98, aperture 0.67");
   // The -3 dB beamwidths agree with where the table's levels cross -3 dB.
   double e3 = 0, h3 = 0;
   for (std::size_t i = 1; i < t.rows.size(); ++i) {
@@ -197,7 +205,10 @@ TEST(PatternCommand, ConicalHornsFromEntriesCAndG) {
     EXPECT_NE(r.out.find("# far-field patterns of a conical horn\n"), std::string::npos);
     const Table t = parse_table(r.out);
     EXPECT_EQ(t.rows.size(), 91u);
-    EXPECT_NE(t.comment("# aperture efficiency: 0."), "") << name;
+    EXPECT_TRUE(std::regex_match(
+        t.comment("# efficiency:"),
+        std::regex(R"(# efficiency: spillover 0\.\d\d, illumination 0\.\d\d, phase (0\.\d\d|1\.00), polarisation (0\.\d\d|1\.00), aperture 0\.\d\d)")))
+        << name << "\n" << r.out;
   }
   // The template of entry C holds the cone given to it.
   const RunResult c = run_kovris_with({"pattern", "c.ps"}, "", dir);
@@ -222,7 +233,7 @@ TEST(PatternCommand, FeedHornOfEntryFForItsDish) {
   ASSERT_EQ(r.status, 0) << r.err;
   const Table t = parse_table(r.out);
   EXPECT_EQ(t.comment("# f/D"), "# f/D 0.450: rim angle 58.1 deg from the focus");
-  EXPECT_NE(t.comment("# aperture efficiency: 0."), "");
+  EXPECT_NE(t.comment("# efficiency: spillover 0."), "");
 }
 
 TEST(PatternCommand, EnglishTemplateGivesTheHornInMillimetres) {
@@ -425,7 +436,7 @@ TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   ASSERT_EQ(std::system(("pdftotext '" + dir + "/p.pdf' '" + dir + "/p.txt'").c_str()), 0);
   const std::string words = read_file(dir + "/p.txt");
   for (const char* w : {"E-plane", "H-plane", "rim 53.1 deg (f/D 0.50)", "-3 dB beamwidth: E",
-                        "aperture efficiency 0.70", "angle off boresight, degrees"})
+                        "aperture efficiency 0.67", "angle off boresight, degrees"})
     EXPECT_NE(words.find(w), std::string::npos) << w << "\n" << words;
 }
 

@@ -210,8 +210,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     const double x = fr.x(s.dish->rim_deg);
     dotted(page, Point(x, kBottom), Point(x, kTop));
     label(page, x + 1.5, kTop - 6,
-          "rim " + fixed_text(s.dish->rim_deg, 1) + " deg (f/D " +
-              fixed_text(s.dish->f_over_d, 2) + ")", 9);
+          "rim " + fixed_text(s.dish->rim_deg, 1) + " deg" +
+              (s.dish->f_over_d
+                   ? " (f/D " + fixed_text(*s.dish->f_over_d, 2) + ")"
+                   : std::string()),
+          9);
   }
 
   // Title, legend and the summary.
@@ -233,11 +236,13 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
         10);
   if (s.dish)
     label(page, kLeft, kBottom - 26,
-          "f/D " + fixed_text(s.dish->f_over_d, 2) + ": edge taper E " +
+          (s.dish->f_over_d ? "f/D " + fixed_text(*s.dish->f_over_d, 2)
+                             : "rim " + fixed_text(s.dish->rim_deg, 1) + " deg") +
+              ": edge taper E " +
               fixed_text(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
               fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +
-              fixed_text(s.dish->efficiency, 2),
+              fixed_text(s.dish->efficiency.aperture, 2),
           10);
 
   page.postscript = page_postscript(page);
