@@ -15,6 +15,8 @@
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
+#include "pattern/pi.h"
+#include "pattern/plain_number.h"
 #include "pattern/standard_waveguide.h"
 #include "pattern/template_design.h"
 
@@ -46,18 +48,36 @@ constexpr const char kPatternUsage[] =
     "--cone)\n"
     "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH   a pyramidal horn\n"
     "  --cone APERTURE_DIAMETER,AXIAL_LENGTH       a conical horn\n"
-    "  --inches            lengths given are inches (default millimetres)\n"
+    "  --inches            lengths given are inches (default millimetres), "
+    "also\n"
+    "                      those of --dish and --focus-offset with a "
+    "TEMPLATE\n"
     "Options:\n"
     "  --fd F/D            the prime-focus dish the horn feeds: rim angle, "
     "levels\n"
-    "                      and edge taper at the rim, aperture efficiency\n"
+    "                      and edge taper at the rim, the efficiency and its "
+    "factors\n"
+    "                      with the mean phase centre at the focus\n"
+    "  --rim-angle DEG     instead of --fd: the half-angle the dish's rim "
+    "subtends\n"
+    "                      at the focus about the feed's axis (an offset "
+    "dish), 0.25\n"
+    "                      to 160\n"
+    "  --focus-offset LEN  with --fd or --rim-angle: the point LEN behind the "
+    "mouth\n"
+    "                      (negative: in front of it) at the focus, instead of "
+    "the\n"
+    "                      mean phase centre\n"
+    "  --dish DIAMETER     with --fd or --rim-angle: the dish's gain and its "
+    "-3 dB\n"
+    "                      beamwidth\n"
     "  --step DEG          angle step of the table (default 1, at least "
     "0.01)\n"
     "  --to DEG            last angle of the table (default 90, at most "
     "180)\n"
     "  --plot FILE         also draw both patterns, as PostScript, PDF or "
     "SVG by\n"
-    "                      FILE's ending (.ps, .pdf, .svg)\n"
+    "                      FILE's ending (.ps or .eps, .pdf, .svg)\n"
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
@@ -104,14 +124,15 @@ struct PatternRequest {
   std::optional<double> freq;
   std::optional<std::string> guide, horn, cone;
   bool inches = false;
-  std::optional<double> fd;
+  std::optional<double> fd, rim_angle, focus_offset, dish;
   double step = 1, to = 90;
   std::optional<std::string> plot;
   bool help = false;
 };
 
-const char* const kValueOptions[] = {"--freq", "--guide", "--horn", "--cone",
-                                     "--fd",   "--step",  "--to",   "--plot"};
+const char* const kValueOptions[] = {
+    "--freq", "--guide", "--horn",         "--cone", "--fd",  "--step",
+    "--to",   "--plot",  "--rim-angle", "--focus-offset", "--dish"};
 
 bool takes_value(const std::string& name) {
   for (const char* o : kValueOptions)
@@ -166,6 +187,12 @@ std::optional<Usage> parse_request(int argc, const char* const* argv,
       if (!(bad = number_option(name, value, x))) r.freq = x;
     } else if (name == "--fd") {
       if (!(bad = number_option(name, value, x))) r.fd = x;
+    } else if (name == "--rim-angle") {
+      if (!(bad = number_option(name, value, x))) r.rim_angle = x;
+    } else if (name == "--focus-offset") {
+      if (!(bad = number_option(name, value, x))) r.focus_offset = x;
+    } else if (name == "--dish") {
+      if (!(bad = number_option(name, value, x))) r.dish = x;
     } else if (name == "--step") {
       bad = number_option(name, value, r.step);
     } else if (name == "--to") {
@@ -262,17 +289,38 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
     return usage_error(err, me, "--to must be from 0 to 180 degrees");
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100))
     return usage_error(err, me, "--fd must be from 0.05 to 100");
+  if (r.fd && r.rim_angle)
+    return usage_error(err, me, "--fd and --rim-angle name two dishes; give one");
+  if (r.rim_angle && !(*r.rim_angle >= 0.25 && *r.rim_angle <= 160))
+    return usage_error(err, me, "--rim-angle must be from 0.25 to 160 degrees");
+  if ((r.dish || r.focus_offset) && !r.fd && !r.rim_angle)
+    return usage_error(err, me, std::string(r.dish ? "--dish" : "--focus-offset") +
+                                    " needs the dish's --fd or --rim-angle");
+  const double unit = r.inches ? 25.4 : 1.0;
+  if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
+    return usage_error(err, me, r.inches ? "--dish must be from above 0 to " +
+                                               plain_number(1e6 / 25.4, 5) + " inches"
+                                         : std::string("--dish must be from above 0 to 1000000 mm"));
+  if (r.focus_offset && !(std::fabs(*r.focus_offset * unit) <= 1e5))
+    return usage_error(err, me, r.inches ? "--focus-offset must be within " +
+                                               plain_number(1e5 / 25.4, 5) +
+                                               " inches of the mouth"
+                                         : std::string("--focus-offset must be within 100000 mm of the mouth"));
+  if (r.plot && r.to == 0)
+    return usage_error(err, me, "--plot needs --to above 0 degrees (the table alone "
+                                "gives the one row at 0)");
   std::optional<Form> form;
   if (r.plot) {
     form = plot_form_of(*r.plot);
     if (!form)
       return usage_error(err, me,
-                         "--plot needs a file ending in .ps, .pdf or .svg, "
+                         "--plot needs a file ending in .ps, .eps, .pdf or .svg, "
                          "not '" + *r.plot + "'");
   }
   HornDesign d;
   if (r.template_name) {
-    if (r.freq || r.guide || r.horn || r.cone || r.inches)
+    if (r.freq || r.guide || r.horn || r.cone ||
+        (r.inches && !r.dish && !r.focus_offset))
       return usage_error(err, me,
                          "a TEMPLATE holds the design; --freq, --guide, --horn, "
                          "--cone and --inches are for a design without one");
@@ -290,12 +338,20 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   } else if (auto bad = design_from_options(r, d)) {
     return usage_error(err, me, bad->message);
   }
-  const std::string fault = horn_design_fault(d);
+  const std::string fault =
+      horn_design_fault(d, r.inches && !r.template_name ? LengthUnit::inches
+                                                         : LengthUnit::mm);
   if (!fault.empty()) return usage_error(err, me, "no horn: " + fault);
 
   const FarField field(d);
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
-  const PatternSummary summary = summarise(field, r.fd);
+  DishRequest dish;
+  dish.f_over_d = r.fd;
+  if (r.rim_angle) dish.rim_rad = *r.rim_angle * kPi / 180;
+  if (r.focus_offset) dish.focus_mm = *r.focus_offset * unit;
+  if (r.dish) dish.diameter_mm = *r.dish * unit;
+  dish.inches = r.inches;
+  const PatternSummary summary = summarise(field, dish);
   write_pattern_report(out, d, rows, summary);
   out.flush();
   if (!out) {

@@ -143,8 +143,10 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
                           const std::vector<PatternRow>& rows,
                           const PatternSummary& s) {
   const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  const bool open = open_waveguide(d);
   if (d.kind == HornKind::pyramidal) {
-    os << "# far-field patterns of a pyramidal horn\n"
+    os << (open ? "# far-field patterns of an open-ended rectangular waveguide\n"
+                : "# far-field patterns of a pyramidal horn\n")
        << "# " << freq << ", waveguide " << length(d.guide_h) << " x "
        << length(d.guide_e) << ", aperture H " << length(d.aperture_h)
        << " x E " << length(d.aperture_e) << ", axial length "
@@ -152,13 +154,30 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
        << "# aperture field cos(pi x / A) across the H-plane, uniform across "
           "the E-plane, quadratic phase from each plane's apex\n";
   } else {
-    os << "# far-field patterns of a conical horn\n"
+    os << (open ? "# far-field patterns of an open-ended circular waveguide\n"
+                : "# far-field patterns of a conical horn\n")
        << "# " << freq << ", circular waveguide " << length(d.guide_h)
        << ", aperture diameter " << length(d.aperture_h) << ", axial length "
        << length(d.axial_length) << "\n"
        << "# aperture field the TE11 mode of the circular guide, quadratic "
           "phase from the apex\n";
   }
+  if (mouth_under_a_wavelength(d)) {
+    const double lambda = wavelength_mm(d.freq_mhz);
+    const double narrow = d.kind == HornKind::conical
+                              ? d.aperture_h
+                              : std::fmin(d.aperture_h, d.aperture_e);
+    os << "# the mouth is " << fixed_text(narrow / lambda, 2)
+       << " wavelengths across at its narrowest: for a mouth under about a "
+          "wavelength the aperture method leaves out the reflection at the "
+          "mouth and the currents on the outside walls, so these patterns "
+          "are a guide, not a measurement\n";
+  }
+  const std::string mode = higher_mode(d);
+  if (!mode.empty())
+    os << "# warning: the waveguide also carries higher modes at " << freq
+       << " (" << mode << "); these patterns are of its fundamental mode "
+          "alone\n";
   os << "# obliquity factor (1 + cos theta) / 2; levels in dB relative to "
         "each plane's boresight; a null prints as "
      << fixed_text(kLevelFloorDB, 2) << "\n"
