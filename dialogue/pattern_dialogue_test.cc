@@ -302,6 +302,41 @@ TEST(PatternCommand, PhaseCentresAndEfficienciesOfTheEntriesHornsAndOpenGuides) 
   }
 }
 
+TEST(PatternCommand, WhereTheEntriesRuleHasNoAnswerTheyAndThePatternCommandSayWhatHolds) {
+  // Entry E on an H-plane sectoral horn (50 mm long, H 60 mm, E the guide's
+  // 10.16 mm), and entry F's first estimate for f/D 0.5 at 10 GHz on WR-90
+  // (H 25.69 on the 22.86 mm guide): the phase-centre rule has no answer in
+  // a plane, and the entries say what holds, never that it is a bug. From
+  // their templates the pattern command fits every plane (figures of the
+  // table above; the templates keep 4 digits, hence 0.03 mm).
+  const std::string dir = make_temp_dir();
+  const RunResult e = run_kovris(script('E', "10000 22.86 10.16\n50 60 10.16\ny\nsectoral\ne.ps"), dir);
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_NE(e.err.find(" \n\nNo flare in the E-plane: the phase front at the mouth is flat.\n\n"),
+            std::string::npos)
+      << e.err;
+  const RunResult f = run_kovris(script('F', "10000 22.86 10.16\n0.5\nn\ny\nfeed\nf.ps"), dir);
+  ASSERT_EQ(f.status, 0) << f.err;
+  EXPECT_NE(f.err.find(" \n\nThe H-plane flare is outside the range of this phase-centre "
+                       "rule,\nwhich cannot place its phase centre; kovris pattern gives it "
+                       "from the\naperture field.\n\n"),
+            std::string::npos)
+      << f.err;
+  for (const RunResult* r : {&e, &f}) {
+    EXPECT_EQ(r->err.find("BUG"), std::string::npos) << r->err;
+    EXPECT_EQ(r->out.find("BUG"), std::string::npos);
+  }
+  struct Case { const char* file; double e_mm, h_mm; };
+  for (const Case& c : {Case{"e.ps", 0.000, 18.908}, Case{"f.ps", 6.396, 1.143}}) {
+    const RunResult p = run_kovris_with({"pattern", c.file, "--fd", "0.5"}, "", dir);
+    ASSERT_EQ(p.status, 0) << c.file << ": " << p.err;
+    const std::vector<double> pc = numbers_in(parse_table(p.out).comment("# phase centre"));
+    ASSERT_EQ(pc.size(), 8u) << p.out;
+    EXPECT_NEAR(pc[2], c.e_mm, 0.03) << c.file;
+    EXPECT_NEAR(pc[4], c.h_mm, 0.03) << c.file;
+  }
+}
+
 TEST(PatternCommand, TheDishBuildersPathToFeedPlacementAndGain) {
   const std::string dir = make_temp_dir();
   write_horn15(dir, "h15.ps");
