@@ -20,9 +20,10 @@ namespace {
 
 #define KOVRIS_COMMON_OPTIONS                                                 \
   "  --template FILE     also write the template of the cone's flat "        \
-  "pattern, as the\n"                                                         \
-  "                      entry does; PostScript, or PDF, SVG or DXF by "     \
-  "FILE's ending\n"                                                           \
+  "pattern,\n"                                                                \
+  "                      as the entry does; PostScript, or PDF, SVG or DXF "  \
+  "by\n"                                                                      \
+  "                      FILE's ending\n"                                     \
   "  --description TEXT  the template's description line (empty if not "    \
   "given)\n"                                                                  \
   "  --inches            lengths given and shown in inches (default mm)\n"   \
@@ -38,8 +39,8 @@ const char kConeHelp[] =
     "                   (--length L | --flare DEG) [OPTIONS]\n"
     "\n"
     "The gains of a conical horn of given size, and the flare half-angle or "
-    "the axial\n"
-    "length that the other gives (entry C of the menu).\n"
+    "the\n"
+    "axial length that the other gives (entry C of the menu).\n"
     "\n"
     "  --freq MHZ          the frequency\n"
     "  --guide DIAMETER    the input circular waveguide's inside diameter\n"
@@ -62,8 +63,8 @@ const char kOptimumConeHelp[] =
     KOVRIS_COMMON_OPTIONS;
 
 const char kW2imuHelp[] =
-    "Usage: kovris w2imu --freq MHZ --guide DIAMETER --aperture D [--fd F/D] "
-    "[OPTIONS]\n"
+    "Usage: kovris w2imu --freq MHZ --guide DIAMETER --aperture D [--fd F/D]\n"
+    "                    [OPTIONS]\n"
     "\n"
     "A W2IMU dual-mode feedhorn: the flare half-angle and the output phasing "
     "section\n"

@@ -36,9 +36,9 @@ namespace {
 #define KOVRIS_GUIDE_OPTIONS                                                  \
   "  --freq MHZ          the frequency\n"                                     \
   "  --guide H_WG,E_WG   the waveguide's inside sides, H-plane (broad) "     \
-  "first, or a\n"                                                             \
-  "                      standard guide by name (WR90, WR-90, wr-90; WR-10 " \
-  "to WR-2300)\n"
+  "first, or\n"                                                               \
+  "                      a standard guide by name (WR90, WR-90, wr-90;\n"    \
+  "                      WR-10 to WR-2300)\n"
 
 const char kHornHelp[] =
     "Usage: kovris horn --freq MHZ --guide H_WG,E_WG|WRnn --gain DB "
@@ -50,9 +50,9 @@ const char kHornHelp[] =
     "prints\n"
     "them.\n"
     "\n" KOVRIS_GUIDE_OPTIONS
-    "  --gain DB           the gain wanted, 10 to 25 dB; the horn is designed "
-    "for the\n"
-    "                      whole dB below it\n" KOVRIS_COMMON_OPTIONS;
+    "  --gain DB           the gain wanted, 10 to 25 dB; the horn is "
+    "designed for\n"
+    "                      the whole dB below it\n" KOVRIS_COMMON_OPTIONS;
 
 const char kHornGainHelp[] =
     "Usage: kovris horn-gain --freq MHZ --guide H_WG,E_WG|WRnn\n"

@@ -78,11 +78,13 @@ bool template_done(Command& cmd, TemplateOutcome outcome) {
     case TemplateOutcome::kWritten:
       return true;
     case TemplateOutcome::kRefused:
-      return cmd.refuse_said();
+      return cmd.refuse(cmd.messages_since_mark());
     case TemplateOutcome::kNotWritten:
       break;
   }
-  return cmd.failed(cmd.said_since_mark());
+  // The cone's dimensions go to the console even then: the words are the
+  // error stream's alone.
+  return cmd.failed(cmd.messages_since_mark());
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {
