@@ -1,9 +1,6 @@
 #include "pattern/entries.h"
 
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/options.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
@@ -86,36 +84,16 @@ struct Usage {
   std::string message;
 };
 
-bool parse_number(const std::string& text, double& value) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
-    return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && errno != ERANGE &&
-         std::isfinite(value);
-}
-
-/// The comma-separated numbers of `text`; a message when one is missing or
-/// not a number.
+/// The comma-separated numbers of `text` (plain decimals); a message when
+/// one is missing or not a number, or their count is not `count`.
 std::optional<Usage> parse_list(const std::string& option,
                                 const std::string& text, std::size_t count,
                                 std::vector<double>& values,
                                 const char* names) {
-  values.clear();
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', start);
-    const std::string item = text.substr(start, comma - start);
-    double v;
-    if (!parse_number(item, v))
-      return Usage{option + " needs " + names + ", not '" + text + "'"};
-    values.push_back(v);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (values.size() != count)
+  const auto read = parse_decimal_list(text);
+  if (!read || read->size() != count)
     return Usage{option + " needs " + names + ", not '" + text + "'"};
+  values = *read;
   return std::nullopt;
 }
 
@@ -130,84 +108,52 @@ struct PatternRequest {
   bool help = false;
 };
 
-const char* const kValueOptions[] = {
-    "--freq", "--guide", "--horn",         "--cone", "--fd",  "--step",
-    "--to",   "--plot",  "--rim-angle", "--focus-offset", "--dish"};
-
-bool takes_value(const std::string& name) {
-  for (const char* o : kValueOptions)
-    if (name == o) return true;
-  return false;
-}
-
-std::optional<Usage> number_option(const std::string& name,
-                                   const std::string& value, double& into) {
-  if (!parse_number(value, into))
-    return Usage{name + " needs a number, not '" + value + "'"};
-  return std::nullopt;
-}
+/// The command's options, read by the one option reader of every command:
+/// each given once at most, numbers in plain decimals.
+const std::vector<OptionSpec> kPatternOptions = {
+    {"freq", "MHZ"},          {"guide", "H_WG,E_WG"},
+    {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+    {"cone", "APERTURE_DIAMETER,AXIAL_LENGTH"},
+    {"inches", nullptr},      {"fd", "F/D"},
+    {"rim-angle", "DEG"},     {"focus-offset", "LEN"},
+    {"dish", "DIAMETER"},     {"step", "DEG"},
+    {"to", "DEG"},            {"plot", "FILE"},
+    {"help", nullptr}};
 
 std::optional<Usage> parse_request(int argc, const char* const* argv,
                                    PatternRequest& r) {
-  bool options_end = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (r.template_name)
-        return Usage{"one TEMPLATE only, not also '" + arg + "'"};
-      r.template_name = arg;
-      continue;
-    }
-    if (arg == "--") {
-      options_end = true;
-      continue;
-    }
-    std::string name = arg, value;
-    bool has_value = false;
-    const std::size_t eq = arg.find('=');
-    if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      has_value = true;
-    }
-    if (name == "--help" || name == "--inches") {
-      // A bare --help was taken before the options were read.
-      if (has_value) return Usage{name + " takes no value"};
-      r.inches = true;
-      continue;
-    }
-    if (!takes_value(name)) return Usage{"unknown option '" + arg + "'"};
-    if (!has_value) {
-      if (i + 1 >= argc) return Usage{name + " needs a value"};
-      value = argv[++i];
-    }
-    std::optional<Usage> bad;
-    double x = 0;
-    if (name == "--freq") {
-      if (!(bad = number_option(name, value, x))) r.freq = x;
-    } else if (name == "--fd") {
-      if (!(bad = number_option(name, value, x))) r.fd = x;
-    } else if (name == "--rim-angle") {
-      if (!(bad = number_option(name, value, x))) r.rim_angle = x;
-    } else if (name == "--focus-offset") {
-      if (!(bad = number_option(name, value, x))) r.focus_offset = x;
-    } else if (name == "--dish") {
-      if (!(bad = number_option(name, value, x))) r.dish = x;
-    } else if (name == "--step") {
-      bad = number_option(name, value, r.step);
-    } else if (name == "--to") {
-      bad = number_option(name, value, r.to);
-    } else if (name == "--guide") {
-      r.guide = value;
-    } else if (name == "--horn") {
-      r.horn = value;
-    } else if (name == "--cone") {
-      r.cone = value;
-    } else {
-      r.plot = value;
-    }
-    if (bad) return bad;
-  }
+  Options o;
+  if (auto bad = read_options(argc, argv, 2, kPatternOptions, o)) return Usage{*bad};
+  const auto& operands = o.operands();
+  if (operands.size() > 1)
+    return Usage{"one TEMPLATE only, not also '" + operands[1] + "'"};
+  if (!operands.empty()) r.template_name = operands[0];
+  r.inches = o.has("inches");
+  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<Usage> {
+    const std::string* text = o.value(name);
+    if (!text) return std::nullopt;
+    into = parse_decimal(*text);
+    if (!into) return Usage{std::string("--") + name + " needs a number, not '" + *text + "'"};
+    return std::nullopt;
+  };
+  std::optional<double> step, to;
+  for (auto [name, into] : {std::pair<const char*, std::optional<double>*>{"freq", &r.freq},
+                            {"fd", &r.fd},
+                            {"rim-angle", &r.rim_angle},
+                            {"focus-offset", &r.focus_offset},
+                            {"dish", &r.dish},
+                            {"step", &step},
+                            {"to", &to}})
+    if (auto bad = number(name, *into)) return bad;
+  if (step) r.step = *step;
+  if (to) r.to = *to;
+  auto text = [&](const char* name, std::optional<std::string>& into) {
+    if (const std::string* v = o.value(name)) into = *v;
+  };
+  text("guide", r.guide);
+  text("horn", r.horn);
+  text("cone", r.cone);
+  text("plot", r.plot);
   return std::nullopt;
 }
 
@@ -273,8 +219,7 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   const std::string me = "kovris pattern";
   PatternRequest r;
   // --help among the options wins over whatever else they hold.
-  for (int i = 2; i < argc && std::string(argv[i]) != "--"; ++i)
-    if (std::string(argv[i]) == "--help") r.help = true;
+  r.help = asks_for_help(argc, argv, 2);
   std::optional<Usage> bad_request;
   if (!r.help) bad_request = parse_request(argc, argv, r);
   if (bad_request) return usage_error(err, me, bad_request->message);
