@@ -68,6 +68,14 @@ TEST(PhaseCentre, HornsAgreeWithAnIndependentQuadratureOfTheirApertureField) {
   EXPECT_NEAR(c.e_mm, 33.185, 0.003);
   EXPECT_NEAR(c.h_mm, 31.667, 0.003);
   EXPECT_NEAR(c.mean_mm(), 32.426, 0.003);
+  // Without a dish, to each plane's -10 dB angle (the script found them,
+  // on 3600 angles, at 48.5288 and 38.1601 deg, and fitted 36.575 and
+  // 36.991 mm up to them).
+  const PhaseCentres free = phase_centres(sample_far_field(f, std::nullopt), std::nullopt);
+  EXPECT_NEAR(free.e_to * 180 / kPi, 48.5288, 0.002);
+  EXPECT_NEAR(free.h_to * 180 / kPi, 38.1601, 0.002);
+  EXPECT_NEAR(free.e_mm, 36.575, 0.005);
+  EXPECT_NEAR(free.h_mm, 36.991, 0.005);
 
   // A plane with parallel walls has a flat phase front at the mouth: an
   // H-plane sectoral horn (E-plane aperture equal to the guide) puts the
