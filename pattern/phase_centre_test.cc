@@ -38,6 +38,23 @@ TEST(PhaseCentre, APointSourceFitsToWhereItIs) {
   }
 }
 
+TEST(PhaseCentre, NullsAreChangesOfSignNotOfThePhaseCentre) {
+  // The E-plane of a uniform aperture 8 wavelengths wide, sin(u)/u with
+  // u = 8 pi sin(theta), has seven nulls within 60 degrees, each a change
+  // of sign: with no phase of its own it fits to the mouth, and moved 25 mm
+  // behind it, to 25 mm.
+  auto sinc = [](double t) {
+    const double u = 8 * kPi * std::sin(t);
+    return u == 0 ? 1.0 : std::sin(u) / u;
+  };
+  for (double d : {0.0, 25.0}) {
+    const SampledPattern p = sampled(
+        kLambda, 2880, [&](double t) { return sinc(t) * behind(d, kLambda, t); },
+        [&](double t) { return sinc(t) * behind(d, kLambda, t); });
+    EXPECT_NEAR(phase_centre_mm(p, Plane::e, 60 * kPi / 180), d, 1e-6) << d;
+  }
+}
+
 TEST(PhaseCentre, RangesAreTheRimOrEachPlanesTenDecibelAngle) {
   // cos theta falls to -10 dB at acos(10^-0.5) = 71.57 deg; (1 + cos)/2
   // never within 90 deg.
