@@ -105,6 +105,8 @@ TEST(PatternReport, ASampledPatternGivesTheSameLinesAsTheHornsField) {
   dish.f_over_d = 0.5;
   dish.diameter_mm = 600;
   std::ostringstream from_field, from_samples;
+  EXPECT_EQ(sampled_pattern_fault(sample_far_field(f, rim_angle(0.5))), "");
+  EXPECT_EQ(sampled_pattern_fault(sample_far_field(f, std::nullopt)), "");
   write_summary_lines(from_field, summarise(f, dish));
   write_summary_lines(from_samples,
                       summarise(sample_far_field(f, rim_angle(0.5)), dish));
