@@ -53,6 +53,16 @@ void Dish::d_init(Console& con) {
       con.letter("\nDo you know the f/D ratio [Yes or No]?  ");
   if (known == 'Y') {
     f_over_D = con.number(" \n Enter f/D ratio: ", Range::positive());
+  } else {
+    depth = ask_length(
+        con, std::string(" \n Enter Depth of dish in ") + units + ": ",
+        Range::positive(), Overflow::kPassOn);
+  }
+  focus(con);
+}
+
+void Dish::focus(Console& con) {
+  if (depth == 0.0) {
     focal_length = f_over_D * diameter;
     if (!geometry_holds(focal_length, f_over_D)) {
       con.refuse(kGeometryLost);
@@ -60,9 +70,6 @@ void Dish::d_init(Console& con) {
       return;
     }
   } else {
-    depth = ask_length(
-        con, std::string(" \n Enter Depth of dish in ") + units + ": ",
-        Range::positive(), Overflow::kPassOn);
     focal_length = diameter * diameter / (depth * 16);
     f_over_D = focal_length / diameter;
     if (!geometry_holds(focal_length, f_over_D)) {

@@ -34,6 +34,12 @@ class Dish : public Antenna {
   /// so and sets `bad` to 4: the entry then ends.
   void d_init(Console& con);
 
+  /// The focal length and f/D from `diameter` and either `f_over_D` (when
+  /// `depth` is 0) or `depth`, both already accepted; prints the f/D (depth
+  /// given) and the focal length, or refuses as d_init says, with `bad` 4.
+  /// The dialogue and the `dish` command both come through here.
+  void focus(Console& con);
+
   /// Prints the feed angle, space attenuation, desired taper and the simple
   /// feed horn (dish_feed); values without a real number are said in words.
   void illumination(Console& con);
