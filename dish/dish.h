@@ -4,6 +4,7 @@
 #pragma once
 
 #include "antenna/antenna.h"
+#include "dish/dish_feed.h"
 
 class Console;
 
@@ -51,3 +52,16 @@ class Dish : public Antenna {
   /// Asks a description and a file name and writes the profile template.
   void PS_template(Console& con);
 };
+
+/// The words the dish report says in place of feed values that have no
+/// number, for a feed of `status`; nullptr where the number stands.
+struct DishFeedWords {
+  const char* space_attn = nullptr;
+  const char* desired_taper = nullptr;
+  const char* horn = nullptr;       ///< the simple horn's diameter
+  const char* beamwidth = nullptr;  ///< its 3 dB beamwidth
+};
+DishFeedWords dish_feed_words(DishFeedStatus status);
+
+/// Said in place of a gain beyond what a double holds.
+extern const char kDishGainTooLarge[];

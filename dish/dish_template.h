@@ -52,3 +52,7 @@ void write_dish_template(std::ostream& os, const Dish& dish,
 /// corner: the profile and its frame, including half the default line width
 /// (the label always lies well inside the sheet).
 PageExtent dish_template_extent(const Dish& dish);
+
+/// Why `dish` gets no template (a diameter or depth beyond kMaxTemplateMM),
+/// in the dialogue's words; nullptr when it can be drawn.
+const char* dish_template_refusal(const Dish& dish);
