@@ -31,8 +31,12 @@ Antenna::Antenna()
       bad(0) {}
 
 void Antenna::get_freq(Console& con) {
-  freq = con.number("\nFrequency in MHz: ",
-                    Range::between(kMinFreqMHz, kMaxFreqMHz));
+  set_freq(con.number("\nFrequency in MHz: ",
+                      Range::between(kMinFreqMHz, kMaxFreqMHz)));
+}
+
+void Antenna::set_freq(double freq_mhz) {
+  freq = freq_mhz;
   wavelength = c / (freq * 1000.0);
 }
 

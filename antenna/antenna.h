@@ -65,6 +65,10 @@ class Antenna {
   /// kMinFreqMHz..kMaxFreqMHz are refused at the prompt.
   void get_freq(Console& con);
 
+  /// Sets `freq` (MHz, already accepted) and `wavelength` as get_freq does:
+  /// for the commands, which take the frequency as an option.
+  void set_freq(double freq_mhz);
+
   /// Asks the waveguide's inside dimensions (in the user's unit) until the
   /// broad one lies between half a wavelength and 1/0.98 of a wavelength,
   /// ends included. Leaves `bad` 0 (accepted) or 4 (three pairs rejected).

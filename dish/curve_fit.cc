@@ -102,13 +102,14 @@ void OffsetDish::curve_fit(Console& con) {
             units + ": ",
         on_dish, Overflow::kLength);
   }
-  fit(con, points);
+  fit(con, points, con.out);
 }
 
-void OffsetDish::fit(Console& con, const FitPoints& points) {
+void OffsetDish::fit(Console& con, const FitPoints& points,
+                     std::ostream& out) {
   bad = 0;
   const int off_num = points.off_num;
-  const FitResult fit = fit_offset_curve(points, large_diameter, con.out);
+  const FitResult fit = fit_offset_curve(points, large_diameter, out);
   if (!fit.found) {
     con.refuse(
         "No fit was found: every trial of the search left a squared error of "
@@ -122,9 +123,9 @@ void OffsetDish::fit(Console& con, const FitPoints& points) {
   xbot = ybot * ybot / (focal_length * 4);
   Rotate_point(0, large_diameter, tilt_angle, xtop, ytop);
   f_over_D = focal_length / (2 * (ytop + ybot));
-  con.out << "Average surface error for " << off_num - 1
-          << " points on surface = "
-          << std::sqrt(fit.min_error / (off_num - 1)) / metric << units;
+  fit_error_ = std::sqrt(fit.min_error / (off_num - 1));
+  out << "Average surface error for " << off_num - 1
+      << " points on surface = " << fit_error_ / metric << units;
 }
 
 void o_curfit(Console& con) {

@@ -126,6 +126,15 @@ const char* dish_template_refusal(const Dish& dish) {
   return nullptr;
 }
 
+bool write_dish_template_file(Console& con, const Dish& dish,
+                              const std::string& name,
+                              const std::string& descriptor) {
+  TemplateFile file;
+  if (!file.open_named(con, name)) return false;
+  return file.finish(con, dish_drawing(dish, descriptor),
+                     off_sheet_warning(dish_template_extent(dish)));
+}
+
 void Dish::PS_template(Console& con) {
   // Drawings this large are not templates any more; say so before the
   // naming dialogue, after the rest of the "Yes" line.

@@ -26,6 +26,10 @@ const char kNoTilt[] =
 
 }  // namespace
 
+const char kOffsetNoBeamwidth[] =
+    "no real value (the space attenuation to the rim across the small axis "
+    "is already 10 dB or more)";
+
 const char kAxesSwapped[] =
     " WARNING - Large diameter smaller than small diameter\n";
 
@@ -236,8 +240,7 @@ void OffsetDish::offset_illumination(Console& con) {
   if (taper.has_taper)
     con.out << BW3 * crad << " degrees";
   else  // no real beamwidth: said in words where it and its unit would stand
-    con.out << "no real value (the space attenuation to the rim across the "
-               "small axis is already 10 dB or more)";
+    con.out << kOffsetNoBeamwidth;
   con.out << " is \nneeded,"
           << "equivalent to the feed for a conventional dish with f/D = "
           << std::setprecision(2) << equiv_f_over_D;

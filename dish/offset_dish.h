@@ -5,6 +5,8 @@
 // the feed angles and beamwidth, and the gain.
 #pragma once
 
+#include <iosfwd>
+
 #include "antenna/antenna.h"
 
 class Console;
@@ -22,6 +24,10 @@ Range on_dish_range(double typed_large);
 /// The warning, on the error stream, for a large axis shorter than the
 /// small one (with its line end and a blank line).
 extern const char kAxesSwapped[];
+
+/// Said in place of the feed beamwidth when the small axis has no positive
+/// taper.
+extern const char kOffsetNoBeamwidth[];
 
 class OffsetDish : public Antenna {
  public:
@@ -81,9 +87,14 @@ class OffsetDish : public Antenna {
 
   /// The fit itself, over `points` (the bottom edge, deepest point and top
   /// edge already in place): the progress lines and the average surface
-  /// error on the console, the members as three_points leaves them. Sets
-  /// `bad` to 0, or to 4 with a message when no trial fitted.
-  void fit(Console& con, const FitPoints& points);
+  /// error on `out` (the console's output in the dialogue), the members as
+  /// three_points leaves them. Sets `bad` to 0, or to 4 with a message on
+  /// the console's error stream when no trial fitted.
+  void fit(Console& con, const FitPoints& points, std::ostream& out);
+
+  /// mm: the root-mean-square distance of the points from the fitted
+  /// parabola, as `fit` shows it.
+  double fit_error_mm() const { return fit_error_; }
 
   /// `points` with the bottom edge, the deepest point and the top edge of
   /// this dish in place and `further` points between them still to fill.
@@ -113,4 +124,5 @@ class OffsetDish : public Antenna {
 
  private:
   double typed_large_ = 0;  ///< the large axis as typed, for the T ranges
+  double fit_error_ = 0;    ///< mm, the average surface error of `fit`
 };
