@@ -24,13 +24,19 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
   con.discard_line();
   descriptor = con.line(kind.description_prompt);
   const std::optional<std::string> outname = con.file_name(kind.file_prompt);
-  if (outname) {
-    name_ = *outname;
-    form_ = form_of_name(name_);
-    created_ = !output_exists(name_);
-    file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!outname) {
+    report_not_opened(con);
+    return false;
   }
-  if (!outname || !file_.is_open()) {
+  return open_named(con, *outname);
+}
+
+bool TemplateFile::open_named(Console& con, const std::string& name) {
+  name_ = name;
+  form_ = form_of_name(name_);
+  created_ = !output_exists(name_);
+  file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file_.is_open()) {
     report_not_opened(con);
     return false;
   }

@@ -43,6 +43,12 @@ class TemplateFile {
   /// usual.
   bool open(Console& con, const TemplateKind& kind, std::string& descriptor);
 
+  /// Opening without the dialogue, for the commands: the file `name` as the
+  /// dialogue would open it had the user typed that name (its ending picks
+  /// the form). Nothing is read. A file that cannot be opened writes the
+  /// dialogue's message to the error stream and returns false.
+  bool open_named(Console& con, const std::string& name);
+
   bool is_open() const { return file_.is_open(); }
   const std::string& name() const { return name_; }
   Form form() const { return form_; }
