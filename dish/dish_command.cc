@@ -11,6 +11,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
+#include "antenna/guide_option.h"
 #include "console/command.h"
 #include "console/units.h"
 #include "dish/dish.h"
@@ -83,10 +84,7 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
            cmd.status();
 
   Dish dish;
-  double freq = 0;
-  if (!cmd.number("freq", Range::between(kMinFreqMHz, kMaxFreqMHz), freq))
-    return cmd.status();
-  dish.set_freq(freq);
+  if (!read_frequency(cmd, dish)) return cmd.status();
   const std::string* diameter = cmd.needed("diameter");
   if (diameter == nullptr ||
       !cmd.length("--diameter", *diameter, Range::positive(),

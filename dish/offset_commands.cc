@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/guide_option.h"
 #include "console/command.h"
 #include "console/option_items.h"
 #include "console/units.h"
@@ -88,10 +89,7 @@ const std::vector<OptionSpec> kMeasurements = {{"freq", "MHZ"},
 /// `fitting`, of entry T. False after the usage error or refusal.
 bool read_measurements(Command& cmd, OffsetDish& dish, bool fitting,
                        double& typed_large) {
-  double freq = 0;
-  if (!cmd.number("freq", Range::between(kMinFreqMHz, kMaxFreqMHz), freq))
-    return false;
-  dish.set_freq(freq);
+  if (!read_frequency(cmd, dish)) return false;
   if (!cmd.number("large-axis",
                   fitting ? fitted_large_axis_range() : Range::positive(),
                   typed_large))

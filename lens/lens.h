@@ -95,3 +95,7 @@ HornFeedProblem horn_feed_problem(const Lens& lens);
 /// file that cannot be opened or written (console/text_file.h).
 void save_lens_report(Console& con, Lens& lens,
                       const std::optional<std::string>& name);
+
+/// The note below a plate table in which a plate lies beyond a curve
+/// radius (with its blank line and line ends).
+extern const char kBeyondCurveNote[];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/guide_option.h"
 #include "console/command.h"
 #include "console/float_value.h"
 #include "console/option_items.h"
@@ -75,13 +76,11 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
                  {"readings", "STD_NF,AUT_NF[,DIAMETER]", true}}))
     return cmd.status();
   Antenna antenna;
-  double freq = 0;
   float Tex_dB = 0, std_db = 0;
-  if (!cmd.number("freq", Range::between(kMinFreqMHz, kMaxFreqMHz), freq) ||
+  if (!read_frequency(cmd, antenna) ||
       !float_option(cmd, "excess-noise", Tex_dB) ||
       !float_option(cmd, "standard-gain", std_db))
     return cmd.status();
-  antenna.set_freq(freq);
   const std::vector<std::string> given = cmd.options().values("readings");
   if (given.empty()) return cmd.usage("--readings is needed"), cmd.status();
 

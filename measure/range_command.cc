@@ -10,6 +10,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
+#include "antenna/guide_option.h"
 #include "console/command.h"
 #include "console/units.h"
 #include "measure/range.h"
@@ -80,10 +81,7 @@ int run_range(int argc, const char* const* argv, std::ostream& out,
                  {"height", "H"}}))
     return cmd.status();
   Antenna antenna;
-  double freq = 0;
-  if (!cmd.number("freq", Range::between(kMinFreqMHz, kMaxFreqMHz), freq))
-    return cmd.status();
-  antenna.set_freq(freq);
+  if (!read_frequency(cmd, antenna)) return cmd.status();
   const std::string* aperture = cmd.needed("aperture");
   double range_length = 0, meas_height = 0;
   if (aperture == nullptr ||
