@@ -110,6 +110,7 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
     if (const char* refusal = dish_template_refusal(dish))
       return cmd.refuse(refusal), cmd.status();
     const std::string* description = cmd.options().value("description");
+    cmd.mark();
     if (!write_dish_template_file(con, dish, *file,
                                   description ? *description : ""))
       return cmd.failed(cmd.said_since_mark()), cmd.status();
