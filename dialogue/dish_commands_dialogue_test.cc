@@ -191,8 +191,8 @@ TEST(DishCommand, WorkedExampleInJson) {
   // angle 2 atan2(1, 2 x 0.5 - 1 / 4) = 2 atan(4/3) = 106.2602 degrees (with
   // the program's 57.29578 degrees per radian); R_edge = 2 f / (1 + 0.6) =
   // 375 mm, so the space attenuation is 20 log10(1.25) = 1.93820 dB.
-  // Gain: 0.5 x pi (300 mm)^2 x 4 pi / (29.9792456 mm)^2 = 1975.52, 32.9571
-  // dB, worked with python3 (pi to 8 digits: 32.959309).
+  // Gain: 10 log10(0.5 x pi (300 mm)^2 x 4 pi / (29.9792456 mm)^2) =
+  // 32.959309 dB with the 8-digit pi (worked with python3).
   const RunResult j = run_kovris_with(
       {"dish", "--freq", "10000", "--diameter", "600", "--depth", "75",
        "--json"});
