@@ -165,6 +165,10 @@ std::string Command::said_since_mark() const {
                   said_.str().substr(said_mark_));
 }
 
+std::string Command::messages_since_mark() const {
+  return one_line(said_.str().substr(said_mark_));
+}
+
 bool Command::refuse_said() { return refuse(said_since_mark()); }
 
 void Command::warn(const std::string& words) {

@@ -111,6 +111,10 @@ class Command {
   /// Everything the console's steps wrote (output, then messages) since
   /// `mark`, as one line: the words of a refusal a step said itself.
   std::string said_since_mark() const;
+  /// Only what the steps said on the error stream since `mark`, as one
+  /// line: the words of a refusal or failure that a step says there while
+  /// it goes on printing its result lines.
+  std::string messages_since_mark() const;
   /// Refuses with said_since_mark(); false.
   bool refuse_said();
   /// A warning the entry prints among its result lines (not on the error

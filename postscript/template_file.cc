@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "console/command.h"
 #include "console/console.h"
 #include "console/output_file.h"
 #include "console/text_file.h"
@@ -70,6 +71,20 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
   }
   con.refuse(said);
   return true;
+}
+
+bool template_done(Command& cmd, TemplateOutcome outcome) {
+  switch (outcome) {
+    case TemplateOutcome::kWritten:
+      return true;
+    case TemplateOutcome::kRefused:
+      return cmd.refuse(cmd.messages_since_mark());
+    case TemplateOutcome::kNotWritten:
+      break;
+  }
+  // The cone's dimensions go to the console even then: the words are the
+  // error stream's alone.
+  return cmd.failed(cmd.messages_since_mark());
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {

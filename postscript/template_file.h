@@ -28,6 +28,18 @@ extern const TemplateKind kDishTemplate;     ///< dish profile
 extern const TemplateKind kHornTemplate;     ///< rectangular horn
 extern const TemplateKind kConicalTemplate;  ///< conical horn flat pattern
 
+/// What became of a template a command asked for: written whole; refused
+/// before a file was opened (the design has no template that can be
+/// drawn); or a file that could not be opened or written in full.
+enum class TemplateOutcome { kWritten, kRefused, kNotWritten };
+
+class Command;
+
+/// A command's template (--template FILE) after the writer ran: true when
+/// written; otherwise the words the writer said become the command's
+/// refusal (status 2) or failure (status 1), and false.
+bool template_done(Command& cmd, TemplateOutcome outcome);
+
 /// A template's file from its naming dialogue to its last byte: the one
 /// path every template goes out through. The ending of the typed name picks
 /// the form (drawing/forms.h); the prompts and the console output are the

@@ -29,6 +29,15 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommands[] = {
+    {"horn", run_horn, "optimum rectangular horn for a gain, and its template"},
+    {"horn-gain", run_horn_gain,
+     "gains and phase centres of an existing rectangular horn"},
+    {"feed-horn", run_feed_horn,
+     "rectangular feed horn for a dish's f/D (G3RPE curves)"},
+    {"cone", run_cone, "gains of a conical horn of given size, and its template"},
+    {"optimum-cone", run_optimum_cone,
+     "optimum conical horn for a gain, and its template"},
+    {"w2imu", run_w2imu, "W2IMU dual-mode feedhorn, and its flare's template"},
     {"pattern", run_pattern,
      "far-field patterns and beamwidths of a horn, as a dish feed"},
     {"dish", run_dish,
