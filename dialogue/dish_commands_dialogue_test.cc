@@ -71,7 +71,7 @@ void expect_figures(const std::string& text,
     const auto it = json.find(key);
     ASSERT_NE(it, json.end()) << key;
     if (it->second == "null") {
-      const std::string words = json_text(json, key + "_words");
+      const std::string words = json_text(json, words_key(key));
       EXPECT_NE(text.find(std::string(f.label) + words), std::string::npos)
           << key << ": " << words;
       continue;

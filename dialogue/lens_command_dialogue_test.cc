@@ -172,7 +172,7 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
       std::string row = "    " + std::to_string(i + 1) + "      ";
       const auto cell = [&](const char* key) {
         return json.at(p + key) == "null"
-                   ? json_text(json, p + key + "_words")
+                   ? json_text(json, words_key(p + key))
                    : g(json_number(json, p + key), 4);
       };
       const bool shifted = json.count(p + "shift_mm") != 0;

@@ -63,7 +63,7 @@ void expect_figure(const std::string& text, std::size_t from,
                    const std::string& label) {
   const std::string rest = text.substr(from);
   if (json.count(key) && json.at(key) == "null") {
-    EXPECT_NE(rest.find(label + json_text(json, key + "_words")),
+    EXPECT_NE(rest.find(label + json_text(json, words_key(key))),
               std::string::npos)
         << key;
     return;

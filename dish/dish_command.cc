@@ -7,12 +7,14 @@
 #include "dish/entries.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/units.h"
 #include "dish/dish.h"
 #include "dish/dish_feed.h"
@@ -35,8 +37,9 @@ constexpr const char kDishHelp[] =
     "  --freq MHZ          the frequency\n"
     "  --diameter D        the dish diameter\n"
     "  --fd F/D            its f/D ratio, or\n"
-    "  --depth DEPTH       its depth at the centre (from a straightedge "
-    "across the rim)\n"
+    "  --depth DEPTH       its depth at the centre, from a straightedge "
+    "across\n"
+    "                      the rim\n"
     "  --template FILE     also write the profile template; FILE's ending "
     "picks the\n"
     "                      form (.ps, .pdf, .svg, .dxf)\n"
@@ -52,12 +55,10 @@ constexpr const char kDishHelp[] =
 /// A number, or null and the words the report says in its place.
 void value_or_words(JsonWriter& j, const std::string& key, double value,
                     const char* words) {
-  if (words == nullptr) {
+  if (words == nullptr)
     j.field(key, value);
-  } else {
-    j.null_field(key);
-    j.field(key + "_words", words);
-  }
+  else
+    number_or_words(j, key, std::nullopt, words);
 }
 
 }  // namespace
@@ -121,6 +122,7 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     j.field("freq_mhz", dish.Antenna::freq);
     j.field("diameter_mm", dish.diameter);
     if (by_fd)

@@ -8,6 +8,7 @@
 #include "dish/entries.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/option_items.h"
 #include "console/units.h"
 #include "dish/aperture_gain.h"
@@ -29,9 +31,9 @@ namespace {
   "  --freq MHZ          the frequency\n"                                     \
   "  --large-axis D      diameter of the large axis of the rim\n"            \
   "  --small-axis D      diameter of the small axis of the rim\n"            \
-  "  --depth DEPTH       depth of the dish at its deepest point (from a "    \
-  "straightedge\n"                                                            \
-  "                      along the large axis)\n"                            \
+  "  --depth DEPTH       depth of the dish at its deepest point, from a "    \
+  "straight-\n"                                                               \
+  "                      edge along the large axis\n"                        \
   "  --position P        distance of the deepest point from the bottom "     \
   "edge along\n"                                                              \
   "                      the large axis\n"
@@ -59,9 +61,9 @@ constexpr const char kOffsetDishHelp[] =
 
 constexpr const char kOffsetFitHelp[] =
     "Usage: kovris offset-fit --freq MHZ --large-axis D --small-axis D\n"
-    "                         --depth DEPTH --position P "
-    "[--point DEPTH,POSITION ...]\n"
-    "                         [--inches] [--json]\n"
+    "                         --depth DEPTH --position P\n"
+    "                         [--point DEPTH,POSITION ...] [--inches] "
+    "[--json]\n"
     "\n"
     "An offset-fed dish fitted to measured points (menu entry T): a grid "
     "search over\n"
@@ -138,12 +140,10 @@ void report_fields(JsonWriter& j, const OffsetDish& dish) {
   j.field("tilt_above_horizontal_deg", dish.tilt_angle * crad);
   j.field("large_axis_illumination_angle_deg", dish.large_feedang_deg);
   j.field("small_axis_illumination_angle_deg", dish.small_feedang_deg);
-  if (taper.has_taper) {
-    j.field("feed_3db_beamwidth_deg", dish.BW3 * crad);
-  } else {
-    j.null_field("feed_3db_beamwidth_deg");
-    j.field("feed_3db_beamwidth_deg_words", kOffsetNoBeamwidth);
-  }
+  number_or_words(j, "feed_3db_beamwidth_deg",
+                  taper.has_taper ? std::optional<double>(dish.BW3 * crad)
+                                  : std::nullopt,
+                  kOffsetNoBeamwidth);
   j.field("equivalent_f_over_d", dish.equiv_f_over_D);
   j.field("gain_50_percent_dbi",
           aperture_gain_dBi(0.5, area, dish.get_wl()));
@@ -177,6 +177,7 @@ int run_offset_dish(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     input_fields(j, dish);
     j.end_object();
     report_fields(j, dish);
@@ -229,6 +230,7 @@ int run_offset_fit(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     input_fields(j, dish);
     j.key("points");
     j.begin_array();

@@ -14,6 +14,7 @@
 #include "antenna/guide_option.h"
 #include "antenna/phase_center.h"
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/options.h"
 #include "lens/lens.h"
 #include "lens/lens_design.h"
@@ -36,16 +37,16 @@ constexpr const char kLensHelp[] =
     "\n"
     "  --freq MHZ          the frequency\n"
     "  --diameter D        the approximate lens diameter\n"
-    "  --spacing S         the exact plate spacing, from half a wavelength up "
-    "to (not\n"
-    "                      including) one wavelength\n"
+    "  --spacing S         the exact plate spacing: half a wavelength or "
+    "more, less\n"
+    "                      than one wavelength\n"
     "  --guide H_WG,E_WG   the feed waveguide's inside sides, or a standard "
     "guide by\n"
     "                      name (WR90, WR-90)\n"
     "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH   the feed horn\n"
-    "  --report FILE       also save the design (the title, the report and "
-    "the sketch)\n"
-    "                      to FILE, as the entry saves it\n"
+    "  --report FILE       also save the design to FILE as the entry saves "
+    "it: the\n"
+    "                      title, the report and the sketch\n"
     "  --inches            lengths given are inches (default mm)\n"
     "  --json              one JSON object (lengths in mm) instead of the "
     "report\n"
@@ -55,22 +56,15 @@ constexpr const char kLensHelp[] =
 
 /// A phase centre, or null and the words the report says in its place.
 void phase_center_field(JsonWriter& j, const char* key, double pc) {
-  if (phase_center_known(pc)) {
-    j.field(key, pc);
-  } else {
-    j.null_field(key);
-    j.field(std::string(key) + "_words", "cannot be computed for this horn");
-  }
+  number_or_words(j, key,
+                  phase_center_known(pc) ? std::optional<double>(pc)
+                                         : std::nullopt,
+                  "cannot be computed for this horn");
 }
 
 void optional_field(JsonWriter& j, const char* key,
                     const std::optional<double>& v) {
-  if (v) {
-    j.field(key, *v);
-  } else {
-    j.null_field(key);
-    j.field(std::string(key) + "_words", "beyond curve");
-  }
+  number_or_words(j, key, v, "beyond curve");
 }
 
 }  // namespace
@@ -167,10 +161,12 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     j.field("freq_mhz", lens.freq);
     j.field("approximate_diameter_mm",
             *parse_decimal(*diameter) * user_unit().mm);
     j.field("spacing_mm", lens.spacing);
+    j.field("guide", *cmd.options().value("guide"));
     j.field("guide_h_mm", lens.H_wg);
     j.field("guide_e_mm", lens.E_wg);
     j.field("horn_h_aperture_mm", lens.H_aperture);
@@ -191,13 +187,11 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
     j.field("f_over_d", lens.lens_focal_length / lens.Lens_diam);
     j.field("focal_length_mm", lens.lens_focal_length);
     j.field("gain_over_horn_db", lens.Gain_lens);
-    if (phase_center_known(lens.E_phase_center)) {
-      j.field("horn_to_lens_curve_centre_mm", lens.lens_to_horn);
-    } else {
-      j.null_field("horn_to_lens_curve_centre_mm");
-      j.field("horn_to_lens_curve_centre_mm_words",
-              "unknown without the E-plane phase center");
-    }
+    number_or_words(j, "horn_to_lens_curve_centre_mm",
+                    phase_center_known(lens.E_phase_center)
+                        ? std::optional<double>(lens.lens_to_horn)
+                        : std::nullopt,
+                    "unknown without the E-plane phase center");
     j.field("refractive_index", lens.index);
     j.key("centre_plate");
     j.begin_object();

@@ -13,6 +13,7 @@
 #include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/float_value.h"
 #include "console/option_items.h"
 #include "console/options.h"
@@ -23,14 +24,14 @@ namespace {
 constexpr const char kNoiseGainHelp[] =
     "Usage: kovris noise-gain --freq MHZ --excess-noise DB --standard-gain "
     "DB\n"
-    "                         --readings STD_NF,AUT_NF[,DIAMETER] ... "
-    "[--inches] [--json]\n"
+    "                         --readings STD_NF,AUT_NF[,DIAMETER] ...\n"
+    "                         [--inches] [--json]\n"
     "\n"
-    "Antenna gain from the readings of an automatic noise figure meter (menu "
-    "entry M):\n"
-    "the Y factor behind each reading, the corrected gain of the antenna "
-    "under test\n"
-    "and, given its aperture diameter, its aperture efficiency.\n"
+    "Antenna gain from the readings of an automatic noise figure meter "
+    "(menu entry\n"
+    "M): the Y factor behind each reading, the corrected gain of the "
+    "antenna under\n"
+    "test and, given its aperture diameter, its aperture efficiency.\n"
     "\n"
     "  --freq MHZ          the frequency\n"
     "  --excess-noise DB   the meter's calibration setting: the excess noise "
@@ -38,12 +39,13 @@ constexpr const char kNoiseGainHelp[] =
     "                      noise source\n"
     "  --standard-gain DB  the gain of the standard gain antenna, dBi\n"
     "  --readings STD_NF,AUT_NF[,DIAMETER]\n"
-    "                      one measurement: the noise figures indicated with "
-    "the\n"
-    "                      standard antenna and with the antenna under test "
-    "(dB), and\n"
-    "                      the aperture diameter of the antenna under test; "
-    "may repeat\n"
+    "                      one measurement: the noise figures (dB) "
+    "indicated with\n"
+    "                      the standard antenna and with the antenna under "
+    "test,\n"
+    "                      and the aperture diameter of the antenna under "
+    "test;\n"
+    "                      may repeat\n"
     "  --inches            the diameter is in inches (default mm)\n"
     "  --json              one JSON object (lengths in mm) instead of the "
     "report\n"
@@ -117,6 +119,7 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     j.field("freq_mhz", antenna.freq);
     j.field("excess_noise_db", *parse_decimal(*cmd.options().value("excess-noise")));
     j.field("standard_gain_dbi",
@@ -138,12 +141,7 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
       j.begin_object();
       const auto field = [&j](const char* key, std::optional<double> v,
                               const char* words) {
-        if (v) {
-          j.field(key, *v);
-        } else {
-          j.null_field(key);
-          j.field(std::string(key) + "_words", words);
-        }
+        number_or_words(j, key, v, words);
       };
       field("standard_y_factor_db", p.Y_std, y_factor_words());
       field("aut_y_factor_db", p.Y_aut, y_factor_words());

@@ -12,6 +12,7 @@
 #include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/units.h"
 #include "measure/range.h"
 #include "measure/range_design.h"
@@ -61,12 +62,7 @@ bool long_length(Command& cmd, const char* name, double& mm) {
 
 /// A value, or null and the words the report says in its place.
 void finite_or_words(JsonWriter& j, const char* key, double value) {
-  if (std::isfinite(value)) {
-    j.field(key, value);
-  } else {
-    j.null_field(key);
-    j.field(std::string(key) + "_words", kRangeTooLarge);
-  }
+  number_or_words(j, key, value, kRangeTooLarge);
 }
 
 }  // namespace
@@ -104,6 +100,7 @@ int run_range(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     j.field("freq_mhz", antenna.freq);
     j.field("aperture_mm", antenna.aperture);
     j.field("range_length_mm", range_length);

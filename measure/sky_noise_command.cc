@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/command.h"
+#include "console/json_words.h"
 #include "console/float_value.h"
 #include "console/options.h"
 #include "console/units.h"
@@ -21,9 +22,8 @@
 namespace {
 
 constexpr const char kSkyNoiseHelp[] =
-    "Usage: kovris sky-noise --sky-temp K --ground-temp K --y-factor DB ... "
-    "[--inches]\n"
-    "                        [--json]\n"
+    "Usage: kovris sky-noise --sky-temp K --ground-temp K --y-factor DB ...\n"
+    "                        [--inches] [--json]\n"
     "\n"
     "Receiver noise temperature and noise figure from the Y factor between "
     "cold sky\n"
@@ -34,8 +34,8 @@ constexpr const char kSkyNoiseHelp[] =
     "Fahrenheit\n"
     "                      with --inches, as the entry asks it in inches)\n"
     "  --y-factor DB       the Y factor measured between sky and ground, "
-    "greater than\n"
-    "                      0; may repeat\n"
+    "above 0;\n"
+    "                      may repeat\n"
     "  --inches            the ground temperature is in degrees Fahrenheit\n"
     "  --json              one JSON object instead of the report\n"
     "  --help              this text\n"
@@ -106,6 +106,7 @@ int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
+    j.field("inches", cmd.inches());
     j.field("sky_temp_k", Tsky);
     if (english_in_force())
       j.field("ground_temp_deg_f", *parse_decimal(*ground));
@@ -121,12 +122,7 @@ int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
       j.begin_object();
       j.field("y_factor_db", r.y_db);
       j.field("noise_temperature_k", r.te);
-      if (r.nf_db) {
-        j.field("noise_figure_db", *r.nf_db);
-      } else {
-        j.null_field("noise_figure_db");
-        j.field("noise_figure_db_words", kNoNoiseFigure);
-      }
+      number_or_words(j, "noise_figure_db", r.nf_db, kNoNoiseFigure);
       j.end_object();
     }
     j.end_array();

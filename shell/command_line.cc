@@ -41,7 +41,7 @@ const CommandEntry kCommands[] = {
     {"pattern", run_pattern,
      "far-field patterns and beamwidths of a horn, as a dish feed"},
     {"dish", run_dish,
-     "prime-focus dish: focal length, feed illumination, gain, template"},
+     "prime-focus dish: focal length, feed, gain, and its template"},
     {"offset-dish", run_offset_dish,
      "offset dish from four measurements: focus, tilt, feed, gain"},
     {"offset-fit", run_offset_fit,

@@ -114,3 +114,4 @@ std::string written_after(const std::string& text, const std::string& label) {
     ++i;
   return text.substr(start, i - start);
 }
+

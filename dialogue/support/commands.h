@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The words of a figure without a number: words_key.
+#include "console/json_words.h"
+
 /// The result lines of one entry's dialogue, as the command prints them:
 /// `entry` (from entry_output) with each text of `prompts` taken out in
 /// turn, each at its first place at or after where the one before was
