@@ -219,6 +219,8 @@ int run_offset_fit(int argc, const char* const* argv, std::ostream& out,
   Console& con = cmd.console();
   std::ostringstream progress;
   progress.precision(con.out.precision());
+  // The JSON object has no progress lines: they are not even written.
+  if (cmd.json()) progress.setstate(std::ios::badbit);
   cmd.mark();
   dish.fit(con, points, progress);
   if (dish.bad_input() >= 3) return cmd.refuse_said(), cmd.status();
