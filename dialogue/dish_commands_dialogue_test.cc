@@ -444,7 +444,9 @@ void expect_offset_command(const char* command, char key,
   EXPECT_EQ(missing, "");
   const RunResult text = run_kovris_with(offset_args(command, d));
   EXPECT_EQ(text.status, 0) << text.err;
-  EXPECT_EQ(text.out, lines);
+  // The report's last line is ended by the pause's line end in the entry,
+  // by the command's own here.
+  EXPECT_EQ(text.out, lines + "\n");
   // What the entry says on its error stream (the warning of axes the wrong
   // way round), the command says too.
   std::string said;

@@ -174,6 +174,9 @@ int run_offset_dish(int argc, const char* const* argv, std::ostream& out,
   if (dish.bad_input() >= 3) return cmd.refuse_said(), cmd.status();
   dish.report(con);
   if (dish.bad_input() >= 3) return cmd.refuse_said(), cmd.status();
+  // The report's last line ends where the entry's pause begins; here the
+  // command ends it.
+  con.out << "\n";
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
@@ -228,6 +231,9 @@ int run_offset_fit(int argc, const char* const* argv, std::ostream& out,
   cmd.mark();
   dish.report(con);
   if (dish.bad_input() >= 3) return cmd.refuse_said(), cmd.status();
+  // The report's last line ends where the entry's pause begins; here the
+  // command ends it.
+  con.out << "\n";
   const int surface_points = points.off_num - 1;
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
