@@ -16,6 +16,7 @@
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/output.h"
+#include "dialogue/support/pipe.h"
 
 namespace {
 
@@ -186,6 +187,30 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
   }
 }
 
+TEST(DishCommand, TheReadmesExampleIsWhatItPrints) {
+  const std::string readme =
+      read_file(std::string(KOVRIS_SOURCE) + "/README.md");
+  const std::size_t at = readme.find("### Dishes, lenses and measurements");
+  ASSERT_NE(at, std::string::npos);
+  const auto block = [&](const std::string& kind) {
+    const std::size_t start = readme.find("```" + kind + "\n", at);
+    const std::size_t from = start + kind.size() + 4;
+    return start == std::string::npos
+               ? std::string()
+               : readme.substr(from, readme.find("```\n", from) - from);
+  };
+  std::string bin = KOVRIS_BINARY;
+  bin = bin.substr(0, bin.rfind('/'));
+  int status = -1;
+  const std::string printed = pipe_output(
+      "PATH=" + shell_quoted(bin) + ":\"$PATH\" sh -c " +
+          shell_quoted(block("sh")),
+      status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(printed, block("text"));
+  EXPECT_NE(printed.find("Gain at 50% efficiency"), std::string::npos);
+}
+
 TEST(DishCommand, WorkedExampleInJson) {
   // 600 mm, 75 mm deep: f = 600^2 / (16 x 75) = 300 mm, f/D 0.5. The feed
   // angle 2 atan2(1, 2 x 0.5 - 1 / 4) = 2 atan(4/3) = 106.2602 degrees (with
@@ -336,7 +361,7 @@ TEST(DishCommand, UsageErrors) {
        "unknown option '--colour'"},
       {{"dish", "--freq", "10000", "--diameter", "600", "--fd", "0.5",
         "--description", "x"},
-       "--description is the template's; give --template too"},
+       "--description goes with --template"},
   };
   for (const Case& k : cases) {
     const RunResult r = run_kovris_with(k.args);

@@ -301,6 +301,29 @@ TEST(LensCommand, RefusesWhatTheEntryRefusesInItsWords) {
   }
 }
 
+TEST(LensCommand, RefusesTheHornsSizesInTheEntrysOrder) {
+  // The entry asks the axial length first, then the H- and E-plane
+  // apertures: of three sizes out of range, the axial length is refused.
+  const RunResult dialogue = run_kovris(
+      "\nl\n10000\n300\n20\n22.86\n10.16\n2e6\n150\n0\n80\n-1\n60\nd\nn\n"
+      "c\nq\n");
+  const std::vector<std::string> said = split_lines(dialogue.err);
+  ASSERT_GE(said.size(), 3u);
+  LensDesign d = kLenses[0];
+  d.h_aperture = "0";
+  d.e_aperture = "-1";
+  d.axial_length = "2e6";
+  RunResult r = run_kovris_with(lens_args(d));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "kovris lens: " + said[0] + "\n");
+  d.axial_length = "150";
+  r = run_kovris_with(lens_args(d));
+  EXPECT_EQ(r.err, "kovris lens: " + said[1] + "\n");
+  d.h_aperture = "80";
+  r = run_kovris_with(lens_args(d));
+  EXPECT_EQ(r.err, "kovris lens: " + said[2] + "\n");
+}
+
 TEST(LensCommand, RefusesAHornNarrowerThanItsWaveguideAsTheEntryDoes) {
   LensDesign d = kLenses[0];
   d.h_aperture = "20";

@@ -81,8 +81,7 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
   if (!by_fd && !cmd.has("depth"))
     return cmd.usage("--fd or --depth is needed"), cmd.status();
   if (cmd.has("description") && !cmd.has("template"))
-    return cmd.usage("--description is the template's; give --template too"),
-           cmd.status();
+    return cmd.usage("--description goes with --template"), cmd.status();
 
   Dish dish;
   if (!read_frequency(cmd, dish)) return cmd.status();
@@ -129,6 +128,11 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
       j.field("f_over_d", dish.f_over_D);
     else
       j.field("depth_mm", dish.depth);
+    if (file != nullptr) {
+      j.field("template", *file);
+      const std::string* d = cmd.options().value("description");
+      j.field("description", d ? *d : "");
+    }
     j.end_object();
     j.field("f_over_d", dish.f_over_D);
     j.field("focal_length_mm", dish.focal_length);
@@ -143,6 +147,5 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
                    words.beamwidth);
     value_or_words(j, "gain_dbi", dish.dish_gain,
                    std::isfinite(dish.dish_gain) ? nullptr : kDishGainTooLarge);
-    if (file != nullptr) j.field("template", *file);
   });
 }

@@ -104,13 +104,15 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   std::vector<std::string> horn;
   const Range dimension =
       Range::between(kMinHornDimension, kMaxHornDimension);
+  // In the order of horn_dimensions' questions: axial length, H-plane and
+  // E-plane aperture.
   if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", horn) ||
+      !cmd.length("--horn", horn[2], dimension, Overflow::kLength,
+                  lens.axial_length) ||
       !cmd.length("--horn", horn[0], dimension, Overflow::kLength,
                   lens.H_aperture) ||
       !cmd.length("--horn", horn[1], dimension, Overflow::kLength,
-                  lens.E_aperture) ||
-      !cmd.length("--horn", horn[2], dimension, Overflow::kLength,
-                  lens.axial_length))
+                  lens.E_aperture))
     return cmd.status();
   const HornFeedProblem feed = horn_feed_problem(lens);
   if (!feed.words.empty()) return cmd.refuse(feed.words), cmd.status();
