@@ -8,6 +8,7 @@
 // refuses the command refuses in the same words with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
