@@ -2,7 +2,10 @@
 // Copyright (C) 2026 The KOVRIS developers
 //
 // How long a command takes to answer, from its arguments to its last byte,
-// on the designs the README shows (each must answer in well under 5 ms):
+// on the designs the README shows (each must answer in well under 5 ms) and
+// on a design of each of the other commands. offset-fit runs entry T's own
+// grid search, about 6 x L focal lengths for a large axis of L mm: some 5 ms
+// for the 600 mm dish below, as long as the entry takes for it.
 //
 //   build/benchmarks/commands_benchmark
 //
@@ -42,6 +45,23 @@ std::vector<std::vector<std::string>> designs() {
       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "20",
        "--aperture", "42", "--json"},
+      {"dish", "--freq", "10000", "--diameter", "600", "--depth", "75",
+       "--json"},
+      {"dish", "--freq", "10368", "--diameter", "400", "--fd", "0.45",
+       "--template", temp_file("kovris-bench-dish.ps")},
+      {"offset-dish", "--freq", "10000", "--large-axis", "600",
+       "--small-axis", "540", "--depth", "55", "--position", "270", "--json"},
+      {"offset-fit", "--freq", "10000", "--large-axis", "600", "--small-axis",
+       "540", "--depth", "55", "--position", "270", "--point", "40,150",
+       "--point", "45,400", "--json"},
+      {"lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
+       "--guide", "WR90", "--horn", "80,60,150", "--json"},
+      {"range", "--freq", "10000", "--aperture", "600", "--length", "30",
+       "--height", "2", "--json"},
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0,150", "--json"},
+      {"sky-noise", "--sky-temp", "10", "--ground-temp", "290", "--y-factor",
+       "3", "--y-factor", "10", "--json"},
   };
 }
 
@@ -60,7 +80,9 @@ void BM_Command(benchmark::State& state) {
     benchmark::DoNotOptimize(out.str().size());
   }
 }
-BENCHMARK(BM_Command)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Command)
+    ->DenseRange(0, static_cast<int>(designs().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -70,7 +92,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const char* name :
        {"kovris-bench-horn.pdf", "kovris-bench-horn-sheets.pdf",
-        "kovris-bench-cone.ps", "kovris-bench-cone-sheets.ps"})
+        "kovris-bench-cone.ps", "kovris-bench-cone-sheets.ps",
+        "kovris-bench-dish.ps", "kovris-bench-dish-sheets.ps"})
     std::remove(temp_file(name).c_str());
   return 0;
 }

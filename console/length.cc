@@ -63,18 +63,22 @@ std::string length_too_large_text(double typed, const char* unit_name,
   return "";
 }
 
+std::string float_length_problem(float typed, float& mm) {
+  mm = metric * typed;
+  if (!(typed > 0.0f))
+    return "That number is too small to hold as a length: enter a larger "
+           "number.";
+  if (std::isfinite(mm)) return "";
+  return too_large_number_text(typed);
+}
+
 float ask_positive_length_float(Console& con, const std::string& prompt) {
   for (;;) {
     const float typed = con.number_float(prompt, Range::positive());
-    const float mm = metric * typed;
-    if (!(typed > 0.0f)) {
-      con.refuse(
-          "That number is too small to hold as a length: enter a "
-          "larger number.");
-      continue;
-    }
-    if (std::isfinite(mm)) return mm;
-    con.refuse(too_large_number_text(typed));
+    float mm = 0.0f;
+    const std::string problem = float_length_problem(typed, mm);
+    if (problem.empty()) return mm;
+    con.refuse(problem);
   }
 }
 

@@ -62,6 +62,11 @@ double ask_length_in(Console& con, const std::string& prompt,
 /// asked again.
 float ask_positive_length_float(Console& con, const std::string& prompt);
 
+/// The check of ask_positive_length_float for an answer `typed` (a float
+/// greater than 0 as typed): sets `mm` to the millimetres, metric * typed in
+/// float, and returns "" when they are accepted, or the refusal's words.
+std::string float_length_problem(float typed, float& mm);
+
 /// How a length's unit is named after its number in a message.
 enum class UnitWord {
   /// "mm" or "inches".

@@ -828,3 +828,61 @@ TEST(Commands, TheIssuesExampleGivesJsonAndTheTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The first fenced block of `kind` ("sh", "text", "json") after `heading`
+/// in the README.
+std::string readme_block(const std::string& heading, const std::string& kind,
+                         int skip = 0) {
+  const std::string readme = read_file(std::string(KOVRIS_SOURCE) + "/README.md");
+  std::size_t at = readme.find(heading);
+  if (at == std::string::npos) return "<no " + heading + ">";
+  for (int i = 0; i <= skip; ++i) {
+    at = readme.find("```" + kind + "\n", at);
+    if (at == std::string::npos) return "<no block>";
+    at += kind.size() + 4;
+    if (i < skip) at = readme.find("```\n", at) + 4;
+  }
+  return readme.substr(at, readme.find("```\n", at) - at);
+}
+
+TEST(Commands, TheReadmesExamplesAreWhatTheProgramPrints) {
+  const std::string dir = make_temp_dir();
+  std::string bin = KOVRIS_BINARY;
+  bin = bin.substr(0, bin.rfind('/'));
+  auto run = [&](const std::string& script, int& status) {
+    return pipe_output("cd " + shell_quoted(dir) + " && PATH=" +
+                           shell_quoted(bin) + ":\"$PATH\" sh -c " +
+                           shell_quoted(script) + " 2>/dev/null",
+                       status);
+  };
+  const std::string heading = "## Commands: one calculation per command";
+  int status = -1;
+  // The text and the JSON of the 10368 MHz horn.
+  EXPECT_EQ(run(readme_block(heading, "sh"), status),
+            readme_block(heading, "text"));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(run(readme_block(heading, "sh", 1), status),
+            readme_block(heading, "json"));
+  EXPECT_EQ(status, 0);
+  // The batch of four bands, its templates, and the CSV made from its JSON.
+  run(readme_block("### A batch of horns for four bands", "sh"), status);
+  EXPECT_EQ(status, 0);
+  for (const char* f : {"horn-5760.pdf", "horn-5760-sheets.pdf",
+                        "horn-10368.pdf", "horn-24048.pdf", "horn-47088.pdf"})
+    EXPECT_TRUE(file_exists(dir + "/" + f)) << f;
+  EXPECT_EQ(split_lines(read_file(dir + "/horns.jsonl")).size(), 4u);
+  run(readme_block("### A spreadsheet-ready CSV from the JSON", "sh"), status);
+  EXPECT_EQ(status, 0);
+  // Python's csv module ends each row with CR LF, as CSV files do.
+  std::string csv = read_file(dir + "/horns.csv");
+  EXPECT_EQ(count_of(csv, "\r\n"), 5);
+  std::string unix_lines;
+  for (char ch : csv)
+    if (ch != '\r') unix_lines += ch;
+  EXPECT_EQ(unix_lines,
+            readme_block("### A spreadsheet-ready CSV from the JSON", "text"));
+}
+
+}  // namespace

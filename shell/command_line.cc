@@ -6,6 +6,9 @@
 #include "conical/entries.h"
 #include "horn/entries.h"
 #include "pattern/entries.h"
+#include "dish/entries.h"
+#include "lens/entries.h"
+#include "measure/entries.h"
 
 namespace {
 
@@ -37,6 +40,19 @@ const CommandEntry kCommands[] = {
     {"w2imu", run_w2imu, "W2IMU dual-mode feedhorn, and its flare's template"},
     {"pattern", run_pattern,
      "far-field patterns and beamwidths of a horn, as a dish feed"},
+    {"dish", run_dish,
+     "prime-focus dish: focal length, feed, gain, and its template"},
+    {"offset-dish", run_offset_dish,
+     "offset dish from four measurements: focus, tilt, feed, gain"},
+    {"offset-fit", run_offset_fit,
+     "offset dish fitted to measured points, then as offset-dish"},
+    {"lens", run_lens, "metal-plate lens for a horn feed, and its report"},
+    {"range", run_range,
+     "antenna test range: Rayleigh distance, heights of the antennas"},
+    {"noise-gain", run_noise_gain,
+     "antenna gain and efficiency from noise-figure meter readings"},
+    {"sky-noise", run_sky_noise,
+     "receiver noise figure from the sky/ground Y factor"},
 };
 
 void write_usage(std::ostream& out) {
