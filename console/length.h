@@ -41,6 +41,11 @@ enum class Overflow {
   kNumber,
 };
 
+/// The refusal of a length whose millimetres overflow a double, in the
+/// words `overflow` names (empty for kPassOn); `unit_name` "mm" or "inches".
+std::string length_too_large_text(double typed, const char* unit_name,
+                                  Overflow overflow);
+
 /// Writes `prompt`, reads a number in `range` (the range applies to the
 /// number as typed, in the user's unit) and returns it in millimetres.
 double ask_length(Console& con, const std::string& prompt, const Range& range,
@@ -58,6 +63,11 @@ double ask_length_in(Console& con, const std::string& prompt,
 /// whose millimetres overflow a float (as Overflow::kNumber) is refused and
 /// asked again.
 float ask_positive_length_float(Console& con, const std::string& prompt);
+
+/// The check of ask_positive_length_float for an answer `typed` (a float
+/// greater than 0 as typed): sets `mm` to the millimetres, metric * typed in
+/// float, and returns "" when they are accepted, or the refusal's words.
+std::string float_length_problem(float typed, float& mm);
 
 /// How a length's unit is named after its number in a message.
 enum class UnitWord {

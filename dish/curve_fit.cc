@@ -73,24 +73,27 @@ FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
   return best;
 }
 
-void OffsetDish::curve_fit(Console& con) {
-  bad = 0;
+FitPoints OffsetDish::fit_frame(int further) const {
   FitPoints points;
-  const int further = con.integer(
-      "\nNumber of additional points for curve fitting: ",
-      Range::between(0, max_pts - 3));
   points.off_num = further + 2;
-  const int off_num = points.off_num;
   points.xin[0] = 0;
   points.yin[0] = 0;
   points.xin[1] = odepth;
   points.yin[1] = odepth_position;
-  points.xin[off_num] = 0;
-  points.yin[off_num] = large_diameter;
+  points.xin[points.off_num] = 0;
+  points.yin[points.off_num] = large_diameter;
+  return points;
+}
+
+void OffsetDish::curve_fit(Console& con) {
+  const int further = con.integer(
+      "\nNumber of additional points for curve fitting: ",
+      Range::between(0, max_pts - 3));
+  FitPoints points = fit_frame(further);
   // A measured point lies on the dish: between its edges, and no deeper
   // than it is long. That also keeps every trial's error a finite number.
-  const Range on_dish = Range::between(0.0, typed_large_);
-  for (int i = 2; i < off_num; ++i) {
+  const Range on_dish = on_dish_range(typed_large_);
+  for (int i = 2; i < points.off_num; ++i) {
     points.xin[i] = ask_length(
         con, std::string("\nDepth of dish at next point in") + units + ": ",
         on_dish, Overflow::kLength);
@@ -101,8 +104,14 @@ void OffsetDish::curve_fit(Console& con) {
             units + ": ",
         on_dish, Overflow::kLength);
   }
+  fit(con, points, con.out);
+}
 
-  const FitResult fit = fit_offset_curve(points, large_diameter, con.out);
+void OffsetDish::fit(Console& con, const FitPoints& points,
+                     std::ostream& out) {
+  bad = 0;
+  const int off_num = points.off_num;
+  const FitResult fit = fit_offset_curve(points, large_diameter, out);
   if (!fit.found) {
     con.refuse(
         "No fit was found: every trial of the search left a squared error of "
@@ -116,9 +125,9 @@ void OffsetDish::curve_fit(Console& con) {
   xbot = ybot * ybot / (focal_length * 4);
   Rotate_point(0, large_diameter, tilt_angle, xtop, ytop);
   f_over_D = focal_length / (2 * (ytop + ybot));
-  con.out << "Average surface error for " << off_num - 1
-          << " points on surface = "
-          << std::sqrt(fit.min_error / (off_num - 1)) / metric << units;
+  fit_error_ = std::sqrt(fit.min_error / (off_num - 1));
+  out << "Average surface error for " << off_num - 1
+      << " points on surface = " << fit_error_ / metric << units;
 }
 
 void o_curfit(Console& con) {

@@ -55,6 +55,16 @@ void Dish::d_init(Console& con) {
       con.letter("\nDo you know the f/D ratio [Yes or No]?  ");
   if (known == 'Y') {
     f_over_D = con.number(" \n Enter f/D ratio: ", Range::positive());
+  } else {
+    depth = ask_length(
+        con, std::string(" \n Enter Depth of dish in ") + units + ": ",
+        Range::positive(), Overflow::kPassOn);
+  }
+  focus(con);
+}
+
+void Dish::focus(Console& con) {
+  if (depth == 0.0) {
     focal_length = f_over_D * diameter;
     if (!geometry_holds(focal_length, f_over_D)) {
       con.refuse(kGeometryLost);
@@ -62,9 +72,6 @@ void Dish::d_init(Console& con) {
       return;
     }
   } else {
-    depth = ask_length(
-        con, std::string(" \n Enter Depth of dish in ") + units + ": ",
-        Range::positive(), Overflow::kPassOn);
     focal_length = diameter * diameter / (depth * 16);
     f_over_D = focal_length / diameter;
     if (!geometry_holds(focal_length, f_over_D)) {
@@ -78,53 +85,72 @@ void Dish::d_init(Console& con) {
           << in_user_unit(focal_length) << "\n";
 }
 
+DishFeedWords dish_feed_words(DishFeedStatus status) {
+  DishFeedWords w;
+  switch (status) {
+    case DishFeedStatus::kRimUnbounded:
+      w.space_attn =
+          "too large to compute (the rim is too far from the focus for the "
+          "numbers the program can hold)";
+      w.desired_taper = "no value";
+      w.horn = "no value";
+      w.beamwidth = "no value";
+      break;
+    case DishFeedStatus::kNoTaper:
+      w.horn =
+          "no real value (the space attenuation to the rim is already 10 dB "
+          "or more, so the feed's own taper would have to be zero or "
+          "negative)";
+      w.beamwidth = "no real value";
+      break;
+    case DishFeedStatus::kHornUnbounded:
+      w.horn =
+          "too large to compute (the dish is so flat that its beamwidth is "
+          "zero)";
+      break;
+    case DishFeedStatus::kOk:
+      break;
+  }
+  return w;
+}
+
+const char kDishGainTooLarge[] =
+    "too large to compute for a dish of this size";
+
 void Dish::illumination(Console& con) {
   const DishFeed feed = dish_feed(f_over_D, focal_length);
+  const DishFeedWords words = dish_feed_words(feed.status);
   feedangle = feed.feedangle;
   feedang_deg = feedangle * crad;
+  if (feed.status != DishFeedStatus::kRimUnbounded) R_edge = feed.R_edge;
+  if (words.beamwidth == nullptr) BW3 = feed.BW3;
   std::ostream& out = con.out;
   out << "\n\n  Illumination angle for feed = " << std::setprecision(3)
       << feedang_deg << " degrees";
   // A value with no real number is said in words where the number and its
   // unit would stand; the rest of the line stays.
-  if (feed.status == DishFeedStatus::kRimUnbounded) {
-    out << "\n  Space attenuation = " << std::setprecision(2)
-        << "too large to compute (the rim is too far from the focus for the "
-           "numbers the program can hold)"
-        << "\n  Desired taper = no value for 10 dB edge illumination"
-        << "\n\nA simple feed horn would have a diameter of no value"
-        << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
-        << "no value\n";
-    return;
-  }
-  R_edge = feed.R_edge;
-  out << "\n  Space attenuation = " << std::setprecision(2) << feed.space_attn
-      << " dB "
-      << "\n  Desired taper = " << feed.desired_taper << " db "
-      << "for 10 dB edge illumination";
-  switch (feed.status) {
-    case DishFeedStatus::kNoTaper:
-      out << "\n\nA simple feed horn would have a diameter of no real value "
-             "(the space attenuation to the rim is already 10 dB or more, so "
-             "the feed's own taper would have to be zero or negative)"
-          << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
-          << "no real value\n";
-      return;
-    case DishFeedStatus::kHornUnbounded:
-      BW3 = feed.BW3;
-      out << "\n\nA simple feed horn would have a diameter of too large to "
-             "compute (the dish is so flat that its beamwidth is zero)"
-          << "\n   for a 3 dB beamwidth of " << std::setprecision(3)
-          << BW3 * crad << " degrees\n";
-      return;
-    default:
-      break;
-  }
-  BW3 = feed.BW3;
-  out << "\n\nA simple feed horn would have a diameter of "
-      << feed.simple_horn_diameter << " wavelengths"
-      << "\n   for a 3 dB beamwidth of " << std::setprecision(3) << BW3 * crad
-      << " degrees\n";
+  out << "\n  Space attenuation = " << std::setprecision(2);
+  if (words.space_attn)
+    out << words.space_attn;
+  else
+    out << feed.space_attn << " dB ";
+  out << "\n  Desired taper = ";
+  if (words.desired_taper)
+    out << words.desired_taper << " ";
+  else
+    out << feed.desired_taper << " db ";
+  out << "for 10 dB edge illumination"
+      << "\n\nA simple feed horn would have a diameter of ";
+  if (words.horn)
+    out << words.horn;
+  else
+    out << feed.simple_horn_diameter << " wavelengths";
+  out << "\n   for a 3 dB beamwidth of " << std::setprecision(3);
+  if (words.beamwidth)
+    out << words.beamwidth;
+  else
+    out << BW3 * crad << " degrees";
+  out << "\n";
 }
 
 void Dish::calc_gain(Console& con) {
@@ -135,8 +161,7 @@ void Dish::calc_gain(Console& con) {
   aperture = circular_aperture(diameter);
   dish_gain = aperture_gain_dBi(efficiency, aperture, wavelength);
   if (!std::isfinite(dish_gain)) {
-    con.out << "\nGain at 50% efficiency = too large to compute for a dish of "
-               "this size \n";
+    con.out << "\nGain at 50% efficiency = " << kDishGainTooLarge << " \n";
     return;
   }
   con.out << "\nGain at 50% efficiency = " << dish_gain << " dBi \n";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "antenna/antenna.h"
+#include "dish/dish_feed.h"
 
 class Console;
 
@@ -36,6 +37,12 @@ class Dish : public Antenna {
   /// so and sets `bad` to 4: the entry then ends.
   void d_init(Console& con);
 
+  /// The focal length and f/D from `diameter` and either `f_over_D` (when
+  /// `depth` is 0) or `depth`, both already accepted; prints the f/D (depth
+  /// given) and the focal length, or refuses as d_init says, with `bad` 4.
+  /// The dialogue and the `dish` command both come through here.
+  void focus(Console& con);
+
   /// Prints the feed angle, space attenuation, desired taper and the simple
   /// feed horn (dish_feed); values without a real number are said in words.
   void illumination(Console& con);
@@ -47,3 +54,16 @@ class Dish : public Antenna {
   /// Asks a description and a file name and writes the profile template.
   void PS_template(Console& con);
 };
+
+/// The words the dish report says in place of feed values that have no
+/// number, for a feed of `status`; nullptr where the number stands.
+struct DishFeedWords {
+  const char* space_attn = nullptr;
+  const char* desired_taper = nullptr;
+  const char* horn = nullptr;       ///< the simple horn's diameter
+  const char* beamwidth = nullptr;  ///< its 3 dB beamwidth
+};
+DishFeedWords dish_feed_words(DishFeedStatus status);
+
+/// Said in place of a gain beyond what a double holds.
+extern const char kDishGainTooLarge[];

@@ -92,21 +92,30 @@ PageExtent dish_template_extent(const Dish& dish) {
   return drawn_box(dish_drawing(dish, "").pages.at(0));
 }
 
+const char* dish_template_refusal(const Dish& dish) {
+  if (dish.diameter > kMaxTemplateMM)
+    return "No template: the dish template is drawn for diameters up to 20000 "
+           "mm; no file is written.";
+  if (!(dish_curvature(dish_radius_points(dish.diameter), dish.focal_length) /
+            kDishPointsPerMM <=
+        kMaxTemplateMM))
+    return "No template: the dish template is drawn for depths up to 20000 "
+           "mm; no file is written.";
+  return nullptr;
+}
+
+bool write_dish_template_file(Console& con, const Dish& dish,
+                              const std::string& name,
+                              const std::string& descriptor) {
+  TemplateFile file;
+  if (!file.open_named(con, name)) return false;
+  return file.finish(con, dish_drawing(dish, descriptor));
+}
+
 void Dish::PS_template(Console& con) {
   // Drawings this large are not templates any more; say so before the
   // naming dialogue, after the rest of the "Yes" line.
-  const char* refusal = nullptr;
-  if (diameter > kMaxTemplateMM)
-    refusal =
-        "No template: the dish template is drawn for diameters up to 20000 "
-        "mm; no file is written.";
-  else if (!(dish_curvature(dish_radius_points(diameter), focal_length) /
-                 kDishPointsPerMM <=
-             kMaxTemplateMM))
-    refusal =
-        "No template: the dish template is drawn for depths up to 20000 mm; "
-        "no file is written.";
-  if (refusal) {
+  if (const char* refusal = dish_template_refusal(*this)) {
     con.discard_line();
     con.refuse(refusal);
     return;

@@ -54,3 +54,16 @@ void write_dish_template(std::ostream& os, const Dish& dish,
 /// left corner: the profile and its frame, including half the line width
 /// (the label always lies well inside the sheet), from its drawing.
 PageExtent dish_template_extent(const Dish& dish);
+
+/// Why `dish` gets no template (a diameter or depth beyond kMaxTemplateMM),
+/// in the dialogue's words; nullptr when it can be drawn.
+const char* dish_template_refusal(const Dish& dish);
+
+/// The template of `dish` in the file `name`, as the dialogue writes it had
+/// the user typed that name and `descriptor`: the form by the name's ending,
+/// the off-sheet warning and tiled sheets on the console's error stream.
+/// For the `dish` command; false when the file was not written whole (the
+/// reason said on the error stream).
+bool write_dish_template_file(Console& con, const Dish& dish,
+                              const std::string& name,
+                              const std::string& descriptor);

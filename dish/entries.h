@@ -3,6 +3,8 @@
 // Menu entries of the parabolic dishes.
 #pragma once
 
+#include <iosfwd>
+
 class Console;
 
 /// Entry D: a prime-focus dish from its diameter and depth (or f/D): focal
@@ -16,3 +18,15 @@ void odish(Console& con);
 /// Entry T: an offset dish found by fitting a parabola to more measured
 /// points.
 void o_curfit(Console& con);
+
+/// The commands of the same entries, `kovris dish`, `kovris offset-dish`
+/// and `kovris offset-fit`: the arguments from argv[1] (the command's name)
+/// on, the results on `out`, messages on `err`. They run the entries' own
+/// steps, so the figures are the dialogue's. Return 0 done, 2 a usage error
+/// or a refused value, 1 a file or stream not written.
+int run_dish(int argc, const char* const* argv, std::ostream& out,
+             std::ostream& err);
+int run_offset_dish(int argc, const char* const* argv, std::ostream& out,
+                    std::ostream& err);
+int run_offset_fit(int argc, const char* const* argv, std::ostream& out,
+                   std::ostream& err);

@@ -26,6 +26,17 @@ const char kNoTilt[] =
     "The small axis is longer than the large axis, so the tilt of the dish "
     "is undefined (no angle has a sine above 1); no results are given.";
 
+}  // namespace
+
+const char kOffsetNoBeamwidth[] =
+    "no real value (the space attenuation to the rim across the small axis "
+    "is already 10 dB or more)";
+
+const char kAxesSwapped[] =
+    " WARNING - Large diameter smaller than small diameter\n";
+
+namespace {
+
 const char kNoParabola[] =
     "These measurements give no parabola through the bottom edge, the "
     "deepest point and the top edge; no results are given.";
@@ -64,24 +75,38 @@ OffsetDish::OffsetDish()
   wavelength = 0.0;
 }
 
+Range fitted_large_axis_range() {
+  return Range::above_up_to(0.0, as_typed(kMaxFittedAxisMM / metric));
+}
+
+Range fitted_depth_range(double typed_large) {
+  return Range::above_up_to(0.0, typed_large);
+}
+
+Range on_dish_range(double typed_large) {
+  return Range::between(0.0, typed_large);
+}
+
+void OffsetDish::set_large_axis(double typed) {
+  typed_large_ = typed;
+  large_diameter = typed * metric;
+}
+
 void OffsetDish::offset_init2(Console& con, bool for_fitting) {
   const Range large_range =
-      for_fitting
-          ? Range::above_up_to(0.0, as_typed(kMaxFittedAxisMM / metric))
-                  : Range::positive();
+      for_fitting ? fitted_large_axis_range() : Range::positive();
   bad = 1;
   while (bad >= 1) {
-    typed_large_ = con.number(
+    set_large_axis(con.number(
         std::string("\nPLEASE ENTER:\n\nDiameter of large axis of dish in") +
             units + ": ",
-        large_range);
-    large_diameter = typed_large_ * metric;
+        large_range));
     // Axes too large to hold are refused with the geometry.
     small_diameter = ask_length(
         con, std::string("\nDiameter of small axis of dish in") + units + ": ",
         Range::positive(), Overflow::kPassOn);
     if (large_diameter < small_diameter) {
-      con.refuse(" WARNING - Large diameter smaller than small diameter\n");
+      con.refuse(kAxesSwapped);
       // `bad` is a 16-bit field: the answer must fit it.
       bad = static_cast<short>(con.integer(
           " Enter 0 to continue, 1 to try again: ",
@@ -100,14 +125,14 @@ void OffsetDish::offset_init2(Console& con, bool for_fitting) {
   }
   odepth = ask_length(
       con, std::string("\nDepth of dish at deepest point in") + units + ": ",
-      for_fitting ? Range::above_up_to(0.0, typed_large_) : Range::positive(),
+      for_fitting ? fitted_depth_range(typed_large_) : Range::positive(),
       Overflow::kPassOn);
   odepth_position = ask_length(
       con,
       std::string(
           "\nDistance of deepest point from bottom edge along large axis  in") +
           units + ": ",
-      for_fitting ? Range::between(0.0, typed_large_) : Range::any(),
+      for_fitting ? on_dish_range(typed_large_) : Range::any(),
       Overflow::kPassOn);
 }
 
@@ -217,8 +242,7 @@ void OffsetDish::offset_illumination(Console& con) {
   if (taper.has_taper)
     con.out << BW3 * crad << " degrees";
   else  // no real beamwidth: said in words where it and its unit would stand
-    con.out << "no real value (the space attenuation to the rim across the "
-               "small axis is already 10 dB or more)";
+    con.out << kOffsetNoBeamwidth;
   con.out << " is \nneeded,"
           << "equivalent to the feed for a conventional dish with f/D = "
           << std::setprecision(2) << equiv_f_over_D;

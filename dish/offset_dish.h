@@ -7,9 +7,29 @@
 // the feed angles and beamwidth, and the gain.
 #pragma once
 
+#include <iosfwd>
+
 #include "antenna/antenna.h"
 
 class Console;
+struct FitPoints;
+struct Range;
+
+/// The answers entry T accepts, in the user's unit: a large axis of at most
+/// 10000 mm (the grid search has about 6 x L focal lengths), a deepest point
+/// no deeper than the large axis is long, and points that lie on the dish,
+/// from 0 to the large axis `typed_large` (as typed).
+Range fitted_large_axis_range();
+Range fitted_depth_range(double typed_large);
+Range on_dish_range(double typed_large);
+
+/// The warning, on the error stream, for a large axis shorter than the
+/// small one (with its line end and a blank line).
+extern const char kAxesSwapped[];
+
+/// Said in place of the feed beamwidth when the small axis has no positive
+/// taper.
+extern const char kOffsetNoBeamwidth[];
 
 class OffsetDish : public Antenna {
  public:
@@ -54,6 +74,10 @@ class OffsetDish : public Antenna {
   /// is said to leave the tilt undefined, sets `bad` to 4 and asks no more.
   void offset_init2(Console& con, bool for_fitting = false);
 
+  /// The large axis as typed, in the user's unit: sets `large_diameter`
+  /// (mm) and keeps the typed value for the ranges of entry T.
+  void set_large_axis(double typed);
+
   /// The closed-form three-point search (three_point_fit). Sets
   /// `bad` to 0, or to 4 with a message when there is nothing to report
   /// (small axis longer than the large one, or no parabola).
@@ -62,6 +86,21 @@ class OffsetDish : public Antenna {
   /// The grid search over measured points of entry T (fit_offset_curve).
   /// Sets `bad` to 0, or to 4 with a message when no trial fitted.
   void curve_fit(Console& con);
+
+  /// The fit itself, over `points` (the bottom edge, deepest point and top
+  /// edge already in place): the progress lines and the average surface
+  /// error on `out` (the console's output in the dialogue), the members as
+  /// three_points leaves them. Sets `bad` to 0, or to 4 with a message on
+  /// the console's error stream when no trial fitted.
+  void fit(Console& con, const FitPoints& points, std::ostream& out);
+
+  /// mm: the root-mean-square distance of the points from the fitted
+  /// parabola, as `fit` shows it.
+  double fit_error_mm() const { return fit_error_; }
+
+  /// `points` with the bottom edge, the deepest point and the top edge of
+  /// this dish in place and `further` points between them still to fill.
+  FitPoints fit_frame(int further) const;
 
   /// True when every number of the reports below is finite; otherwise says
   /// so, sets `bad` to 4 and returns false.
@@ -87,4 +126,5 @@ class OffsetDish : public Antenna {
 
  private:
   double typed_large_ = 0;  ///< the large axis as typed, for the T ranges
+  double fit_error_ = 0;    ///< mm, the average surface error of `fit`
 };

@@ -3,9 +3,19 @@
 // Menu entry L: metal-plate lens antenna design for a rectangular horn feed.
 #pragma once
 
+#include <iosfwd>
+
 class Console;
 
 /// Asks the frequency, lens diameter and plate spacing, the feed waveguide
 /// and the horn; prints the design and its plate table, and offers to save
 /// the banner, the report and a character sketch to a text file.
 void mlens(Console& con);
+
+/// The command of the same entry, `kovris lens`: the arguments from argv[1]
+/// (the command's name) on, the report on `out`, messages on `err`. It runs
+/// the entry's own steps, so the report and the saved file are the
+/// dialogue's. Returns 0 done, 2 a usage error or a refused value, 1 a file
+/// or stream not written.
+int run_lens(int argc, const char* const* argv, std::ostream& out,
+             std::ostream& err);

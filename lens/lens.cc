@@ -36,7 +36,8 @@ double ask_diameter(Console& con) {
       Range::positive(), Overflow::kPassOn);
 }
 
-/// Why `diameter` cannot make a lens with this spacing, or "" when it can.
+}  // namespace
+
 std::string diameter_problem(double diameter, double spacing) {
   const int plates = plate_count(diameter, spacing);
   if (plates == 0)
@@ -53,7 +54,13 @@ std::string diameter_problem(double diameter, double spacing) {
   return "";
 }
 
-}  // namespace
+const char* spacing_problem(double spacing, double wavelength) {
+  if (wavelength / 2.0 > spacing)
+    return " ERROR - lens plate spacing below cutoff \n";
+  if (spacing >= wavelength)
+    return " ERROR - lens plate spacing greater than wavelength \n";
+  return nullptr;
+}
 
 void Lens::dimension(Console& con) {
   bad = 1;
@@ -62,12 +69,8 @@ void Lens::dimension(Console& con) {
     spacing = ask_length(
         con, std::string("Enter EXACT lens plate spacing in ") + units + ": ",
         Range::any(), Overflow::kPassOn);
-    if (wavelength / 2.0 > spacing) {
-      con.out << " ERROR - lens plate spacing below cutoff \n";
-      ++bad;
-      if (bad >= 3) break;
-    } else if (spacing >= wavelength) {
-      con.out << " ERROR - lens plate spacing greater than wavelength \n";
+    if (const char* problem = spacing_problem(spacing, wavelength)) {
+      con.out << problem;
       ++bad;
       if (bad >= 3) break;
     } else {

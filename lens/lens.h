@@ -10,6 +10,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "antenna/antenna.h"
 
@@ -69,3 +71,33 @@ class Lens : public Antenna {
 /// precision, or, for a phase centre the horn model could not compute,
 /// "<which> cannot be computed for this horn"; then a line end.
 void write_phase_center(std::ostream& ostrm, const char* which, double pc);
+
+/// The dialogue's words (with their blanks and line end) when plates
+/// `spacing` mm apart do not work at `wavelength` mm: below half a
+/// wavelength they are below cutoff, at a wavelength or more too wide.
+/// nullptr when the spacing is accepted.
+const char* spacing_problem(double spacing, double wavelength);
+
+/// Why a lens of about `diameter` mm cannot be made of plates `spacing` mm
+/// apart (no plate a side, or more than 32767), in the dialogue's words
+/// (lengths in the user's unit); "" when it can.
+std::string diameter_problem(double diameter, double spacing);
+
+/// Why the horn of `lens` (its E-plane aperture, at its wavelength) cannot
+/// feed it, in the dialogue's words; empty words when it can. `final`: no
+/// horn the dimensions' range allows can, so asking again is no use.
+struct HornFeedProblem {
+  std::string words;
+  bool final = false;
+};
+HornFeedProblem horn_feed_problem(const Lens& lens);
+
+/// The saved design in the file `name`: the banner, the report (no pause)
+/// and the sketch, reported on the error stream as the templates report a
+/// file that cannot be opened or written (console/text_file.h).
+void save_lens_report(Console& con, Lens& lens,
+                      const std::optional<std::string>& name);
+
+/// The note below a plate table in which a plate lies beyond a curve
+/// radius (with its blank line and line ends).
+extern const char kBeyondCurveNote[];

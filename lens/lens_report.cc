@@ -15,6 +15,16 @@ namespace {
 /// Said in place of a value that a plate beyond a curve radius lacks.
 const char kBeyondCurve[] = "beyond curve";
 
+}  // namespace
+
+const char kBeyondCurveNote[] =
+    "\n  A plate marked beyond curve lies farther from the axis than that "
+    "curve's\n"
+    "  radius and cannot follow it: a horn with a wider E-plane aperture\n"
+    "  gives a longer focal length and a larger radius.\n";
+
+namespace {
+
 /// A radius cell: the value and " mm.", or the words.
 void radius_cell(std::ostream& ostrm, const std::optional<double>& value) {
   if (value)
@@ -140,12 +150,7 @@ void Lens::write_data(Console& con, std::ostream& ostrm, bool interactive) {
   }
   const bool beyond =
       write_plate_rows(ostrm, radius0, N, spacing, c_radius0, width_increase);
-  if (beyond)
-    ostrm << "\n  A plate marked " << kBeyondCurve
-          << " lies farther from the axis than that curve's\n"
-          << "  radius and cannot follow it: a horn with a wider E-plane "
-          << "aperture\n"
-          << "  gives a longer focal length and a larger radius.\n";
+  if (beyond) ostrm << kBeyondCurveNote;
 
   step = zone_step(wavelength, index);
   if (step < width_increase) {

@@ -22,38 +22,45 @@ namespace {
 bool ask_horn(Console& con, Lens& lens) {
   for (;;) {
     lens.horn_dimensions(con);
-    if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return true;
-    const std::string smallest = length_text(
-        smallest_E_aperture(lens.wavelength), UnitWord::kPromptWord);
-    if (!horn_beam_fits_lens(kMaxHornDimension * metric, lens.wavelength)) {
-      con.refuse(
-          "No horn can feed a lens at this frequency: horn dimensions "
-          "go up to " +
-          length_text(kMaxHornDimension * metric, UnitWord::kPromptWord) +
-          ", and its E-plane aperture would have to be more than " + smallest);
-      return false;
-    }
-    con.refuse(
-        "The E-plane aperture of the horn must be more than 0.3111 "
-        "wavelength (" + smallest +
-        ") to feed a lens: a smaller one has a beamwidth of 180 degrees or "
-        "more, and no focal length. Enter the horn dimensions again.");
+    const HornFeedProblem problem = horn_feed_problem(lens);
+    if (problem.words.empty()) return true;
+    con.refuse(problem.words);
+    if (problem.final) return false;
   }
 }
 
-/// The saved design: banner, report (no pause) and sketch. A file that
-/// cannot be written is reported as the templates report it.
 void save_design(Console& con, Lens& lens) {
-  const std::optional<std::string> name =
-      con.file_name("\nEnter output filename: ");
+  save_lens_report(con, lens, con.file_name("\nEnter output filename: "));
+}
+
+}  // namespace
+
+HornFeedProblem horn_feed_problem(const Lens& lens) {
+  if (horn_beam_fits_lens(lens.E_aperture, lens.wavelength)) return {};
+  const std::string smallest = length_text(
+      smallest_E_aperture(lens.wavelength), UnitWord::kPromptWord);
+  if (!horn_beam_fits_lens(kMaxHornDimension * metric, lens.wavelength))
+    return {"No horn can feed a lens at this frequency: horn dimensions "
+            "go up to " +
+                length_text(kMaxHornDimension * metric, UnitWord::kPromptWord) +
+                ", and its E-plane aperture would have to be more than " +
+                smallest,
+            true};
+  return {"The E-plane aperture of the horn must be more than 0.3111 "
+          "wavelength (" + smallest +
+              ") to feed a lens: a smaller one has a beamwidth of 180 degrees "
+              "or more, and no focal length. Enter the horn dimensions again.",
+          false};
+}
+
+void save_lens_report(Console& con, Lens& lens,
+                      const std::optional<std::string>& name) {
   write_text_file(con, name, [&con, &lens](std::ostream& ostrm) {
     banner(ostrm);
     lens.write_data(con, ostrm, false);
     lens.crude_graphics(ostrm);
   });
 }
-
-}  // namespace
 
 void mlens(Console& con) {
   con.out << "\n\nMETAL PLATE LENS ANTENNA DESIGN\n\n";

@@ -4,6 +4,8 @@
 // readings, receiver noise from sky and ground.
 #pragma once
 
+#include <iosfwd>
+
 class Console;
 
 /// Entry R: the heading, the frequency, then the range dialogue.
@@ -14,3 +16,15 @@ void nf_corr(Console& con);
 
 /// Entry N: the heading, then the sky/ground dialogue. No frequency is asked.
 void noise_sky_ground(Console& con);
+
+/// The commands of the same entries, `kovris range`, `kovris noise-gain` and
+/// `kovris sky-noise`: the arguments from argv[1] (the command's name) on,
+/// the results on `out`, messages on `err`. They write the entries' own
+/// result lines, so the figures are the dialogue's. Return 0 done, 2 a
+/// usage error or a refused value, 1 a stream not written.
+int run_range(int argc, const char* const* argv, std::ostream& out,
+              std::ostream& err);
+int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
+                   std::ostream& err);
+int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err);

@@ -16,6 +16,13 @@
 
 namespace {
 
+}  // namespace
+
+const char kStdYLabel[] = "\n            Y factor = ";
+const char kAutYLabel[] = "\n           Y factor = ";
+
+namespace {
+
 // Said where a number would stand when it has no value; the rest of its
 // line stays as it is.
 const char kNoYFactor[] =
@@ -31,12 +38,7 @@ std::optional<double> ask_y_factor(Console& con, float excess_noise_db,
                                    const char* prompt, const char* label,
                                    double& reading) {
   reading = con.number(prompt);
-  const std::optional<double> y = y_factor_db(excess_noise_db, reading);
-  con.out.precision(3);
-  con.out << label;
-  write_value_or_words(con.out, y, "dB", kNoYFactor);
-  con.out << "\n\n";
-  return y;
+  return write_y_factor(con.out, excess_noise_db, reading, label);
 }
 
 }  // namespace
@@ -62,32 +64,66 @@ void PANFI_corr(Antenna& antenna, Console& con) {
     double std_nf = 0.0;
     const std::optional<double> Y_std = ask_y_factor(
         con, Tex_dB, "\nIndicated Noise Figure for Standard gain antenna: ",
-        "\n            Y factor = ", std_nf);
+        kStdYLabel, std_nf);
     const std::optional<double> Y_db = ask_y_factor(
         con, Tex_dB, "\nIndicated Noise Figure for antenna under test: ",
-        "\n           Y factor = ", nf);
+        kAutYLabel, nf);
 
-    std::optional<double> G_db;
-    if (Y_std && Y_db) G_db = corrected_gain_dbi(*Y_db, *Y_std, std_db);
-    con.out.precision(3);
-    con.out << "      Corrected gain = ";
-    write_value_or_words(con.out, G_db, "dBi", kNoGain);
-    con.out << "\n\n";
-
+    const std::optional<double> G_db =
+        write_corrected_gain(con.out, Y_std, Y_db, std_db);
     const float dia = ask_positive_length_float(
         con, std::string("Aperture diameter in ") + units + ": ");
-    antenna.directivity = uniform_directivity(dia, antenna.wavelength);
-    std::optional<double> efficiency;
-    if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);
-    con.out.precision(2);
-    con.out << "\n\n      Aperture efficiency = ";
-    std::optional<double> percent;
-    if (efficiency) {
-      antenna.efficiency = *efficiency;
-      percent = antenna.efficiency * 100.0;
-    }
-    write_value_or_words(con.out, percent, "%",
-                         G_db ? kEfficiencyTooLarge : kNoEfficiency);
-    con.out << "\n\n\n";
+    write_aperture_efficiency(antenna, con.out, G_db, dia);
   }
 }
+
+std::optional<double> write_y_factor(std::ostream& out, float excess_noise_db,
+                                     double reading, const char* label) {
+  const std::optional<double> y = y_factor_db(excess_noise_db, reading);
+  out.precision(3);
+  out << label;
+  write_value_or_words(out, y, "dB", kNoYFactor);
+  out << "\n\n";
+  return y;
+}
+
+std::optional<double> write_corrected_gain(std::ostream& out,
+                                           std::optional<double> Y_std,
+                                           std::optional<double> Y_db,
+                                           float std_db) {
+  std::optional<double> G_db;
+  if (Y_std && Y_db) G_db = corrected_gain_dbi(*Y_db, *Y_std, std_db);
+  out.precision(3);
+  out << "      Corrected gain = ";
+  write_value_or_words(out, G_db, "dBi", kNoGain);
+  out << "\n\n";
+  return G_db;
+}
+
+std::optional<double> write_aperture_efficiency(Antenna& antenna,
+                                                std::ostream& out,
+                                                std::optional<double> G_db,
+                                                float dia) {
+  antenna.directivity = uniform_directivity(dia, antenna.wavelength);
+  std::optional<double> efficiency;
+  if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);
+  out.precision(2);
+  out << "\n\n      Aperture efficiency = ";
+  std::optional<double> percent;
+  if (efficiency) {
+    antenna.efficiency = *efficiency;
+    percent = antenna.efficiency * 100.0;
+  }
+  write_value_or_words(out, percent, "%",
+                       G_db ? kEfficiencyTooLarge : kNoEfficiency);
+  out << "\n\n\n";
+  return percent;
+}
+
+const char* efficiency_words(bool has_gain) {
+  return has_gain ? kEfficiencyTooLarge : kNoEfficiency;
+}
+
+const char* y_factor_words() { return kNoYFactor; }
+
+const char* corrected_gain_words() { return kNoGain; }

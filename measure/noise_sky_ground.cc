@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "measure/sky_ground.h"
 #include "console/console.h"
@@ -31,12 +32,9 @@ void sun_gnd_NF(Console& con) {
       const float fahrenheit = con.number_float(
           "\nEnter temperature of ground in degrees Fahrenheit: ");
       Tground = fahrenheit_to_kelvin(fahrenheit);
-      if (Tground >= 0.0f) break;
-      con.refuse("The answer " + format_g(fahrenheit, 6) +
-                 " is not accepted here: it is below absolute zero; enter a "
-                 "temperature of at least " +
-                 format_g(kelvin_to_fahrenheit(0.0), 6) +
-                 " degrees Fahrenheit.");
+      const std::string problem = ground_temperature_problem(fahrenheit);
+      if (problem.empty()) break;
+      con.refuse(problem);
     }
   }
   con.out << "\n\n";
@@ -47,30 +45,46 @@ void sun_gnd_NF(Console& con) {
     Y_db = con.number(
         "\nEnter Y-factor (difference between sky and ground) in dB: ");
     if (!(Y_db > 0.0)) return;
-    const double Y_factor = power_ratio(Y_db);
-    const std::optional<double> Te =
-        receiver_temperature(Y_factor, Tsky, Tground);
-    if (!Te) {
-      if (Y_factor == 1.0)
-        con.refuse("No noise temperature can be computed for a Y factor of " +
-                   format_g(Y_db) +
-                   " dB: its power ratio rounds to 1. Enter a larger Y "
-                   "factor.");
-      else
-        con.refuse("No noise temperature can be computed for a Y factor of " +
-                   format_g(Y_db) +
-                   " dB: the numbers are too large to compute with.");
-      continue;
-    }
-    const std::optional<double> nf_db = noise_figure_db(*Te);
-    con.out.precision(4);
-    con.out << "\n    Receiver Noise temperature = " << *Te << " K\n\n";
-    con.out.precision(3);
-    con.out << "\n    Receiver Noise figure = ";
-    if (nf_db)
-      con.out << *nf_db << " dB";
-    else  // no logarithm: words where the number and its unit would stand
-      con.out << "no value (Y factor too large for these temperatures)";
-    con.out << "\n\n";
+    if (const std::string refusal = write_sky_ground_result(
+            con.out, Y_db, Tsky, Tground);
+        !refusal.empty())
+      con.refuse(refusal);
   }
 }
+
+std::string ground_temperature_problem(float fahrenheit) {
+  if (fahrenheit_to_kelvin(fahrenheit) >= 0.0f) return "";
+  return "The answer " + format_g(fahrenheit, 6) +
+         " is not accepted here: it is below absolute zero; enter a "
+         "temperature of at least " +
+         format_g(kelvin_to_fahrenheit(0.0), 6) + " degrees Fahrenheit.";
+}
+
+std::string write_sky_ground_result(std::ostream& out, double Y_db,
+                                    double Tsky, float Tground) {
+  const double Y_factor = power_ratio(Y_db);
+  const std::optional<double> Te =
+      receiver_temperature(Y_factor, Tsky, Tground);
+  if (!Te) {
+    if (Y_factor == 1.0)
+      return "No noise temperature can be computed for a Y factor of " +
+             format_g(Y_db) +
+             " dB: its power ratio rounds to 1. Enter a larger Y factor.";
+    return "No noise temperature can be computed for a Y factor of " +
+           format_g(Y_db) + " dB: the numbers are too large to compute with.";
+  }
+  const std::optional<double> nf_db = noise_figure_db(*Te);
+  out.precision(4);
+  out << "\n    Receiver Noise temperature = " << *Te << " K\n\n";
+  out.precision(3);
+  out << "\n    Receiver Noise figure = ";
+  if (nf_db)
+    out << *nf_db << " dB";
+  else  // no logarithm: words where the number and its unit would stand
+    out << kNoNoiseFigure;
+  out << "\n\n";
+  return "";
+}
+
+const char kNoNoiseFigure[] =
+    "no value (Y factor too large for these temperatures)";

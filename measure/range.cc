@@ -14,12 +14,12 @@
 #include "console/console.h"
 #include "console/units.h"
 
-namespace {
-
-/// Said where a length would stand when it is beyond what a double holds.
-const char kTooLarge[] = "too large to compute";
-
-}  // namespace
+const char kRangeTooLarge[] = "too large to compute";
+const char kRangeShortWarning[] =
+    "\n\nWARNING - range too short for accurate gain measurement\n\n";
+const char kRangeLowWarning[] =
+    "\n\nWARNING - measurement height insufficient for accurate gain "
+    "measurement\n\n";
 
 void range(Console& con) {
   con.out << "\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n";
@@ -34,47 +34,63 @@ void range_calc(Antenna& antenna, Console& con) {
       std::string("\nLargest aperture diameter to be measured, in ") + units +
           ": ",
       Range::positive(), Overflow::kNumber);
+  write_range_minimum(antenna, con.out);
+
+  const LongUnit big = long_unit(english_in_force());
+  const LengthUnit long_length{big.mm, big.name};
+  const double range_length = ask_length_in(
+      con, std::string("Enter desired range length in ") + big.name + ": ",
+      long_length, Range::positive(), Overflow::kNumber);
+  write_range_length_check(antenna, range_length, con.out);
+
+  const double meas_height =
+      ask_length_in(con,
+                    std::string("\n\nEnter desired measurement height in ") +
+                        big.name + ": ",
+                    long_length, Range::positive(), Overflow::kNumber);
+  write_range_height_check(antenna, meas_height, con.out);
+  write_source_height(antenna, range_length, meas_height, con.out);
+}
+
+void write_range_minimum(Antenna& antenna, std::ostream& out) {
   antenna.rayleigh_dist =
       rayleigh_distance(antenna.aperture, antenna.wavelength);
-
   const LongUnit big = long_unit(english_in_force());
   const float big_u = big.mm;
   const char* const big_units = big.name;
 
   // A value too large for a double keeps its line: the words stand where
   // the number and its unit would.
-  con.out.precision(3);
-  con.out << "\n\nRayleigh distance (minimum range length) = ";
-  write_value_or_words(con.out, if_finite(antenna.rayleigh_dist / big_u),
-                       big_units, kTooLarge);
-  con.out << "\n\n";
-  con.out << "Suggested measurement height = ";
-  write_value_or_words(con.out,
+  out.precision(3);
+  out << "\n\nRayleigh distance (minimum range length) = ";
+  write_value_or_words(out, if_finite(antenna.rayleigh_dist / big_u),
+                       big_units, kRangeTooLarge);
+  out << "\n\n";
+  out << "Suggested measurement height = ";
+  write_value_or_words(out,
                        if_finite(suggested_height(antenna.aperture) / big_u),
-                       big_units, kTooLarge);
-  con.out << "\n\n";
+                       big_units, kRangeTooLarge);
+  out << "\n\n";
+}
 
-  const LengthUnit long_length{big_u, big_units};
-  const double range_length = ask_length_in(
-      con, std::string("Enter desired range length in ") + big_units + ": ",
-      long_length, Range::positive(), Overflow::kNumber);
+void write_range_length_check(const Antenna& antenna, double range_length,
+                              std::ostream& out) {
   if (range_too_short(antenna.rayleigh_dist, range_length))
-    con.out << "\n\nWARNING - range too short for "
-            << "accurate gain measurement\n\n";
+    out << kRangeShortWarning;
+}
 
-  const double meas_height =
-      ask_length_in(con,
-                    std::string("\n\nEnter desired measurement height in ") +
-                        big_units + ": ",
-                    long_length, Range::positive(), Overflow::kNumber);
+void write_range_height_check(const Antenna& antenna, double meas_height,
+                              std::ostream& out) {
   if (height_insufficient(antenna.aperture, meas_height))
-    con.out << "\n\nWARNING - measurement height insufficient for "
-            << "accurate gain measurement\n\n";
+    out << kRangeLowWarning;
+}
 
+void write_source_height(const Antenna& antenna, double range_length,
+                         double meas_height, std::ostream& out) {
   const double shown =
       source_height(antenna.wavelength, range_length, meas_height) / metric;
-  con.out.precision(4);
-  con.out << "\n\nHeight of source antenna should be ";
-  write_value_or_words(con.out, if_finite(shown), units, kTooLarge);
-  con.out << " \n\n";
+  out.precision(4);
+  out << "\n\nHeight of source antenna should be ";
+  write_value_or_words(out, if_finite(shown), units, kRangeTooLarge);
+  out << " \n\n";
 }

@@ -4,6 +4,8 @@
 // be measured.
 #pragma once
 
+#include <iosfwd>
+
 class Antenna;
 class Console;
 
@@ -15,3 +17,26 @@ class Console;
 /// the source antenna height in mm or inches. Leaves 4 significant digits
 /// in force on the console.
 void range_calc(Antenna& antenna, Console& con);
+
+/// The result lines of the range dialogue, each where the dialogue writes
+/// it; the `range` command writes them one after another.
+///
+/// Sets `rayleigh_dist` from `aperture` and `wavelength` and writes the
+/// Rayleigh distance and the suggested height (3 digits, long unit).
+void write_range_minimum(Antenna& antenna, std::ostream& out);
+/// The warning for a range (mm) shorter than the Rayleigh distance.
+void write_range_length_check(const Antenna& antenna, double range_length,
+                              std::ostream& out);
+/// The warning for a measurement height (mm) below 3.2 apertures.
+void write_range_height_check(const Antenna& antenna, double meas_height,
+                              std::ostream& out);
+/// The source antenna's height (4 digits, user's unit), for range length
+/// and measurement height in mm.
+void write_source_height(const Antenna& antenna, double range_length,
+                         double meas_height, std::ostream& out);
+
+/// Said where a length would stand when it is beyond what a double holds.
+extern const char kRangeTooLarge[];
+/// The two warnings, with the blank lines around them.
+extern const char kRangeShortWarning[];
+extern const char kRangeLowWarning[];

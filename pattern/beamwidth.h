@@ -7,8 +7,6 @@
 
 #include "pattern/far_field.h"
 
-enum class Plane { e, h };
-
 /// Lowest level printed, dB: the model's own accuracy ends far above it, so
 /// a null of the pattern prints as this rather than as an infinity.
 constexpr double kLevelFloorDB = -150.0;

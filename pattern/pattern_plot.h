@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 // The plot of `kovris pattern --plot FILE`: both planes' levels in dB
-// against the angle off boresight, on a 0 to -40 dB scale, with the -3 and
+// against the angle off boresight, on a 0 to -40 dB scale (its top moved
+// up in 5 dB steps to hold a plane that rises above its boresight), with the -3 and
 // -10 dB levels and, for a dish, its rim angle marked; laid out as a drawing
 // (drawing/drawing.h) on one portrait page of 210 by 279.4 mm and written
 // in the form FILE's ending names, as templates are (a PDF page is the
@@ -24,8 +25,7 @@
 /// ".pdf", ".svg"; empty for any other name.
 std::optional<Form> plot_form_of(const std::string& name);
 
-/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0; a table
-/// that ends at 0 degrees is plotted to 90).
+/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0).
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "pattern/standard_waveguide.h"
+#include "antenna/standard_waveguide.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// kovris range, noise-gain and sky-noise beside entries R, M and N: for
+// each design the command prints the entry's result lines byte for byte,
+// its JSON (read back by Python) holds every printed figure at full
+// precision, and what the entry refuses the command refuses in the same
+// words with status 2.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogue/support/commands.h"
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
+
+namespace {
+
+const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
+
+/// A session of one entry (after entry U when `inches`) and that entry's
+/// output.
+std::string run_entry(char key, const std::string& answers, bool inches,
+                      RunResult* run = nullptr) {
+  const std::string input = std::string(inches ? "\nu\ny\nc\n" : "\n") + key +
+                            "\n" + answers + "\nc\nq\n";
+  RunResult r = run_kovris(input);
+  EXPECT_EQ(r.status, 0) << input;
+  const std::vector<std::string> entries = entry_outputs(r.out);
+  if (run) *run = r;
+  const std::size_t which = inches ? 1 : 0;
+  return entries.size() > which ? entries[which] : "";
+}
+
+std::vector<std::string> with_json(std::vector<std::string> args) {
+  args.push_back("--json");
+  return args;
+}
+
+/// The command's text is the entry's result lines; its JSON, read back by
+/// Python, is returned.
+std::map<std::string, std::string> expect_same_as_entry(
+    const std::vector<std::string>& args, const std::string& lines) {
+  const RunResult text = run_kovris_with(args);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.out, lines);
+  const RunResult j = run_kovris_with(with_json(args));
+  EXPECT_EQ(j.status, 0);
+  const auto json = read_json(j.out);
+  EXPECT_FALSE(json.empty()) << j.out;
+  EXPECT_EQ(json_text(json, "command"), args[0]);
+  return json;
+}
+
+/// `value` at `digits` is the number written after `label` in `text` (from
+/// `from` on), or, for a JSON null, its words stand there.
+void expect_figure(const std::string& text, std::size_t from,
+                   const std::map<std::string, std::string>& json,
+                   const std::string& key, double per_unit, int digits,
+                   const std::string& label) {
+  const std::string rest = text.substr(from);
+  if (json.count(key) && json.at(key) == "null") {
+    EXPECT_NE(rest.find(label + json_text(json, words_key(key))),
+              std::string::npos)
+        << key;
+    return;
+  }
+  EXPECT_EQ(g(json_number(json, key) / per_unit, digits),
+            written_after(rest, label))
+      << key << " after '" << label << "'";
+}
+
+/// A refusal of the command: its one line on the error stream, status 2;
+/// with --json the same words as {"error": ...}.
+void expect_refusal(const std::vector<std::string>& args,
+                    const std::string& words) {
+  const RunResult r = run_kovris_with(args);
+  EXPECT_EQ(r.status, 2) << words;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kovris " + args[0] + ": " + words + "\n");
+  const RunResult j = run_kovris_with(with_json(args));
+  EXPECT_EQ(j.status, 2);
+  const auto json = read_json(j.out);
+  EXPECT_EQ(json.size(), 1u) << j.out;
+  EXPECT_EQ(json_text(json, "error"), words);
+}
+
+std::string first_error_line(const RunResult& r) {
+  return r.err.substr(0, r.err.find('\n'));
+}
+
+// ------------------------------------------------------------ range (R)
+
+struct RangeDesign {
+  bool inches;
+  const char* freq;
+  const char* aperture;
+  const char* length;
+  const char* height;
+};
+
+TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
+  const RangeDesign designs[] = {
+      {false, "10000", "600", "30", "2"},     // the worked example
+      {true, "10000", "24", "100", "6"},      // height warning
+      {false, "2997.92456", "500", "4.999", "1.599"},  // both warnings
+      {false, "2997.92456", "500", "5", "1.6"},        // none, at the edge
+      {false, "10000", "1e200", "1e300", "1e-300"},    // words for numbers
+  };
+  for (const RangeDesign& d : designs) {
+    SCOPED_TRACE(std::string(d.aperture) + " " + d.length + " " + d.height);
+    const std::string big = d.inches ? "feet  " : "meters";
+    const std::string entry = run_entry(
+        'r',
+        std::string(d.freq) + "\n" + d.aperture + "\n" + d.length + "\n" +
+            d.height,
+        d.inches);
+    std::string missing;
+    const std::string lines = result_lines(
+        entry,
+        {"\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n", "\nFrequency in MHz: ",
+         std::string("\nLargest aperture diameter to be measured, in ") +
+             unit_text(d.inches) + ": ",
+         "Enter desired range length in " + big + ": ",
+         "\n\nEnter desired measurement height in " + big + ": "},
+        &missing);
+    EXPECT_EQ(missing, "");
+    std::vector<std::string> args = {"range",    "--freq",   d.freq,
+                                     "--aperture", d.aperture, "--length",
+                                     d.length,   "--height", d.height};
+    if (d.inches) args.push_back("--inches");
+    const auto json = expect_same_as_entry(args, lines);
+    const double big_mm = d.inches ? static_cast<double>(304.8f) : 1000.0;
+    const double small_mm = d.inches ? static_cast<double>(25.4f) : 1.0;
+    expect_figure(lines, 0, json, "rayleigh_distance_mm", big_mm, 3,
+                  "Rayleigh distance (minimum range length) = ");
+    expect_figure(lines, 0, json, "suggested_height_mm", big_mm, 3,
+                  "Suggested measurement height = ");
+    expect_figure(lines, 0, json, "source_height_mm", small_mm, 4,
+                  "Height of source antenna should be ");
+    // Each warning among the result lines is a warning of the JSON too.
+    int warnings = 0;
+    while (json.count("warnings[" + std::to_string(warnings) + "]"))
+      ++warnings;
+    EXPECT_EQ(warnings, count_of(lines, "WARNING - "));
+    for (int i = 0; i < warnings; ++i)
+      EXPECT_NE(lines.find(json_text(
+                    json, "warnings[" + std::to_string(i) + "]")),
+                std::string::npos);
+  }
+}
+
+TEST(RangeCommand, WorkedExampleInJson) {
+  // 2 x 600^2 / 29.9792456 = 24016.6 mm; 4 x 600 = 2400 mm; the source at
+  // 29.9792456 x 30000 / (4 x 2000) = 112.4222 mm (worked by hand).
+  const RunResult j = run_kovris_with({"range", "--freq", "10000",
+                                       "--aperture", "600", "--length", "30",
+                                       "--height", "2", "--json"});
+  const auto json = read_json(j.out);
+  EXPECT_NEAR(json_number(json, "rayleigh_distance_mm"), 24016.6, 0.05);
+  EXPECT_DOUBLE_EQ(json_number(json, "suggested_height_mm"), 2400);
+  EXPECT_NEAR(json_number(json, "source_height_mm"), 112.4222, 1e-4);
+  EXPECT_DOUBLE_EQ(json_number(json, "input.range_length_mm"), 30000);
+  EXPECT_EQ(json.at("warnings"), "[]");
+}
+
+TEST(RangeCommand, RefusesWhatTheEntryRefusesInItsWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string answers;
+  };
+  const Case cases[] = {
+      {{"range", "--freq", "20000000", "--aperture", "600", "--length", "30",
+        "--height", "2"},
+       "20000000\n10000\n600\n30\n2"},
+      {{"range", "--freq", "10000", "--aperture", "0", "--length", "30",
+        "--height", "2"},
+       "10000\n0\n600\n30\n2"},
+      {{"range", "--freq", "10000", "--aperture", "600", "--length", "-30",
+        "--height", "2"},
+       "10000\n600\n-30\n30\n2"},
+      {{"range", "--freq", "10000", "--aperture", "600", "--length", "30",
+        "--height", "0"},
+       "10000\n600\n30\n0\n2"},
+      {{"range", "--freq", "10000", "--aperture", "600", "--length", "1e306",
+        "--height", "2"},
+       "10000\n600\n1e306\n30\n2"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.answers);
+    RunResult dialogue;
+    run_entry('r', k.answers, false, &dialogue);
+    expect_refusal(k.args, first_error_line(dialogue));
+  }
+}
+
+// ------------------------------------------------------- noise-gain (M)
+
+struct NoiseGainDesign {
+  bool inches;
+  const char* excess;
+  const char* standard;
+  /// Each pass: the two readings and the diameter.
+  std::vector<std::vector<const char*>> passes;
+};
+
+TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
+  const NoiseGainDesign designs[] = {
+      {false, "15.2", "20", {{"3.5", "-2.0", "150"}}},  // the worked example
+      {false, "15.2", "20", {{"3.5", "2.0", "150"}, {"3.4", "1.9", "200"},
+                             {"3.5", "-1", "150"}}},
+      {false, "15.2", "20", {{"15.2", "-15.2", "100"}}},  // reading = setting
+      {true, "14", "18.5", {{"4", "3", "6"}, {"4", "-3", "6"}}},
+      {false, "3500", "20", {{"3.5", "-2", "150"}}},  // no Y factor: words
+  };
+  for (const NoiseGainDesign& d : designs) {
+    SCOPED_TRACE(std::string(d.excess) + " " + d.passes[0][1]);
+    std::string answers = std::string("10000\n") + d.excess + "\n" +
+                          d.standard + "\n";
+    std::vector<std::string> prompts = {
+        "\n\n Correction of PANFI readings to Antenna Gain\n\n",
+        "\nFrequency in MHz: ",
+        "\nPANFI calibration setting - Excess noise in dB: ",
+        "\nGain of standard gain antenna: ",
+        "\n\nEnter a negative Noise Figure to return to Main Menu\n\n\n"};
+    std::vector<std::string> args = {"noise-gain", "--freq", "10000",
+                                     "--excess-noise", d.excess,
+                                     "--standard-gain", d.standard};
+    for (const auto& p : d.passes) {
+      answers += std::string(p[0]) + "\n" + p[1] + "\n" + p[2] + "\n";
+      prompts.push_back("\nIndicated Noise Figure for Standard gain antenna: ");
+      prompts.push_back("\nIndicated Noise Figure for antenna under test: ");
+      prompts.push_back(std::string("Aperture diameter in ") +
+                        unit_text(d.inches) + ": ");
+      args.push_back("--readings");
+      args.push_back(std::string(p[0]) + "," + p[1] + "," + p[2]);
+    }
+    if (d.inches) args.push_back("--inches");
+    const std::string entry = run_entry('m', answers, d.inches);
+    std::string missing;
+    const std::string lines = result_lines(entry, prompts, &missing);
+    EXPECT_EQ(missing, "");
+    const auto json = expect_same_as_entry(args, lines);
+    // Pass by pass, each figure at the digits of its line.
+    // (The standard antenna's line has 12 blanks before "Y", the other's
+    // 11 after its line end.)
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < d.passes.size(); ++i) {
+      const std::string pass = "passes[" + std::to_string(i) + "].";
+      expect_figure(lines, from, json, pass + "standard_y_factor_db", 1, 3,
+                    "            Y factor = ");
+      expect_figure(lines, from, json, pass + "aut_y_factor_db", 1, 3,
+                    "\n           Y factor = ");
+      expect_figure(lines, from, json, pass + "corrected_gain_dbi", 1, 3,
+                    "Corrected gain = ");
+      expect_figure(lines, from, json, pass + "aperture_efficiency_percent", 1,
+                    2, "Aperture efficiency = ");
+      from = lines.find("Aperture efficiency = ", from) + 1;
+    }
+  }
+}
+
+TEST(NoiseGainCommand, WorkedExampleInJson) {
+  // 15.2 dB (as a float) over a reading of 3.5: Y = 1 + 10^1.17 = 15.7910,
+  // 11.98412 dB; over 2.0: 1 + 10^1.32 = 21.8930, 13.40304 dB; gain
+  // 20 + 1.41892 = 21.41892 dBi. Efficiency: 10^2.141892 / (pi x 150 /
+  // 29.9792456)^2 = 138.6 / 247.03 = 56.11 % (python3, 8-digit pi).
+  const RunResult j = run_kovris_with(
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0,150", "--json"});
+  const auto json = read_json(j.out);
+  EXPECT_NEAR(json_number(json, "passes[0].standard_y_factor_db"), 11.98412,
+              1e-5);
+  EXPECT_NEAR(json_number(json, "passes[0].aut_y_factor_db"), 13.40304, 1e-5);
+  EXPECT_NEAR(json_number(json, "passes[0].corrected_gain_dbi"), 21.41893,
+              1e-4);
+  EXPECT_NEAR(json_number(json, "passes[0].aperture_efficiency_percent"),
+              56.11, 0.01);
+}
+
+TEST(NoiseGainCommand, AReadingWithoutADiameterEndsWithItsGain) {
+  const RunResult r = run_kovris_with(
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "            Y factor = 12 dB\n\n\n           Y factor = 13.4 dB\n\n"
+            "      Corrected gain = 21.4 dBi\n\n");
+  const auto json = read_json(run_kovris_with(
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0", "--json"}).out);
+  EXPECT_EQ(json.count("passes[0].aperture_efficiency_percent"), 0u);
+  EXPECT_EQ(json.count("input.readings[0].aperture_diameter_mm"), 0u);
+}
+
+TEST(NoiseGainCommand, RefusesWhatTheEntryRefusesInItsWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string answers;
+  };
+  const std::vector<std::string> head = {"noise-gain", "--freq", "10000",
+                                         "--standard-gain", "20"};
+  auto with = [&head](std::vector<std::string> more) {
+    std::vector<std::string> a = head;
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+  };
+  const Case cases[] = {
+      {with({"--excess-noise", "1e39", "--readings", "3.5,-2,150"}),
+       "10000\n1e39\n15.2\n20\n3.5\n-2\n150"},
+      {with({"--excess-noise", "15.2", "--readings", "3.5,-2,0"}),
+       "10000\n15.2\n20\n3.5\n-2\n0\n150"},
+      {with({"--excess-noise", "15.2", "--readings", "3.5,-2,1e-50"}),
+       "10000\n15.2\n20\n3.5\n-2\n1e-50\n150"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.answers);
+    RunResult dialogue;
+    run_entry('m', k.answers, false, &dialogue);
+    expect_refusal(k.args, first_error_line(dialogue));
+  }
+  const RunResult r = run_kovris_with(with({"--excess-noise", "15.2",
+                                            "--readings", "3.5"}));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "kovris noise-gain: --readings needs STD_NF,AUT_NF[,DIAMETER], "
+            "not '3.5'\n");
+  const RunResult none = run_kovris_with(with({"--excess-noise", "15.2"}));
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "kovris noise-gain: --readings is needed\n");
+}
+
+// -------------------------------------------------------- sky-noise (N)
+
+struct SkyDesign {
+  bool inches;
+  const char* sky;
+  const char* ground;
+  std::vector<const char*> y_factors;
+};
+
+TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
+  const SkyDesign designs[] = {
+      {false, "10", "290", {"3", "10"}},   // the worked examples
+      {true, "6", "62.6", {"6"}},          // 62.6 F is 290 K
+      {false, "0", "0", {"0.5"}},
+      {false, "300", "10", {"30"}},        // no logarithm: words
+  };
+  for (const SkyDesign& d : designs) {
+    SCOPED_TRACE(std::string(d.sky) + " " + d.ground);
+    std::string answers = std::string(d.sky) + "\n" + d.ground + "\n";
+    std::vector<std::string> prompts = {
+        "\nTo calculate Noise Figure by comparing noise received \n"
+        "from cold sky and warm ground:\n",
+        "\nEnter temperature of cold sky in K: ",
+        d.inches ? "\nEnter temperature of ground in degrees Fahrenheit: "
+                 : "\nEnter temperature of ground in K: ",
+        "\n\nEnter a negative Y-factor to return to Main Menu\n\n\n"};
+    std::vector<std::string> args = {"sky-noise", "--sky-temp", d.sky,
+                                     "--ground-temp", d.ground};
+    for (const char* y : d.y_factors) {
+      answers += std::string(y) + "\n";
+      prompts.push_back(
+          "\nEnter Y-factor (difference between sky and ground) in dB: ");
+      args.push_back("--y-factor");
+      args.push_back(y);
+    }
+    answers += "-1";
+    prompts.push_back(
+        "\nEnter Y-factor (difference between sky and ground) in dB: ");
+    if (d.inches) args.push_back("--inches");
+    const std::string entry = run_entry('n', answers, d.inches);
+    std::string missing;
+    const std::string lines = result_lines(entry, prompts, &missing);
+    EXPECT_EQ(missing, "");
+    const auto json = expect_same_as_entry(args, lines);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < d.y_factors.size(); ++i) {
+      const std::string r = "results[" + std::to_string(i) + "].";
+      from = lines.find("Receiver Noise temperature = ", from);
+      ASSERT_NE(from, std::string::npos);
+      expect_figure(lines, from, json, r + "noise_temperature_k", 1, 4,
+                    "Receiver Noise temperature = ");
+      expect_figure(lines, from, json, r + "noise_figure_db", 1, 3,
+                    "Receiver Noise figure = ");
+      ++from;
+    }
+  }
+}
+
+TEST(SkyNoiseCommand, WorkedExamplesInJson) {
+  // Y = 10^0.3 = 1.995262: Te = (290 - 19.95262) / 0.995262 = 271.33287 K,
+  // NF 10 log10(1 + 271.33287 / 290) = 2.868225 dB. In English units 62.6 F
+  // is (62.6 - 32) / 1.8 + 273 = 290 K; with 6 K of sky and 6 dB, Te =
+  // (290 - 3.981072 x 6) / 2.981072 = 89.26775 K (worked with python3).
+  auto json = read_json(run_kovris_with({"sky-noise", "--sky-temp", "10",
+                                         "--ground-temp", "290",
+                                         "--y-factor", "3", "--json"})
+                            .out);
+  EXPECT_NEAR(json_number(json, "results[0].noise_temperature_k"), 271.33287,
+              1e-5);
+  EXPECT_NEAR(json_number(json, "results[0].noise_figure_db"), 2.868225,
+              1e-6);
+  json = read_json(run_kovris_with({"sky-noise", "--sky-temp", "6",
+                                    "--ground-temp", "62.6", "--inches",
+                                    "--y-factor", "6", "--json"})
+                       .out);
+  EXPECT_NEAR(json_number(json, "input.ground_temp_k"), 290, 1e-4);
+  EXPECT_NEAR(json_number(json, "results[0].noise_temperature_k"), 89.26775,
+              1e-4);
+}
+
+TEST(SkyNoiseCommand, RefusesWhatTheEntryRefusesInItsWords) {
+  struct Case {
+    bool inches;
+    std::vector<std::string> args;
+    std::string answers;
+  };
+  const Case cases[] = {
+      {false, {"sky-noise", "--sky-temp", "-1", "--ground-temp", "290",
+               "--y-factor", "3"},
+       "-1\n10\n290\n-1"},
+      {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "-5",
+               "--y-factor", "3"},
+       "10\n-5\n290\n-1"},
+      {true, {"sky-noise", "--sky-temp", "10", "--ground-temp", "-500",
+              "--y-factor", "3", "--inches"},
+       "10\n-500\n62.6\n-1"},
+      // A Y factor whose power ratio rounds to 1.
+      {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
+               "--y-factor", "1e-17"},
+       "10\n290\n1e-17\n-1"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.answers);
+    RunResult dialogue;
+    run_entry('n', k.answers, k.inches, &dialogue);
+    expect_refusal(k.args, first_error_line(dialogue));
+  }
+  const RunResult r = run_kovris_with({"sky-noise", "--sky-temp", "10",
+                                       "--ground-temp", "290", "--y-factor",
+                                       "0"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "kovris sky-noise: --y-factor needs a Y factor greater than 0 dB, "
+            "not '0'\n");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "dialogue/support/commands.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
+#include "dialogue/support/pipe.h"
+
+std::string result_lines(const std::string& entry,
+                         const std::vector<std::string>& prompts,
+                         std::string* missing) {
+  std::string text = entry;
+  std::size_t at = 0;
+  for (const std::string& p : prompts) {
+    const std::size_t i = text.find(p, at);
+    if (i == std::string::npos) {
+      if (missing) *missing += "[" + p + "]";
+      continue;
+    }
+    text.erase(i, p.size());
+    at = i;
+  }
+  const std::size_t first = text.find_first_not_of('\n');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
+namespace {
+
+// Prints "path=value" for every value of the object on standard input,
+// with json.dumps, and "!" and the reason when json refuses it.
+constexpr const char kFlatten[] =
+    "import json, sys\n"
+    "def walk(path, v):\n"
+    "    if isinstance(v, (dict, list)) and not v:\n"
+    "        print(path + '=' + json.dumps(v))\n"
+    "    elif isinstance(v, dict):\n"
+    "        for k, x in v.items():\n"
+    "            walk(path + '.' + k if path else k, x)\n"
+    "    elif isinstance(v, list):\n"
+    "        for i, x in enumerate(v):\n"
+    "            walk('%s[%d]' % (path, i), x)\n"
+    "    else:\n"
+    "        print(path + '=' + json.dumps(v))\n"
+    "try:\n"
+    "    walk('', json.loads(sys.stdin.buffer.read().decode('utf-8'),\n"
+    "         parse_constant=lambda c: sys.exit('! ' + c)))\n"
+    "except ValueError as e:\n"
+    "    print('!' + str(e))\n";
+
+}  // namespace
+
+std::map<std::string, std::string> read_json(const std::string& json) {
+  const std::string dir = make_temp_dir();
+  const std::string script = dir + "/flatten.py", input = dir + "/in.json";
+  std::ofstream(script, std::ios::binary) << kFlatten;
+  std::ofstream(input, std::ios::binary) << json;
+  const ShellResult r = run_shell("python3 " + shell_quoted(script) + " < " +
+                                  shell_quoted(input));
+  std::map<std::string, std::string> values;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '!') return {{"", line}};
+    const std::size_t eq = line.find('=');
+    if (eq != std::string::npos)
+      values[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  if (r.status != 0) return {{"", r.out}};
+  return values;
+}
+
+double json_number(const std::map<std::string, std::string>& values,
+                   const std::string& path) {
+  const auto it = values.find(path);
+  if (it == values.end() || it->second.empty()) return NAN;
+  const char* from = it->second.c_str();
+  char* end = nullptr;
+  const double x = std::strtod(from, &end);
+  return *end == '\0' && end != from ? x : NAN;
+}
+
+std::string json_text(const std::map<std::string, std::string>& values,
+                      const std::string& path) {
+  const auto it = values.find(path);
+  if (it == values.end() || it->second.size() < 2 || it->second[0] != '"')
+    return "<no string at " + path + ">";
+  // Read back once more by Python, so that its escapes are undone by it.
+  const std::string dir = make_temp_dir();
+  const std::string input = dir + "/s.json";
+  std::ofstream(input, std::ios::binary) << it->second;
+  const ShellResult r = run_shell(
+      "python3 -c 'import json,sys; "
+      "sys.stdout.write(json.load(sys.stdin))' < " +
+      shell_quoted(input));
+  return r.out;
+}
+
+std::string written_after(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return "";
+  std::size_t i = text.find_first_not_of(' ', at + label.size());
+  if (i == std::string::npos) return "";
+  const std::size_t start = i;
+  if (text[i] == '-' || text[i] == '+') ++i;
+  while (i < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[i])) ||
+          text[i] == '.' || text[i] == 'e' ||
+          ((text[i] == '-' || text[i] == '+') && text[i - 1] == 'e')))
+    ++i;
+  return text.substr(start, i - start);
+}
+
