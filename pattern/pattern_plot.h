@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
@@ -22,10 +23,20 @@
 /// ".pdf", ".svg"; empty for any other name.
 std::optional<Form> plot_form_of(const std::string& name);
 
+/// A pattern known at sampled angles, as the field solver gives it: levels
+/// in dB relative to boresight at rising angles in degrees.
+struct SampledPattern {
+  std::vector<double> theta_deg, e_db, h_db;
+};
+
 /// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0; a table
-/// that ends at 0 degrees is plotted to 90).
+/// that ends at 0 degrees is plotted to 90). With `simulated`, its two
+/// planes are drawn solid and dashed and the aperture method's dotted
+/// beside them (E-plane dots close, H-plane dots far apart), the
+/// legend and title saying which is which.
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
-                     const PatternSummary& s, double to_deg);
+                     const PatternSummary& s, double to_deg,
+                     const SampledPattern* simulated = nullptr);
 
 /// Writes `drawing` to `name` in `form` through the templates' checked
 /// file writer (a file it created and could not finish is removed); empty

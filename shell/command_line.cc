@@ -40,6 +40,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out,
     return out ? 0 : 1;
   }
   if (first == "pattern") return run_pattern(argc, argv, out, err);
+  if (first == "simulate") return run_simulate(argc, argv, out, err);
   err << "kovris: "
       << (first.size() > 1 && first[0] == '-' ? "unknown option '"
                                               : "unknown command '")

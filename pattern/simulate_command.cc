@@ -1,0 +1,534 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// `kovris simulate`: the horn of a template (or of the command line) run
+// through the openEMS field solver, its match, gain and patterns printed
+// beside the program's own closed-form figures.
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "pattern/entries.h"
+
+#ifdef _WIN32
+
+int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
+  err << "kovris simulate: the field-solver check is not part of the Windows "
+         "program; run it on Linux with the openEMS package\n";
+  err.flush();
+  return 1;
+}
+
+#else
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "antenna/horn_gain.h"
+#include "console/console.h"
+#include "pattern/beamwidth.h"
+#include "pattern/design_options.h"
+#include "pattern/dish_feed.h"
+#include "pattern/far_field.h"
+#include "pattern/pattern_plot.h"
+#include "pattern/pattern_report.h"
+#include "pattern/pi.h"
+#include "pattern/solver_model.h"
+#include "pattern/solver_results.h"
+#include "pattern/solver_run.h"
+#include "pattern/template_design.h"
+
+namespace {
+
+const char kMe[] = "kovris simulate";
+
+constexpr const char kSimulateUsage[] =
+    "Usage: kovris simulate [OPTIONS] TEMPLATE\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide H_WG,E_WG\n"
+    "                       --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
+    "                       --cone APERTURE_DIAMETER,AXIAL_LENGTH\n"
+    "\n"
+    "Runs the horn through the openEMS field solver (Debian package openems)\n"
+    "and prints its S11 across the band, its directivity and realized gain, "
+    "its E-\n"
+    "and H-plane patterns to 180 degrees and their beamwidths, each figure "
+    "beside\n"
+    "the program's own closed-form one, in the table form of kovris pattern.\n"
+    "The horn is given as for kovris pattern (TEMPLATE, or --freq, --guide "
+    "and\n"
+    "--horn or --cone, --inches).\n"
+    "Options:\n"
+    "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
+    "wavelength\n"
+    "                      (default normal)\n"
+    "  --threads N         CPUs the solver may use (default: all of this "
+    "machine's)\n"
+    "  --fd F/D            the prime-focus dish the horn feeds: levels at the "
+    "rim\n"
+    "                      and aperture efficiency from the computed pattern\n"
+    "  --keep DIR          keep the model and the solver's files in DIR\n"
+    "  --plot FILE         draw the simulated and the aperture-method "
+    "patterns\n"
+    "                      together (.ps, .pdf or .svg)\n"
+    "  --help              this text\n"
+    "Progress goes to the standard error; Ctrl-C stops the solver. Usage "
+    "errors\n"
+    "give one line on the standard error and status 2, a run that fails one "
+    "line\n"
+    "and status 1.\n";
+
+struct SimulateRequest {
+  std::optional<std::string> template_name;
+  DesignOptions design;
+  std::optional<double> fd;
+  MeshDensity mesh = MeshDensity::normal;
+  std::optional<int> threads;
+  std::optional<std::string> keep, plot;
+  bool help = false;
+};
+
+int usage(std::ostream& err, const std::string& message) {
+  err << kMe << ": " << message << "\n";
+  err.flush();
+  return 2;
+}
+
+int failure(std::ostream& err, const std::string& message) {
+  err << kMe << ": " << message << "\n";
+  err.flush();
+  return 1;
+}
+
+std::optional<std::string> parse_request(int argc, const char* const* argv,
+                                         SimulateRequest& r) {
+  static const char* const kValued[] = {"--freq", "--guide", "--horn", "--cone", "--fd",
+                                        "--mesh", "--threads", "--keep", "--plot"};
+  bool options_end = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
+      if (r.template_name) return "one TEMPLATE only, not also '" + arg + "'";
+      r.template_name = arg;
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    std::string name = arg, value;
+    bool has_value = false;
+    const std::size_t eq = arg.find('=');
+    if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      has_value = true;
+    }
+    if (name == "--help" || name == "--inches") {
+      if (has_value) return name + " takes no value";
+      if (name == "--inches") r.design.inches = true;
+      continue;
+    }
+    bool known = false;
+    for (const char* o : kValued) known |= name == o;
+    if (!known) return "unknown option '" + arg + "'";
+    if (!has_value) {
+      if (i + 1 >= argc) return name + " needs a value";
+      value = argv[++i];
+    }
+    double x = 0;
+    if (name == "--freq" || name == "--fd" || name == "--threads") {
+      if (!parse_number(value, x)) return name + " needs a number, not '" + value + "'";
+      if (name == "--freq") r.design.freq = x;
+      if (name == "--fd") r.fd = x;
+      if (name == "--threads") {
+        if (!(x >= 1 && x <= 4096 && x == std::floor(x)))
+          return "--threads needs a whole number from 1, not '" + value + "'";
+        r.threads = static_cast<int>(x);
+      }
+    } else if (name == "--guide") {
+      r.design.guide = value;
+    } else if (name == "--horn") {
+      r.design.horn = value;
+    } else if (name == "--cone") {
+      r.design.cone = value;
+    } else if (name == "--mesh") {
+      if (value == "coarse") r.mesh = MeshDensity::coarse;
+      else if (value == "normal") r.mesh = MeshDensity::normal;
+      else if (value == "fine") r.mesh = MeshDensity::fine;
+      else return "--mesh is coarse, normal or fine, not '" + value + "'";
+    } else if (name == "--keep") {
+      r.keep = value;
+    } else {
+      r.plot = value;
+    }
+  }
+  return std::nullopt;
+}
+
+/// The working folder: removed when the run ends unless it is kept.
+struct WorkFolder {
+  std::string path;
+  bool keep = false;
+  ~WorkFolder() {
+    if (!keep && !path.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  }
+};
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+/// What the solver's output lines say as it runs.
+struct SolverLog {
+  std::string version;
+  long timestep = 0;
+  double energy_db = 0;
+  bool unused_primitive = false;
+  std::vector<std::string> tail;  ///< its last lines, for a failure's message
+};
+
+/// "[@ 4s] Timestep: 440 || Speed: ... || Energy: ~2.1e-14 (-28.15dB)".
+bool progress_line(const std::string& line, long& step, double& db) {
+  const std::size_t t = line.find("Timestep:");
+  const std::size_t e = line.find("Energy:");
+  if (t == std::string::npos || e == std::string::npos) return false;
+  step = std::strtol(line.c_str() + t + 9, nullptr, 10);
+  const std::size_t open = line.find('(', e);
+  if (open == std::string::npos) return false;
+  std::string n;
+  for (std::size_t i = open + 1; i < line.size() && line[i] != 'd'; ++i)
+    if (line[i] != ' ') n += line[i];
+  db = std::strtod(n.c_str(), nullptr);
+  return true;
+}
+
+std::string seconds_text(double s) {
+  if (s < 90) return fixed_text(s, s < 10 ? 1 : 0) + " s";
+  return fixed_text(s / 60, 1) + " min";
+}
+
+std::string signed_text(double x, int decimals) {
+  const std::string t = fixed_text(x, decimals);
+  return (t[0] == '-' || t.find_first_not_of("0.") == std::string::npos) ? t : "+" + t;
+}
+
+std::string length(double mm) { return format_g(mm, 4) + " mm"; }
+
+std::string beam_pair(const std::optional<double>& e, const std::optional<double>& h) {
+  auto one = [](const std::optional<double>& b) {
+    return b ? fixed_text(*b, 1) + " deg" : std::string("wider than 180 deg");
+  };
+  return "E " + one(e) + ", H " + one(h);
+}
+
+std::string beam_difference(const std::optional<double>& se, const std::optional<double>& sh,
+                            const std::optional<double>& ke, const std::optional<double>& kh) {
+  auto one = [](const std::optional<double>& s, const std::optional<double>& k) {
+    return s && k ? signed_text(*s - *k, 1) + " deg" : std::string("none");
+  };
+  return "E " + one(se, ke) + ", H " + one(sh, kh);
+}
+
+/// The program's own gain of the horn: the pyramidal horn's gain with the
+/// phase-error losses of its E- and H-plane.
+std::optional<double> closed_form_gain(const HornDesign& d) {
+  if (d.kind != HornKind::pyramidal) return std::nullopt;
+  const double lambda = wavelength_mm(d.freq_mhz);
+  const double e_flare = std::atan2((d.aperture_h - d.guide_h) * 0.5, d.axial_length);
+  const double h_flare = std::atan2((d.aperture_e - d.guide_e) * 0.5, d.axial_length);
+  std::ostringstream quiet;  // an excessive phase error is the pattern's to report
+  const double s = phase_error(d.aperture_e, h_flare, lambda);
+  const double t = phase_error(d.aperture_h, e_flare, lambda);
+  return 10 * (std::log10(d.aperture_e * d.aperture_h / (lambda * lambda)) + 1.008) -
+         (Le(s, quiet) + Lh(t, quiet));
+}
+
+}  // namespace
+
+int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  SimulateRequest r;
+  for (int i = 2; i < argc && std::string(argv[i]) != "--"; ++i)
+    if (std::string(argv[i]) == "--help") r.help = true;
+  if (!r.help)
+    if (auto bad = parse_request(argc, argv, r)) return usage(err, *bad);
+  if (r.help) {
+    out << kSimulateUsage;
+    out.flush();
+    return out ? 0 : 1;
+  }
+  if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return usage(err, "--fd must be from 0.05 to 100");
+  std::optional<Form> form;
+  if (r.plot) {
+    form = plot_form_of(*r.plot);
+    if (!form)
+      return usage(err, "--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
+  }
+  HornDesign d;
+  if (r.template_name) {
+    if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches)
+      return usage(err,
+                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone and --inches "
+                   "are for a design without one");
+    std::ifstream in(*r.template_name, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(*r.template_name, ec))
+      return usage(err, "cannot read '" + *r.template_name + "'");
+    std::string why;
+    const auto read = read_template_design(in, why);
+    if (!read) return usage(err, "'" + *r.template_name + "': " + why);
+    d = *read;
+  } else if (auto bad = design_from_options(r.design, d)) {
+    return usage(err, *bad);
+  }
+  const std::string fault = horn_design_fault(d);
+  if (!fault.empty()) return usage(err, "no horn: " + fault);
+  if (d.kind != HornKind::pyramidal)
+    return failure(err, "the field solver's model is made for pyramidal horns so far; a conical "
+                        "horn is not simulated yet");
+
+#ifndef KOVRIS_HAVE_HDF5
+  return failure(err, "this program was built without libhdf5: install the Debian packages "
+                      "openems and libhdf5-dev and build it again");
+#endif
+  if (!on_path("openEMS") || !on_path("nf2ff"))
+    return failure(err, "the openEMS field solver is not installed: install the Debian package "
+                        "openems (and libhdf5-dev to build this program with it)");
+
+  const int threads = r.threads ? *r.threads : usable_cores();
+  const SolverModel model = solver_model(d, r.mesh, threads);
+  const double need = solver_memory_bytes(model.cells);
+  const double free_bytes = available_memory_bytes();
+  if (need > free_bytes)
+    return failure(err, "the model at the " + std::string(mesh_name(r.mesh)) + " mesh has " +
+                            std::to_string(model.cells) + " cells and needs about " +
+                            format_g(need / 1e9, 3) + " GB of memory, more than the " +
+                            format_g(free_bytes / 1e9, 3) + " GB free: it is not run");
+
+  WorkFolder work;
+  if (r.keep) {
+    std::error_code ec;
+    std::filesystem::create_directories(*r.keep, ec);
+    if (!std::filesystem::is_directory(*r.keep, ec))
+      return failure(err, "the folder '" + *r.keep + "' could not be made");
+    work.path = *r.keep;
+    work.keep = true;
+  } else {
+    work.path = make_work_folder();
+    if (work.path.empty()) return failure(err, "no working folder could be made in the temporary folder");
+  }
+  if (!write_file(work.path + "/model.xml", model.openems_xml) ||
+      !write_file(work.path + "/nf2ff_planes.xml", model.planes_xml) ||
+      !write_file(work.path + "/nf2ff_sphere.xml", model.sphere_xml))
+    return failure(err, "the model could not be written to '" + work.path + "'");
+
+  // Speed measured on the packaged solver: about 12 million cell updates a
+  // second for each thread, up to eight.
+  const double speed = 12e6 * std::min(threads, 8);
+  const double estimate = static_cast<double>(model.cells) * model.expected_timesteps / speed;
+  const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
+  err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
+      << " mesh, about " << seconds_text(estimate + 2) << " on " << threads
+      << (threads == 1 ? " thread" : " threads") << "\n";
+  err.flush();
+
+  const auto started = std::chrono::steady_clock::now();
+  SolverLog log;
+  bool progress_shown = false;
+  auto on_line = [&](const std::string& line) {
+    if (log.version.empty()) {
+      const std::size_t v = line.find("openEMS");
+      const std::size_t ver = line.find("version ");
+      if (v != std::string::npos && ver != std::string::npos) {
+        std::string s = line.substr(ver + 8);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        log.version = s;
+      }
+    }
+    if (line.find("Unused primitive") != std::string::npos) log.unused_primitive = true;
+    long step;
+    double db;
+    if (progress_line(line, step, db)) {
+      log.timestep = step;
+      log.energy_db = db;
+      const std::string text = "solver: time step " + std::to_string(step) + ", field energy " +
+                               fixed_text(db, 1) + " dB (stops at -50 dB)";
+      if (terminal) {
+        err << "\r" << text << "\x1b[K";
+      } else {
+        err << kMe << ": " << text << "\n";
+      }
+      err.flush();
+      progress_shown = true;
+    }
+    log.tail.push_back(line);
+    if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
+  };
+  auto end_progress = [&] {
+    if (terminal && progress_shown) {
+      err << "\n";
+      err.flush();
+    }
+    progress_shown = false;
+  };
+  auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
+    end_progress();
+    if (o.interrupted) return failure(err, std::string("stopped: ") + program + " was interrupted");
+    if (!o.started) return failure(err, std::string(program) + " could not be started");
+    if (o.signal != 0)
+      return failure(err, std::string(program) + " was killed (signal " +
+                              std::to_string(o.signal) + ")");
+    if (o.exit_status != 0) {
+      std::string last = log.tail.empty() ? "" : ": " + log.tail.back();
+      return failure(err, std::string(program) + " failed with status " +
+                              std::to_string(o.exit_status) + last);
+    }
+    return std::nullopt;
+  };
+
+  const ChildOutcome solved = run_child(
+      {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
+      work.path, threads, on_line);
+  if (auto s = child_failure("openEMS", solved)) return *s;
+  end_progress();
+  if (log.unused_primitive)
+    return failure(err, "the solver left part of the model unused (a port plane off the mesh "
+                        "lines): no result");
+  for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
+    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line);
+    if (auto s = child_failure("nf2ff", far)) return *s;
+  }
+  const double taken =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  // The results.
+  std::string why;
+  std::ifstream uin(work.path + "/" + model.voltage_file), iin(work.path + "/" + model.current_file);
+  const auto u = read_port_signal(uin, why);
+  if (!u) return failure(err, "the solver wrote no port voltage: " + why);
+  const auto i = read_port_signal(iin, why);
+  if (!i) return failure(err, "the solver wrote no port current: " + why);
+  const auto planes = read_far_field(work.path + "/nf2ff_planes.h5", why);
+  if (!planes) return failure(err, why);
+  const auto sphere = read_far_field(work.path + "/nf2ff_sphere.h5", why);
+  if (!sphere) return failure(err, why);
+  const std::complex<double> s11 = port_s11(*u, *i, model.band.f0, model.port_kc);
+  if (!(std::abs(s11) < 1) || !std::isfinite(std::abs(s11)))
+    return failure(err, "the port's S11 came out as " + format_g(std::abs(s11), 4) +
+                            ", not below 1: the run gave no usable field");
+  const double dir = 10 * std::log10(directivity(*sphere));
+  const double gain = dir + 10 * std::log10(1 - std::norm(s11));
+  std::vector<double> theta;
+  for (double t : planes->theta) theta.push_back(t * 180 / kPi);
+  const std::vector<double> e_db = plane_levels_db(*planes, kPi / 2);
+  const std::vector<double> h_db = plane_levels_db(*planes, 0);
+
+  const FarField field(d);
+  const PatternSummary kovris = summarise(field, r.fd);
+  PatternSummary sim;
+  sim.e3 = sampled_beamwidth_deg(theta, e_db, 3);
+  sim.h3 = sampled_beamwidth_deg(theta, h_db, 3);
+  sim.e10 = sampled_beamwidth_deg(theta, e_db, 10);
+  sim.h10 = sampled_beamwidth_deg(theta, h_db, 10);
+
+  // The report.
+  const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  std::ostringstream o;
+  o << "# full-wave simulation of a pyramidal horn by openEMS "
+    << (log.version.empty() ? "(version not known)" : log.version) << " (FDTD)\n"
+    << "# " << freq << ", waveguide " << length(d.guide_h) << " x " << length(d.guide_e)
+    << ", aperture H " << length(d.aperture_h) << " x E " << length(d.aperture_e)
+    << ", axial length " << length(d.axial_length) << "\n"
+    << "# model: the quarter x >= 0, y >= 0 (symmetry planes x = 0 magnetic, y = 0 electric), "
+       "walls perfect conductors 4 cells thick, TE10 port in the feed waveguide, "
+    << kPmlCells << "-cell absorbing boundary\n"
+    << "# mesh " << mesh_name(r.mesh) << ": " << format_g(model.cell_mm, 4)
+    << " mm inside the horn (" << cells_per_wavelength(r.mesh) << " cells a wavelength), "
+    << model.lines[0].size() << " x " << model.lines[1].size() << " x "
+    << model.lines[2].size() << " lines, " << model.cells << " cells\n"
+    << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
+    << " dB of the field energy (stop at -50 dB), " << seconds_text(taken) << " on " << threads
+    << (threads == 1 ? " thread" : " threads") << "\n"
+    << "# S11 across the band\n"
+    << "# MHz S11_dB\n";
+  for (double f : model.band.s11_freqs)
+    o << "# " << format_g(f / 1e6, 6) << " "
+      << two_decimals(s11_db(port_s11(*u, *i, f, model.port_kc))) << "\n";
+  const std::optional<double> own_gain = closed_form_gain(d);
+  o << "# S11 at " << freq << ": " << fixed_text(s11_db(s11), 1) << " dB\n"
+    << "# directivity: " << two_decimals(dir) << " dBi";
+  if (own_gain)
+    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
+      << signed_text(dir - *own_gain, 2) << " dB)";
+  o << "\n# gain: " << two_decimals(gain) << " dBi";
+  if (own_gain)
+    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
+      << signed_text(gain - *own_gain, 2) << " dB)";
+  o << "\n# the walls are perfect conductors, so the directivity is also the IEEE gain; the "
+       "gain above is the realized gain, directivity x (1 - |S11|^2)\n"
+    << "# far field from the near-to-far-field box at " << freq
+    << "; levels in dB relative to each plane's boresight; KOVRIS's figures from the aperture "
+       "method of kovris pattern\n"
+    << "# angle_deg E_dB H_dB\n";
+  for (std::size_t k = 0; k < theta.size(); ++k)
+    o << two_decimals(theta[k]) << " " << two_decimals(e_db[k]) << " " << two_decimals(h_db[k])
+      << "\n";
+  o << "# -3 dB beamwidth: " << beam_pair(sim.e3, sim.h3) << " (KOVRIS "
+    << beam_pair(kovris.e3, kovris.h3) << "; difference "
+    << beam_difference(sim.e3, sim.h3, kovris.e3, kovris.h3) << ")\n"
+    << "# -10 dB beamwidth: " << beam_pair(sim.e10, sim.h10) << " (KOVRIS "
+    << beam_pair(kovris.e10, kovris.h10) << "; difference "
+    << beam_difference(sim.e10, sim.h10, kovris.e10, kovris.h10) << ")\n";
+  if (r.fd && kovris.dish) {
+    const DishIllumination& k = *kovris.dish;
+    const double rim = rim_angle(*r.fd);
+    const double re = sampled_level_db(theta, e_db, rim * 180 / kPi);
+    const double rh = sampled_level_db(theta, h_db, rim * 180 / kPi);
+    const double eff = aperture_efficiency(
+        [&](double t) {
+          const double deg = t * 180 / kPi;
+          return PlaneAmplitudes{std::pow(10.0, sampled_level_db(theta, e_db, deg) / 20),
+                                 std::pow(10.0, sampled_level_db(theta, h_db, deg) / 20)};
+        },
+        rim, field.aperture_wavelengths());
+    o << "# f/D " << fixed_text(k.f_over_d, 3) << ": rim angle " << fixed_text(k.rim_deg, 1)
+      << " deg from the focus\n"
+      << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
+      << " dB (KOVRIS E " << fixed_text(k.rim_e_db, 2) << " dB, H " << fixed_text(k.rim_h_db, 2)
+      << " dB; difference E " << signed_text(re - k.rim_e_db, 2) << " dB, H "
+      << signed_text(rh - k.rim_h_db, 2) << " dB)\n"
+      << "# edge taper with space attenuation " << fixed_text(k.space_db, 2) << " dB: E "
+      << fixed_text(re + k.space_db, 2) << " dB, H " << fixed_text(rh + k.space_db, 2)
+      << " dB (KOVRIS E " << fixed_text(k.rim_e_db + k.space_db, 2) << " dB, H "
+      << fixed_text(k.rim_h_db + k.space_db, 2) << " dB)\n"
+      << "# aperture efficiency: " << fixed_text(eff, 2) << " (KOVRIS "
+      << fixed_text(k.efficiency, 2) << ", difference " << signed_text(eff - k.efficiency, 2)
+      << ")\n";
+  }
+  out << o.str();
+  out.flush();
+  if (!out) return failure(err, "the table could not be written to the standard output");
+  if (r.plot) {
+    SampledPattern simulated{theta, e_db, h_db};
+    const std::string plot_error = write_plot_file(
+        *r.plot, *form, pattern_plot(d, field, kovris, 180, &simulated));
+    if (!plot_error.empty()) return failure(err, plot_error);
+  }
+  return 0;
+}
+
+#endif  // _WIN32
