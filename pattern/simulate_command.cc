@@ -301,13 +301,6 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     return failure(err, "the field solver's model is made for pyramidal horns so far; a conical "
                         "horn is not simulated yet");
 
-#ifndef KOVRIS_HAVE_HDF5
-  return failure(err, "this program was built without libhdf5: install the Debian packages "
-                      "openems and libhdf5-dev and build it again");
-#endif
-  if (!on_path("openEMS") || !on_path("nf2ff"))
-    return failure(err, "the openEMS field solver is not installed: install the Debian package "
-                        "openems (and libhdf5-dev to build this program with it)");
 
   const int threads = r.threads ? *r.threads : usable_cores();
   const SolverModel model = solver_model(d, r.mesh, threads);
@@ -318,6 +311,13 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                             std::to_string(model.cells) + " cells and needs about " +
                             format_g(need / 1e9, 3) + " GB of memory, more than the " +
                             format_g(free_bytes / 1e9, 3) + " GB free: it is not run");
+#ifndef KOVRIS_HAVE_HDF5
+  return failure(err, "this program was built without libhdf5: install the Debian packages "
+                      "openems and libhdf5-dev and build it again");
+#endif
+  if (!on_path("openEMS") || !on_path("nf2ff"))
+    return failure(err, "the openEMS field solver is not installed: install the Debian package "
+                        "openems (and libhdf5-dev to build this program with it)");
 
   WorkFolder work;
   if (r.keep) {
