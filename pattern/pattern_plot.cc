@@ -283,7 +283,8 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
         10);
   if (s.dish)
     label(page, kLeft, kBottom - 26,
-          "f/D " + fixed_text(s.dish->f_over_d, 2) + ": edge taper E " +
+          std::string(simulated ? "aperture method, " : "") + "f/D " +
+              fixed_text(s.dish->f_over_d, 2) + ": edge taper E " +
               fixed_text(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
               fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +

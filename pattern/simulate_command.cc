@@ -297,9 +297,6 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return usage(err, "no horn: " + fault);
-  if (d.kind != HornKind::pyramidal)
-    return failure(err, "the field solver's model is made for pyramidal horns so far; a conical "
-                        "horn is not simulated yet");
 
 
   const int threads = r.threads ? *r.threads : usable_cores();
@@ -448,13 +445,21 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   // The report.
   const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
   std::ostringstream o;
-  o << "# full-wave simulation of a pyramidal horn by openEMS "
-    << (log.version.empty() ? "(version not known)" : log.version) << " (FDTD)\n"
-    << "# " << freq << ", waveguide " << length(d.guide_h) << " x " << length(d.guide_e)
-    << ", aperture H " << length(d.aperture_h) << " x E " << length(d.aperture_e)
-    << ", axial length " << length(d.axial_length) << "\n"
-    << "# model: the quarter x >= 0, y >= 0 (symmetry planes x = 0 magnetic, y = 0 electric), "
-       "walls perfect conductors 4 cells thick, TE10 port in the feed waveguide, "
+  const bool cone = d.kind == HornKind::conical;
+  o << "# full-wave simulation of a " << (cone ? "conical" : "pyramidal") << " horn by openEMS "
+    << (log.version.empty() ? "(version not known)" : log.version) << " (FDTD)\n";
+  if (cone)
+    o << "# " << freq << ", circular waveguide " << length(d.guide_h) << ", aperture diameter "
+      << length(d.aperture_h) << ", axial length " << length(d.axial_length) << "\n";
+  else
+    o << "# " << freq << ", waveguide " << length(d.guide_h) << " x " << length(d.guide_e)
+      << ", aperture H " << length(d.aperture_h) << " x E " << length(d.aperture_e)
+      << ", axial length " << length(d.axial_length) << "\n";
+  o << "# model: the quarter x >= 0, y >= 0 (symmetry planes x = 0 magnetic, y = 0 electric), "
+       "walls perfect conductors 4 cells thick"
+    << (cone ? " (the cone as " + std::to_string(kConeSides) + " flat facets of the circle's area)"
+             : std::string())
+    << ", " << (cone ? "TE11" : "TE10") << " port in the feed waveguide, "
     << kPmlCells << "-cell absorbing boundary\n"
     << "# mesh " << mesh_name(r.mesh) << ": " << format_g(model.cell_mm, 4)
     << " mm inside the horn (" << cells_per_wavelength(r.mesh) << " cells a wavelength), "
