@@ -45,6 +45,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "pattern/solver_results.h"
 #include "pattern/solver_run.h"
 #include "pattern/template_design.h"
+#include "pattern/w2imu_geometry.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ constexpr const char kSimulateUsage[] =
     "                       --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH\n"
     "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
     "                       --cone APERTURE_DIAMETER,AXIAL_LENGTH\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
+    "                       --w2imu APERTURE_DIAMETER\n"
     "\n"
     "Runs the horn through the openEMS field solver (Debian package openems)\n"
     "and prints its S11 across the band, its directivity and realized gain, "
@@ -65,7 +68,11 @@ constexpr const char kSimulateUsage[] =
     "the program's own closed-form one, in the table form of kovris pattern.\n"
     "The horn is given as for kovris pattern (TEMPLATE, or --freq, --guide "
     "and\n"
-    "--horn or --cone, --inches).\n"
+    "--horn or --cone, --inches); a W2IMU dual-mode feedhorn by the flare "
+    "template\n"
+    "of entry W or by --w2imu, its step, flare and phasing section rebuilt "
+    "from the\n"
+    "two diameters as entry W designs them.\n"
     "Options:\n"
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
@@ -92,7 +99,7 @@ struct SimulateRequest {
   std::optional<double> fd;
   MeshDensity mesh = MeshDensity::normal;
   std::optional<int> threads;
-  std::optional<std::string> keep, plot;
+  std::optional<std::string> keep, plot, w2imu;
   bool help = false;
 };
 
@@ -111,7 +118,7 @@ int failure(std::ostream& err, const std::string& message) {
 std::optional<std::string> parse_request(int argc, const char* const* argv,
                                          SimulateRequest& r) {
   static const char* const kValued[] = {"--freq", "--guide", "--horn", "--cone", "--fd",
-                                        "--mesh", "--threads", "--keep", "--plot"};
+                                        "--mesh", "--threads", "--keep", "--plot", "--w2imu"};
   bool options_end = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -165,6 +172,8 @@ std::optional<std::string> parse_request(int argc, const char* const* argv,
       else if (value == "normal") r.mesh = MeshDensity::normal;
       else if (value == "fine") r.mesh = MeshDensity::fine;
       else return "--mesh is coarse, normal or fine, not '" + value + "'";
+    } else if (name == "--w2imu") {
+      r.w2imu = value;
     } else if (name == "--keep") {
       r.keep = value;
     } else {
@@ -279,28 +288,66 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
       return usage(err, "--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
   }
   HornDesign d;
+  std::optional<W2imuGeometry> w2imu;
   if (r.template_name) {
-    if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches)
+    if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches ||
+        r.w2imu)
       return usage(err,
-                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone and --inches "
-                   "are for a design without one");
+                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --w2imu and "
+                   "--inches are for a design without one");
     std::ifstream in(*r.template_name, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(*r.template_name, ec))
       return usage(err, "cannot read '" + *r.template_name + "'");
-    std::string why;
+    std::string why, w2imu_why;
     const auto read = read_template_design(in, why);
-    if (!read) return usage(err, "'" + *r.template_name + "': " + why);
-    d = *read;
+    if (read) {
+      d = *read;
+    } else {
+      std::ifstream again(*r.template_name, std::ios::binary);
+      const auto feed = read_w2imu_template(again, w2imu_why);
+      if (!feed) return usage(err, "'" + *r.template_name + "': " + why);
+      d.kind = HornKind::conical;
+      d.freq_mhz = feed->freq_mhz;
+      d.guide_h = feed->guide;
+      d.aperture_h = feed->aperture;
+      w2imu = W2imuGeometry{};
+    }
+  } else if (r.w2imu) {
+    if (r.design.horn || r.design.cone)
+      return usage(err, "--w2imu names a horn of its own; give it without --horn or --cone");
+    if (!r.design.freq || !r.design.guide)
+      return usage(err, "--freq and --guide are needed with --w2imu");
+    const double unit = r.design.inches ? 25.4 : 1.0;
+    std::vector<double> v;
+    if (auto bad = parse_list("--guide", *r.design.guide, 1, v, "the input waveguide's diameter"))
+      return usage(err, *bad);
+    d.guide_h = v[0] * unit;
+    if (auto bad = parse_list("--w2imu", *r.w2imu, 1, v, "the aperture diameter"))
+      return usage(err, *bad);
+    d.aperture_h = v[0] * unit;
+    d.kind = HornKind::conical;
+    d.freq_mhz = *r.design.freq;
+    w2imu = W2imuGeometry{};
   } else if (auto bad = design_from_options(r.design, d)) {
     return usage(err, *bad);
+  }
+  if (w2imu) {
+    std::string why;
+    const auto g = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why);
+    if (!g) return usage(err, "no W2IMU feedhorn: " + why);
+    w2imu = g;
+    d.axial_length = g->flare_length + g->phasing_length;
+    if (r.plot)
+      return usage(err, "--plot draws the aperture method's pattern beside the solver's, and "
+                        "the program has none for the W2IMU feedhorn");
   }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return usage(err, "no horn: " + fault);
 
-
   const int threads = r.threads ? *r.threads : usable_cores();
-  const SolverModel model = solver_model(d, r.mesh, threads);
+  const SolverModel model =
+      solver_model(d, r.mesh, threads, w2imu ? w2imu->flare_length : 0);
   const double need = solver_memory_bytes(model.cells);
   const double free_bytes = available_memory_bytes();
   if (need > free_bytes)
@@ -434,8 +481,14 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const std::vector<double> e_db = plane_levels_db(*planes, kPi / 2);
   const std::vector<double> h_db = plane_levels_db(*planes, 0);
 
-  const FarField field(d);
-  const PatternSummary kovris = summarise(field, r.fd);
+  // The program's own figures: the aperture method's, which has no pattern
+  // for the dual-mode feed.
+  std::optional<FarField> field;
+  PatternSummary kovris;
+  if (!w2imu) {
+    field.emplace(d);
+    kovris = summarise(*field, r.fd);
+  }
   PatternSummary sim;
   sim.e3 = sampled_beamwidth_deg(theta, e_db, 3);
   sim.h3 = sampled_beamwidth_deg(theta, h_db, 3);
@@ -448,7 +501,13 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const bool cone = d.kind == HornKind::conical;
   o << "# full-wave simulation of a " << (cone ? "conical" : "pyramidal") << " horn by openEMS "
     << (log.version.empty() ? "(version not known)" : log.version) << " (FDTD)\n";
-  if (cone)
+  if (w2imu)
+    o << "# W2IMU dual-mode feedhorn: " << freq << ", input waveguide " << length(d.guide_h)
+      << ", aperture diameter " << length(d.aperture_h) << "; flare half-angle "
+      << fixed_text(w2imu->flare_half_angle * 180 / kPi, 1) << " deg over "
+      << length(w2imu->flare_length) << ", phasing section " << length(w2imu->phasing_length)
+      << "\n";
+  else if (cone)
     o << "# " << freq << ", circular waveguide " << length(d.guide_h) << ", aperture diameter "
       << length(d.aperture_h) << ", axial length " << length(d.axial_length) << "\n";
   else
@@ -473,7 +532,8 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   for (double f : model.band.s11_freqs)
     o << "# " << format_g(f / 1e6, 6) << " "
       << two_decimals(s11_db(port_s11(*u, *i, f, model.port_kc))) << "\n";
-  const std::optional<double> own_gain = closed_form_gain(d);
+  std::optional<double> own_gain;
+  if (!w2imu) own_gain = closed_form_gain(d);
   o << "# S11 at " << freq << ": " << fixed_text(s11_db(s11), 1) << " dB\n"
     << "# directivity: " << two_decimals(dir) << " dBi";
   if (own_gain)
@@ -492,14 +552,16 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   for (std::size_t k = 0; k < theta.size(); ++k)
     o << two_decimals(theta[k]) << " " << two_decimals(e_db[k]) << " " << two_decimals(h_db[k])
       << "\n";
-  o << "# -3 dB beamwidth: " << beam_pair(sim.e3, sim.h3) << " (KOVRIS "
-    << beam_pair(kovris.e3, kovris.h3) << "; difference "
-    << beam_difference(sim.e3, sim.h3, kovris.e3, kovris.h3) << ")\n"
-    << "# -10 dB beamwidth: " << beam_pair(sim.e10, sim.h10) << " (KOVRIS "
-    << beam_pair(kovris.e10, kovris.h10) << "; difference "
-    << beam_difference(sim.e10, sim.h10, kovris.e10, kovris.h10) << ")\n";
-  if (r.fd && kovris.dish) {
-    const DishIllumination& k = *kovris.dish;
+  o << "# -3 dB beamwidth: " << beam_pair(sim.e3, sim.h3);
+  if (field)
+    o << " (KOVRIS " << beam_pair(kovris.e3, kovris.h3) << "; difference "
+      << beam_difference(sim.e3, sim.h3, kovris.e3, kovris.h3) << ")";
+  o << "\n# -10 dB beamwidth: " << beam_pair(sim.e10, sim.h10);
+  if (field)
+    o << " (KOVRIS " << beam_pair(kovris.e10, kovris.h10) << "; difference "
+      << beam_difference(sim.e10, sim.h10, kovris.e10, kovris.h10) << ")";
+  o << "\n";
+  if (r.fd) {
     const double rim = rim_angle(*r.fd);
     const double re = sampled_level_db(theta, e_db, rim * 180 / kPi);
     const double rh = sampled_level_db(theta, h_db, rim * 180 / kPi);
@@ -509,10 +571,19 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
           return PlaneAmplitudes{std::pow(10.0, sampled_level_db(theta, e_db, deg) / 20),
                                  std::pow(10.0, sampled_level_db(theta, h_db, deg) / 20)};
         },
-        rim, field.aperture_wavelengths());
-    o << "# f/D " << fixed_text(k.f_over_d, 3) << ": rim angle " << fixed_text(k.rim_deg, 1)
-      << " deg from the focus\n"
-      << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
+        rim, d.aperture_h / wavelength_mm(d.freq_mhz));
+    o << "# f/D " << fixed_text(*r.fd, 3) << ": rim angle " << fixed_text(rim * 180 / kPi, 1)
+      << " deg from the focus\n";
+    const double space = space_attenuation_db(rim);
+    if (!kovris.dish) {
+      o << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
+        << " dB\n"
+        << "# edge taper with space attenuation " << fixed_text(space, 2) << " dB: E "
+        << fixed_text(re + space, 2) << " dB, H " << fixed_text(rh + space, 2) << " dB\n"
+        << "# aperture efficiency: " << fixed_text(eff, 2) << "\n";
+    } else {
+    const DishIllumination& k = *kovris.dish;
+    o << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
       << " dB (KOVRIS E " << fixed_text(k.rim_e_db, 2) << " dB, H " << fixed_text(k.rim_h_db, 2)
       << " dB; difference E " << signed_text(re - k.rim_e_db, 2) << " dB, H "
       << signed_text(rh - k.rim_h_db, 2) << " dB)\n"
@@ -523,6 +594,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
       << "# aperture efficiency: " << fixed_text(eff, 2) << " (KOVRIS "
       << fixed_text(k.efficiency, 2) << ", difference " << signed_text(eff - k.efficiency, 2)
       << ")\n";
+    }
   }
   out << o.str();
   out.flush();
@@ -530,7 +602,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   if (r.plot) {
     SampledPattern simulated{theta, e_db, h_db};
     const std::string plot_error = write_plot_file(
-        *r.plot, *form, pattern_plot(d, field, kovris, 180, &simulated));
+        *r.plot, *form, pattern_plot(d, *field, kovris, 180, &simulated));
     if (!plot_error.empty()) return failure(err, plot_error);
   }
   return 0;

@@ -184,7 +184,8 @@ std::vector<double> fill_lines(std::vector<double> fixed, double step) {
   return out;
 }
 
-SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads) {
+SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
+                         double flare_length) {
   SolverModel model;
   const bool cone = d.kind == HornKind::conical;
   const double lambda = wavelength_mm(d.freq_mhz);
@@ -192,6 +193,7 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads) {
   model.cell_mm = h;
   const double wall = 4 * h;
   const double L = d.axial_length;
+  const double flare = cone && flare_length > 0 && flare_length < L ? flare_length : L;
   // Half-widths of the guide and the aperture in x and y.
   const double gx = d.guide_h / 2, gy = cone ? d.guide_h / 2 : d.guide_e / 2;
   const double ax = d.aperture_h / 2, ay = cone ? d.aperture_h / 2 : d.aperture_e / 2;
@@ -234,7 +236,7 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads) {
   }
   model.lines[0] = fill_lines(fx, h);
   model.lines[1] = fill_lines(fy, h);
-  model.lines[2] = fill_lines({z_min, z_exc, z_meas, 0, L, box_z_hi, z_max}, h);
+  model.lines[2] = fill_lines({z_min, z_exc, z_meas, 0, flare, L, box_z_hi, z_max}, h);
   // The port planes exactly on their lines.
   const double exc = on_line(model.lines[2], z_exc);
   const double meas = on_line(model.lines[2], z_meas);
@@ -269,7 +271,10 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads) {
     write_polyhedron(x, tube(polygon(gx, z_min), polygon(gx + wall, z_min),
                              polygon(gx, 0), polygon(gx + wall, 0)), 10);
     write_polyhedron(x, tube(polygon(gx, 0), polygon(gx + wall, 0),
-                             polygon(ax, L), polygon(ax + wall, L)), 10);
+                             polygon(ax, flare), polygon(ax + wall, flare)), 10);
+    if (flare < L)
+      write_polyhedron(x, tube(polygon(ax, flare), polygon(ax + wall, flare),
+                               polygon(ax, L), polygon(ax + wall, L)), 10);
   } else {
     write_polyhedron(x, tube(rectangle(gx, gy, z_min), rectangle(gx + wall, gy + wall, z_min),
                              rectangle(gx, gy, 0), rectangle(gx + wall, gy + wall, 0)), 10);

@@ -77,8 +77,12 @@ struct SolverModel {
 };
 
 /// The model of `d` (a horn with an empty `horn_design_fault`) at mesh `m`,
-/// the far-field tool told to use `threads` threads.
-SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads);
+/// the far-field tool told to use `threads` threads. A conical horn with a
+/// `flare_length` above 0 and below its axial length is a dual-mode feed:
+/// the cone ends there and a cylinder of the aperture's diameter (its
+/// phasing section) runs on to the aperture.
+SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
+                         double flare_length = 0);
 
 /// Memory the solver needs for `cells`, bytes: about 110 bytes a cell
 /// (fields, update coefficients and the absorber's own, in single
