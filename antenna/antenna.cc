@@ -30,10 +30,22 @@ Antenna::Antenna()
       fod(0.0),
       bad(0) {}
 
+const Range& frequency_range() {
+  static const Range range = Range::between(kMinFreqMHz, kMaxFreqMHz);
+  return range;
+}
+
 void Antenna::get_freq(Console& con) {
-  freq = con.number("\nFrequency in MHz: ",
-                    Range::between(kMinFreqMHz, kMaxFreqMHz));
+  set_freq(con.number("\nFrequency in MHz: ", frequency_range()));
+}
+
+void Antenna::set_freq(double mhz) {
+  freq = mhz;
   wavelength = c / (freq * 1000.0);
+}
+
+bool Antenna::waveguide_suits() const {
+  return !(0.98 * H_wg > wavelength) && !(2.0 * H_wg < wavelength);
 }
 
 void Antenna::get_wg(Console& con) {
@@ -59,10 +71,10 @@ void Antenna::get_wg(Console& con) {
             units + ": ",
         Range::between(kMinHornDimension, kMaxHornDimension),
         Overflow::kLength);
-    if (!(0.98 * H_wg > wavelength) && !(2.0 * H_wg < wavelength)) {
+    if (waveguide_suits()) {
       bad = 0;
     } else {
-      con.out << " ERROR - frequency out of waveguide range \n";
+      con.out << kGuideOutOfRange;
       ++bad;
       if (bad > 3) return;
     }

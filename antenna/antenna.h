@@ -8,6 +8,7 @@
 #include <iosfwd>
 
 class Console;
+struct Range;
 
 /// Speed of light, m/s. This value, not 299792458: every wavelength the
 /// program prints was computed with it.
@@ -22,6 +23,13 @@ constexpr int max_pts = 23;
 /// Lowest and highest frequency the program accepts, MHz.
 constexpr double kMinFreqMHz = 0.001;
 constexpr double kMaxFreqMHz = 10000000.0;
+
+/// The frequencies get_freq accepts.
+const Range& frequency_range();
+
+/// The line get_wg prints for a waveguide that does not suit the frequency.
+constexpr const char kGuideOutOfRange[] =
+    " ERROR - frequency out of waveguide range \n";
 
 /// Smallest and largest horn dimension `horn_dimensions` accepts, in the
 /// unit typed. Zero and negative lengths have no horn; the limits keep the
@@ -65,10 +73,19 @@ class Antenna {
   /// kMinFreqMHz..kMaxFreqMHz are refused at the prompt.
   void get_freq(Console& con);
 
+  /// What get_freq sets for an answer `mhz` it accepted: `freq` and
+  /// `wavelength`. The range get_freq accepts is kFrequencyRange.
+  void set_freq(double mhz);
+
   /// Asks the waveguide's inside dimensions (in the user's unit) until the
   /// broad one lies between half a wavelength and 1/0.98 of a wavelength,
   /// ends included. Leaves `bad` 0 (accepted) or 4 (three pairs rejected).
   void get_wg(Console& con);
+
+  /// The test get_wg makes of each pair: the broad side `H_wg` lies between
+  /// half a wavelength and 1/0.98 of a wavelength, ends included. When it
+  /// does not, get_wg says kGuideOutOfRange and asks again.
+  bool waveguide_suits() const;
 
   /// Sets `bad` to 4, with a message, when the waveguide is wider than the
   /// horn's H-plane aperture; otherwise changes nothing.

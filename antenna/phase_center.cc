@@ -97,7 +97,16 @@ double Phase_center(char plane, float aperture, float guide, float wavelength,
   if (!std::isfinite(PC) || !std::isfinite(dmin) || !std::isfinite(dmax))
     return kNaN;
   if (std::fabs(dmax) - std::fabs(dmin) != std::fabs(dmax - dmin)) {
-    err << " \n\nERROR: BUG in " << plane << "_Phase_Center function\n\n";
+    // The bounds came out in the wrong order: the rule has no answer for
+    // this plane. Say what holds instead.
+    if (aperture == guide)
+      err << " \n\nNo flare in the " << plane
+          << "-plane: the phase front at the mouth is flat.\n\n";
+    else
+      err << " \n\nThe " << plane
+          << "-plane flare is outside the range of this phase-centre rule,\n"
+             "which cannot place its phase centre; kovris pattern gives it "
+             "from the\naperture field.\n\n";
   } else if (std::fabs(dmax - dmin) > PC / 16 && Ap_lambda > 1) {
     err << " \n\nEXCESSIVE ERROR in " << plane << "_Phase_Center function \n\n";
   }

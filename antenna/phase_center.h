@@ -64,10 +64,14 @@ double H_Phase_Center(double a, double v, double l, double& lv, double& hv);
 /// wavelength and the axial length, all in mm. The lengths are taken in
 /// single precision and the first two formulas are evaluated on them as
 /// such: aperture / wavelength and the slant length
-/// sqrt(((aperture - guide) / 2)^2 + Horn_length^2) / wavelength. The two
-/// warnings, " \n\nERROR: BUG in X_Phase_Center function\n\n" (bound values
-/// in the wrong order) and " \n\nEXCESSIVE ERROR in X_Phase_Center function
-/// \n\n" (spread over PC / 16 with an aperture over one wavelength), go to
-/// `err`. NaN when the phase centre cannot be computed (see above).
+/// sqrt(((aperture - guide) / 2)^2 + Horn_length^2) / wavelength. Bound
+/// values in the wrong order mean the rule has no answer for the plane, and
+/// `err` is told in words what holds: with the aperture equal to the guide,
+/// " \n\nNo flare in the X-plane: the phase front at the mouth is
+/// flat.\n\n"; otherwise that the flare is outside the rule's range, which
+/// cannot place its phase centre, and that `kovris pattern` gives it from the
+/// aperture field. A spread over PC / 16 with an aperture over one
+/// wavelength gives " \n\nEXCESSIVE ERROR in X_Phase_Center function
+/// \n\n". NaN when the phase centre cannot be computed (see above).
 double Phase_center(char plane, float aperture, float guide, float wavelength,
                     float Horn_length, std::ostream& err);

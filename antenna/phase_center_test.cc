@@ -14,7 +14,13 @@ namespace {
 
 const float kWl10GHz = static_cast<float>(299792456.0 / 1e7);  // mm
 
-const char kBugH[] = " \n\nERROR: BUG in H_Phase_Center function\n\n";
+/// Bounds in the wrong order: the rule has no answer, and says what holds.
+const char kOutOfRangeH[] =
+    " \n\nThe H-plane flare is outside the range of this phase-centre rule,\n"
+    "which cannot place its phase centre; kovris pattern gives it from the\n"
+    "aperture field.\n\n";
+const char kNoFlareE[] =
+    " \n\nNo flare in the E-plane: the phase front at the mouth is flat.\n\n";
 const char kExcessiveE[] = " \n\nEXCESSIVE ERROR in E_Phase_Center function \n\n";
 
 /// Runs one plane as Phase_center does and returns the bound values too.
@@ -44,10 +50,28 @@ TEST(PhaseCenter, HPlaneBoundsInReverseOrderGiveTheConsistencyMessage) {
   std::ostringstream err;
   const double pc = Phase_center('H', 60, 22.86f, kWl10GHz, 100, err);
   EXPECT_NEAR(pc, 0.25, 0.005);
-  EXPECT_EQ(err.str(), kBugH);
+  EXPECT_EQ(err.str(), kOutOfRangeH);
   const Bounds b = bounds('H', 60, 22.86, 100);
   EXPECT_NEAR(b.dmin, 0.27, 0.005);
   EXPECT_NEAR(b.dmax, 0.23, 0.005);
+}
+
+TEST(PhaseCenter, WhereTheRuleHasNoAnswerItSaysWhatHoldsNotThatItIsABug) {
+  // Entry E on an H-plane sectoral horn (E-plane aperture the guide's 10.16
+  // mm, 100 mm long): no flare in the E-plane; and entry F's first estimate
+  // for f/D 0.5 at 10 GHz on WR-90 (H aperture 25.69 mm, 2.427 mm long): a
+  // flare beyond the rule. Each plane's bounds come out in the wrong order.
+  struct Case { char plane; float aperture, guide, length; const char* words; };
+  const Case cases[] = {{'E', 10.16f, 10.16f, 100, kNoFlareE},
+                        {'H', 25.6922f, 22.86f, 2.42721f, kOutOfRangeH}};
+  for (const Case& c : cases) {
+    const Bounds b = bounds(c.plane, c.aperture, c.guide, c.length);
+    EXPECT_NE(std::fabs(b.dmax) - std::fabs(b.dmin), std::fabs(b.dmax - b.dmin));
+    std::ostringstream err;
+    Phase_center(c.plane, c.aperture, c.guide, kWl10GHz, c.length, err);
+    EXPECT_EQ(err.str(), c.words) << c.plane;
+    EXPECT_EQ(err.str().find("BUG"), std::string::npos);
+  }
 }
 
 TEST(PhaseCenter, WideSpreadOnAnApertureOverAWavelengthGivesTheAccuracyMessage) {

@@ -128,13 +128,17 @@ std::string cone_warning(const FlatPattern& p) {
   return off_sheet_warning(sector_extent(drawn_sector(p)), kScalingAdvice);
 }
 
-void Conical_horn::PS_template(Console& con) {
-  if (straight_tube()) {
+namespace {
+
+/// The refusals said before the naming dialogue (after the rest of the
+/// "Yes" line); otherwise true, with the pattern in `p`.
+bool drawable_cone(const Conical_horn& horn, Console& con, FlatPattern& p) {
+  if (horn.straight_tube()) {
     con.discard_line();
     con.refuse(
         "A straight tube (aperture as wide as the waveguide) has no "
         "cone to unroll: no template is written.");
-    return;
+    return false;
   }
   // A W2IMU flare from a tiny aperture typed last can turn half a turn or
   // more: with no positive sine there is no sector to draw. The angle is
@@ -142,42 +146,43 @@ void Conical_horn::PS_template(Console& con) {
   // angle of astronomical size is the same on every system rather than
   // whatever a maths library makes of it.
   constexpr double kTurn = 6.283185307179586;  // radians
-  if (std::isfinite(flare_angle) &&
-      !(std::sin(std::fmod(flare_angle, kTurn)) > 0.0)) {
+  if (std::isfinite(horn.flare_angle) &&
+      !(std::sin(std::fmod(horn.flare_angle, kTurn)) > 0.0)) {
     con.discard_line();
-    con.refuse("A flare half-angle of " + format_g(flare_angle * crad, 3) +
+    con.refuse("A flare half-angle of " +
+               format_g(horn.flare_angle * crad, 3) +
                " degrees makes no cone: no template is written.");
-    return;
+    return false;
   }
   // Questions that gave up can leave a negative waveguide, or one wider
   // than the aperture: the sector would have a negative inner radius, or
   // its inner edge outside its outer one.
-  if (circ_wg_diam < 0.0) {
+  if (horn.circ_wg_diam < 0.0) {
     con.discard_line();
     con.refuse("A waveguide diameter of " +
-               length_text(circ_wg_diam, UnitWord::kName) +
+               length_text(horn.circ_wg_diam, UnitWord::kName) +
                " makes no cone: no template is written.");
-    return;
+    return false;
   }
-  if (circ_wg_diam > con_aperture_dia) {
+  if (horn.circ_wg_diam > horn.con_aperture_dia) {
     con.discard_line();
-    con.refuse("A waveguide of " + length_text(circ_wg_diam, UnitWord::kName) +
+    con.refuse("A waveguide of " +
+               length_text(horn.circ_wg_diam, UnitWord::kName) +
                " is wider than the aperture of " +
-               length_text(con_aperture_dia, UnitWord::kName) +
+               length_text(horn.con_aperture_dia, UnitWord::kName) +
                ": the cone narrows instead of flaring; no template is "
                "written.");
-    return;
+    return false;
   }
-  const FlatPattern p =
-      flat_pattern(circ_wg_diam, con_aperture_dia, flare_angle);
+  p = flat_pattern(horn.circ_wg_diam, horn.con_aperture_dia,
+                   horn.flare_angle);
   if (!drawable(p)) {
     con.discard_line();
     con.refuse(
         "The flat pattern of this cone is too large to compute: no "
         "template is written.");
-    return;
+    return false;
   }
-
   if (p.outer_radius > kMaxOuterRadiusMM) {
     con.discard_line();
     con.refuse("No template: the flat pattern's outer radius of " +
@@ -185,21 +190,46 @@ void Conical_horn::PS_template(Console& con) {
                " is more than PostScript interpreters can draw (at most " +
                length_text(kMaxOuterRadiusMM, UnitWord::kName) +
                "); no file is written.");
-    return;
+    return false;
   }
+  return true;
+}
 
+/// The pattern's three dimensions on the console.
+void write_pattern_dimensions(std::ostream& os, const FlatPattern& p) {
+  os << "\n\nDimensions for conical horn template:\n\n";
+  os << "Inner radius = " << std::setprecision(3)
+     << in_user_unit(p.inner_radius) << " \n";
+  os << "Outer radius = " << std::setprecision(3)
+     << in_user_unit(p.outer_radius) << " \n";
+  os << "Rotation angle = " << std::setprecision(3) << p.rotation_angle_deg
+     << " "
+     << "degrees \n";
+}
+
+}  // namespace
+
+void Conical_horn::PS_template(Console& con) {
+  FlatPattern p;
+  if (!drawable_cone(*this, con, p)) return;
   std::string descriptor;
   TemplateFile file;
   const bool opened = file.open(con, kConicalTemplate, descriptor);
-
-  con.out << "\n\nDimensions for conical horn template:\n\n";
-  con.out << "Inner radius = " << std::setprecision(3)
-          << in_user_unit(p.inner_radius) << " \n";
-  con.out << "Outer radius = " << std::setprecision(3)
-          << in_user_unit(p.outer_radius) << " \n";
-  con.out << "Rotation angle = " << std::setprecision(3) << p.rotation_angle_deg
-          << " "
-          << "degrees \n";
+  write_pattern_dimensions(con.out, p);
   if (!opened) return;
   file.finish(con, cone_drawing(*this, p, descriptor), cone_warning(p));
+}
+
+TemplateOutcome Conical_horn::PS_template_named(Console& con,
+                                                const std::string& name,
+                                                const std::string& descriptor) {
+  FlatPattern p;
+  if (!drawable_cone(*this, con, p)) return TemplateOutcome::kRefused;
+  TemplateFile file;
+  const bool opened = file.open_named(con, name);
+  write_pattern_dimensions(con.out, p);
+  if (!opened) return TemplateOutcome::kNotWritten;
+  return file.finish(con, cone_drawing(*this, p, descriptor), cone_warning(p))
+             ? TemplateOutcome::kWritten
+             : TemplateOutcome::kNotWritten;
 }

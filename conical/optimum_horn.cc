@@ -25,13 +25,50 @@ std::string least_gain_text() {
 
 }  // namespace
 
+bool Conical_horn::wider_than_optimum_aperture(double gain) const {
+  // Only a gain with a flare angle has an aperture to compare with.
+  const OptimumDesign d = optimum_design(gain, wavelength, 0.0);
+  return has_flare_angle(d) && circ_wg_diam > d.aperture_dia;
+}
+
+bool Conical_horn::optimum_gain_answered(Console& con, double gain) const {
+  if (!optimum_gain_in_range(gain)) return true;
+  if (has_flare_angle(optimum_design(gain, wavelength, 0.0))) return true;
+  con.refuse("A gain of " + format_g(gain) +
+             " dBi needs an aperture under 1.5 wavelengths, which has no "
+             "flare angle: enter a gain from " +
+             least_gain_text() + " to 25 dBi.");
+  return false;
+}
+
+Conical_horn::DiameterVerdict Conical_horn::check_optimum_waveguide(
+    Console& con, double gain) const {
+  if (circ_wg_diam * kTE11Cutoff < wavelength) {
+    con.out << " ERROR - frequency below waveguide cutoff \n";
+    return DiameterVerdict::kError;
+  }
+  if (wider_than_optimum_aperture(gain)) {
+    // The horn's small end cannot be wider than its mouth: an error that
+    // counts like the cutoff, so the waveguide is asked again.
+    con.refuse(" ERROR - waveguide wider than the aperture of " +
+               length_text(optimum_design(gain, wavelength, 0.0).aperture_dia,
+                           UnitWord::kName) +
+               " ");
+    return DiameterVerdict::kError;
+  }
+  if (circ_wg_diam * kTM01Cutoff > wavelength) {
+    con.out << " WARNING - waveguide can propagate additional modes \n";
+    return DiameterVerdict::kWarning;
+  }
+  return DiameterVerdict::kFits;
+}
+
+bool optimum_gain_in_range(double gain) {
+  return !(gain < kOptimumMinGain || gain > kOptimumMaxGain);
+}
+
 bool Conical_horn::optimum_horn(Console& con) {
   double gain = 0.0;
-  // Only a gain with a flare angle has an aperture to compare with.
-  auto wider_than_aperture = [this](double g) {
-    const OptimumDesign d = optimum_design(g, wavelength, 0.0);
-    return has_flare_angle(d) && circ_wg_diam > d.aperture_dia;
-  };
   // A gain out of range counts without limit (passes end only on a gain in
   // range, or on the counter passing 3 at a waveguide below cutoff); the
   // count stops short of wrapping round.
@@ -42,37 +79,24 @@ bool Conical_horn::optimum_horn(Console& con) {
   while (bad != 0) {
     for (;;) {
       gain = con.number("\nEnter desired gain of conical horn in dBi: ");
-      if (gain < kOptimumMinGain || gain > kOptimumMaxGain) break;
-      if (has_flare_angle(optimum_design(gain, wavelength, 0.0))) break;
-      con.refuse("A gain of " + format_g(gain) +
-                 " dBi needs an aperture under 1.5 wavelengths, which has no "
-                 "flare angle: enter a gain from " +
-                 least_gain_text() + " to 25 dBi.");
+      if (optimum_gain_answered(con, gain)) break;
     }
-    if (gain < kOptimumMinGain || gain > kOptimumMaxGain) {
-      con.out << "Gain must be between 10 and 25 dB";
+    if (!optimum_gain_in_range(gain)) {
+      con.out << kOptimumConeGainRefusal;
       count_error();
     } else {
       bad = 0;
     }
     circ_wg_diam = ask_waveguide_diameter(con);
-    if (circ_wg_diam * kTE11Cutoff < wavelength) {
-      con.out << " ERROR - frequency below waveguide cutoff \n";
+    if (check_optimum_waveguide(con, gain) == DiameterVerdict::kError) {
       count_error();
       if (bad > 3) break;
-    } else if (wider_than_aperture(gain)) {
-      // The horn's small end cannot be wider than its mouth: an error
-      // that counts like the cutoff, so the waveguide is asked again.
-      con.refuse(" ERROR - waveguide wider than the aperture of " +
-                 length_text(optimum_design(gain, wavelength, 0.0).aperture_dia,
-                             UnitWord::kName) +
-                 " ");
-      count_error();
-      if (bad > 3) break;
-    } else if (circ_wg_diam * kTM01Cutoff > wavelength) {
-      con.out << " WARNING - waveguide can propagate additional modes \n";
     }
   }
+  return design_optimum(con, gain);
+}
+
+bool Conical_horn::design_optimum(Console& con, double gain) {
   if (gain < kOptimumMinGain) {
     con.refuse("The questions ended with a gain of " + format_g(gain) +
                " dBi, below the 10 dBi this design starts at: no horn is "
@@ -86,7 +110,7 @@ bool Conical_horn::optimum_horn(Console& con) {
                ": no horn is designed.");
     return false;
   }
-  if (wider_than_aperture(gain)) {
+  if (wider_than_optimum_aperture(gain)) {
     con.refuse("The questions ended with a waveguide of " +
                length_text(circ_wg_diam, UnitWord::kName) +
                ", wider than the aperture of " +

@@ -10,18 +10,47 @@
 #include "console/console.h"
 #include "console/length.h"
 
+const Range& w2imu_f_over_d_range() {
+  // f/D of a real dish; the bound keeps the estimate finite.
+  static const Range range = Range::above_up_to(0.0, 100.0);
+  return range;
+}
+
+void Conical_horn::suggest_aperture(Console& con, double ratio) {
+  con_aperture_dia = suggested_aperture_wavelengths(ratio);
+  con.out << "\n    Estimated aperture diameter = " << std::setprecision(3)
+          << con_aperture_dia << " wavelengths = " << std::setprecision(3)
+          << in_user_unit(con_aperture_dia * wavelength) << " \n\n";
+}
+
+Conical_horn::DiameterVerdict Conical_horn::check_w2imu_diameters(
+    Console& c, const Conical_horn& h) {
+  if (h.circ_wg_diam * kTE11Cutoff < h.wavelength) {
+    c.out << " ERROR - frequency below input waveguide cutoff \n";
+    return DiameterVerdict::kError;
+  }
+  if (h.con_aperture_dia * kTM11CutoffCheck < h.wavelength) {
+    c.refuse(" ERROR - aperture too small for TM11 mode ");
+    return DiameterVerdict::kError;
+  }
+  if (h.circ_wg_diam > h.con_aperture_dia) {
+    // The flare widens from the waveguide to the aperture, never back.
+    c.refuse(" ERROR - aperture smaller than input waveguide ");
+    return DiameterVerdict::kError;
+  }
+  if (h.con_aperture_dia * kTE12Cutoff > h.wavelength) {
+    c.out << " WARNING - output section can propagate additional modes \n";
+    return DiameterVerdict::kWarning;
+  }
+  return DiameterVerdict::kFits;
+}
+
 bool Conical_horn::W2IMU_feedhorn(Console& con) {
   const char mode = con.letter(
       "\nWould you like a suggestion for the aperture diameter [Yes or No]?  ");
-  if (mode == 'Y') {
-    // f/D of a real dish; the bound keeps the estimate finite.
-    const double ratio =
-        con.number(" \n Enter f/D ratio: ", Range::above_up_to(0.0, 100.0));
-    con_aperture_dia = suggested_aperture_wavelengths(ratio);
-    con.out << "\n    Estimated aperture diameter = " << std::setprecision(3)
-            << con_aperture_dia << " wavelengths = " << std::setprecision(3)
-            << in_user_unit(con_aperture_dia * wavelength) << " \n\n";
-  }
+  if (mode == 'Y')
+    suggest_aperture(
+        con, con.number(" \n Enter f/D ratio: ", w2imu_f_over_d_range()));
 
   con.out
       << "\n"
@@ -29,26 +58,34 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   // Three errors end the questions; the over-moding warning only asks
   // again. Should the questions give up, the design goes on with the last
   // answers.
-  ask_diameters(con, "dual-mode horn", [](Console& c, const Conical_horn& h) {
-    if (h.circ_wg_diam * kTE11Cutoff < h.wavelength) {
-      c.out << " ERROR - frequency below input waveguide cutoff \n";
-      return DiameterVerdict::kError;
-    }
-    if (h.con_aperture_dia * kTM11CutoffCheck < h.wavelength) {
-      c.refuse(" ERROR - aperture too small for TM11 mode ");
-      return DiameterVerdict::kError;
-    }
-    if (h.circ_wg_diam > h.con_aperture_dia) {
-      // The flare widens from the waveguide to the aperture, never back.
-      c.refuse(" ERROR - aperture smaller than input waveguide ");
-      return DiameterVerdict::kError;
-    }
-    if (h.con_aperture_dia * kTE12Cutoff > h.wavelength) {
-      c.out << " WARNING - output section can propagate additional modes \n";
-      return DiameterVerdict::kWarning;
-    }
-    return DiameterVerdict::kFits;
-  });
+  ask_diameters(con, "dual-mode horn", check_w2imu_diameters);
+  return design_w2imu(con);
+}
+
+Conical_horn::PhasingSection Conical_horn::phasing_section() const {
+  // A length with no real value is said in words where the number and its
+  // unit would stand.
+  if (!tm11_propagates(con_aperture_dia, wavelength))
+    return {NAN,
+            "no value (the TM11 mode does not propagate in an aperture of " +
+                length_text(con_aperture_dia, UnitWord::kName) +
+                "; it needs more than " +
+                length_text(wavelength / kTM11CutoffExact, UnitWord::kName) +
+                ")"};
+  const double guide_TE11_wavelength =
+      guide_wavelength(con_aperture_dia, kTE11CutoffExact, wavelength);
+  const double guide_TM11_wavelength =
+      guide_wavelength(con_aperture_dia, kTM11CutoffExact, wavelength);
+  const double length_mm =
+      phasing_section_length(guide_TE11_wavelength, guide_TM11_wavelength);
+  if (!std::isfinite(length_mm))
+    return {length_mm, "too large to compute (in an aperture of " +
+                           length_text(con_aperture_dia, UnitWord::kName) +
+                           " both modes travel at the same speed)"};
+  return {length_mm, ""};
+}
+
+bool Conical_horn::design_w2imu(Console& con) {
   // Only the last answers of questions that gave up can get here without
   // an aperture that has a flare angle (0 or less, or so small the angle
   // overflows).
@@ -63,35 +100,14 @@ bool Conical_horn::W2IMU_feedhorn(Console& con) {
   con.out << "\n     Flare half-angle = " << std::setprecision(3)
           << flare_angle * crad << " degrees\n";
 
-  // A length with no real value is said in words where the number and its
-  // unit would stand.
-  const char kPhasingLine[] = "\n\n    Output phasing section length = ";
-  if (!tm11_propagates(con_aperture_dia, wavelength)) {
-    con.out << kPhasingLine << std::setprecision(3)
-            << "no value (the TM11 mode does not propagate in an aperture of "
-            << length_text(con_aperture_dia, UnitWord::kName)
-            << "; it needs more than "
-            << length_text(wavelength / kTM11CutoffExact, UnitWord::kName)
-            << ")"
-            << " \n\n";
-    return true;
-  }
-  const double guide_TE11_wavelength =
-      guide_wavelength(con_aperture_dia, kTE11CutoffExact, wavelength);
-  const double guide_TM11_wavelength =
-      guide_wavelength(con_aperture_dia, kTM11CutoffExact, wavelength);
-  const double phasing_section_length_mm =
-      phasing_section_length(guide_TE11_wavelength, guide_TM11_wavelength);
-  if (!std::isfinite(phasing_section_length_mm)) {
-    con.out << kPhasingLine << std::setprecision(3)
-            << "too large to compute (in an aperture of "
-            << length_text(con_aperture_dia, UnitWord::kName)
-            << " both modes travel at the same speed)"
-            << " \n\n";
-    return true;
-  }
-  con.out << kPhasingLine << std::setprecision(3)
-          << in_user_unit(phasing_section_length_mm) << " \n\n";
+  const PhasingSection phasing = phasing_section();
+  con.out << "\n\n    Output phasing section length = "
+          << std::setprecision(3);
+  if (phasing.words.empty())
+    con.out << in_user_unit(phasing.length_mm);
+  else
+    con.out << phasing.words;
+  con.out << " \n\n";
   return true;
 }
 

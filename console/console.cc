@@ -238,16 +238,26 @@ void Console::not_a_number(std::string typed) {
          "\"; please enter a number.");
 }
 
+std::string out_of_range_text(const std::string& typed, const Range& range,
+                              const char* wanted) {
+  return "The answer " + shown_text(typed) + " is not accepted here: enter " +
+         wanted + " " + range.describe() + ".";
+}
+
+std::string too_large_text(const std::string& typed, const Range& range,
+                           const char* wanted) {
+  return "The number " + shown_text(typed) + " is too large to use: enter " +
+         wanted + " " + range.describe() + ".";
+}
+
 void Console::out_of_range(const std::string& typed, const Range& range,
                            const char* wanted) {
-  refuse("The answer " + shown_text(typed) + " is not accepted here: enter " +
-         wanted + " " + range.describe() + ".");
+  refuse(out_of_range_text(typed, range, wanted));
 }
 
 void Console::too_large(const std::string& typed, const Range& range,
                         const char* wanted) {
-  refuse("The number " + shown_text(typed) + " is too large to use: enter " +
-         wanted + " " + range.describe() + ".");
+  refuse(too_large_text(typed, range, wanted));
 }
 
 template <class T>

@@ -228,6 +228,18 @@ std::uint16_t take_escape_sequence(NextByte next) {
   return kKeyNoCharacter;
 }
 
+/// The refusal of an answer `typed` outside `range`: "The answer 0 is not
+/// accepted here: enter a number from 0.001 to 10000000." `wanted` is "a
+/// number" or "a whole number". The commands refuse option values in the
+/// same words as the dialogues' questions.
+std::string out_of_range_text(const std::string& typed, const Range& range,
+                              const char* wanted = "a number");
+
+/// The refusal of a number too large to hold: "The number 1e999 is too
+/// large to use: enter a number from 0.001 to 10000000."
+std::string too_large_text(const std::string& typed, const Range& range,
+                           const char* wanted = "a number");
+
 /// `x` in printf's %g form with `digits` significant digits: the form the
 /// program's messages use for numbers, whatever a stream's precision is.
 std::string format_g(double x, int digits = 10);

@@ -19,7 +19,7 @@ std::string prompt_word() {
   return padded.substr(first, last - first + 1);
 }
 
-std::string too_large_text(double typed, const char* unit_name) {
+std::string too_large_length_text(double typed, const char* unit_name) {
   return "The length " + format_g(typed) + " " + unit_name +
          " is too large to use: enter a smaller length.";
 }
@@ -45,17 +45,22 @@ double ask_length_in(Console& con, const std::string& prompt,
     const double typed = con.number(prompt, range);
     const double mm = typed * unit.mm;
     if (std::isfinite(mm)) return mm;
-    switch (overflow) {
-      case Overflow::kPassOn:
-        return mm;
-      case Overflow::kLength:
-        con.refuse(too_large_text(typed, unit.name));
-        break;
-      case Overflow::kNumber:
-        con.refuse(too_large_number_text(typed));
-        break;
-    }
+    if (overflow == Overflow::kPassOn) return mm;
+    con.refuse(length_too_large_text(typed, unit.name, overflow));
   }
+}
+
+std::string length_too_large_text(double typed, const char* unit_name,
+                                  Overflow overflow) {
+  switch (overflow) {
+    case Overflow::kLength:
+      return too_large_length_text(typed, unit_name);
+    case Overflow::kNumber:
+      return too_large_number_text(typed);
+    case Overflow::kPassOn:
+      break;
+  }
+  return "";
 }
 
 float ask_positive_length_float(Console& con, const std::string& prompt) {

@@ -39,6 +39,11 @@ enum class Overflow {
   kNumber,
 };
 
+/// The refusal of a length whose millimetres overflow a double, in the
+/// words `overflow` names (empty for kPassOn); `unit_name` "mm" or "inches".
+std::string length_too_large_text(double typed, const char* unit_name,
+                                  Overflow overflow);
+
 /// Writes `prompt`, reads a number in `range` (the range applies to the
 /// number as typed, in the user's unit) and returns it in millimetres.
 double ask_length(Console& con, const std::string& prompt, const Range& range,

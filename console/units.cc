@@ -14,15 +14,19 @@ void reset_units() {
   unit_type = "Metric ";
 }
 
+void set_english_units() {
+  metric = 25.4f;
+  units = " inches ";
+  unit_type = "English";
+}
+
 void english_units(Console& con) {
   con.out << " \n\nCurrently using " << unit_type << " units for dimensions\n";
   const char answer =
       con.letter(" \n\nChange to alternate units(Yes or No) ");
   if (answer != 'Y') return;
   if (metric == 1.0f) {
-    metric = 25.4f;
-    units = " inches ";
-    unit_type = "English";
+    set_english_units();
   } else {
     reset_units();
   }

@@ -24,3 +24,6 @@ void english_units(Console& con);
 
 /// Puts the metric setting back (for tests that run several dialogues).
 void reset_units();
+
+/// The English setting, as entry U sets it: for the commands' --inches.
+void set_english_units();

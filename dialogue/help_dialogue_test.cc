@@ -254,6 +254,8 @@ TEST(Install, PutsProgramScriptsCalibrationAndManPageInPlace) {
   EXPECT_EQ(read_file(prefix + "/share/kovris/calibrate.ps"),
             read_file(share("calibrate.ps")));
   EXPECT_TRUE(file_exists(prefix + "/share/man/man1/kovris.1"));
+  EXPECT_EQ(read_file(prefix + "/share/bash-completion/completions/kovris"),
+            read_file(share("bash-completion/kovris")));
 }
 
 TEST(ManPage, FormatsWithoutWarningsAndNamesTheShippedFiles) {

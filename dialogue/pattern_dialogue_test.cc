@@ -116,8 +116,16 @@ TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
   EXPECT_EQ(t.comment("# f/D"), "# f/D 0.500: rim angle 53.1 deg from the focus");
   EXPECT_NE(t.comment("# level at the rim: E -"), "");
   EXPECT_NE(t.comment("# edge taper with space attenuation -1.94 dB: E -"), "");
-  EXPECT_TRUE(std::regex_match(t.comment("# aperture efficiency:"),
-                               std::regex(R"(# aperture efficiency: 0\.\d\d)")));
+  // The figures worked by an independent quadrature of the aperture field
+  // (pattern/phase_centre_test.cc, feed_efficiency_test.cc).
+  EXPECT_EQ(t.comment("# phase centre"),
+            "# phase centre (fit 0 to 53.1 deg): E 33.18 mm (1.107 wavelengths) "
+            "inside the mouth, H 31.67 mm (1.056), mean 32.43 mm (1.082)");
+  EXPECT_EQ(t.comment("# at the focus"),
+            "# at the focus: the mean phase centre, 32.43 mm inside the mouth");
+  EXPECT_EQ(t.comment("# efficiency:"),
+            "# efficiency: spillover 0.87, illumination 0.80, phase 0.97, "
+            "polarisation 0.98, aperture 0.67");
   // The -3 dB beamwidths agree with where the table's levels cross -3 dB.
   double e3 = 0, h3 = 0;
   for (std::size_t i = 1; i < t.rows.size(); ++i) {
@@ -197,7 +205,10 @@ TEST(PatternCommand, ConicalHornsFromEntriesCAndG) {
     EXPECT_NE(r.out.find("# far-field patterns of a conical horn\n"), std::string::npos);
     const Table t = parse_table(r.out);
     EXPECT_EQ(t.rows.size(), 91u);
-    EXPECT_NE(t.comment("# aperture efficiency: 0."), "") << name;
+    EXPECT_TRUE(std::regex_match(
+        t.comment("# efficiency:"),
+        std::regex(R"(# efficiency: spillover 0\.\d\d, illumination 0\.\d\d, phase (0\.\d\d|1\.00), polarisation (0\.\d\d|1\.00), aperture 0\.\d\d)")))
+        << name << "\n" << r.out;
   }
   // The template of entry C holds the cone given to it.
   const RunResult c = run_kovris_with({"pattern", "c.ps"}, "", dir);
@@ -222,7 +233,227 @@ TEST(PatternCommand, FeedHornOfEntryFForItsDish) {
   ASSERT_EQ(r.status, 0) << r.err;
   const Table t = parse_table(r.out);
   EXPECT_EQ(t.comment("# f/D"), "# f/D 0.450: rim angle 58.1 deg from the focus");
-  EXPECT_NE(t.comment("# aperture efficiency: 0."), "");
+  EXPECT_NE(t.comment("# efficiency: spillover 0."), "");
+}
+
+/// The numbers of a line, in order.
+std::vector<double> numbers_in(const std::string& line) {
+  std::vector<double> v;
+  const std::regex number(R"(-?\d+(\.\d+)?)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), number);
+       it != std::sregex_iterator(); ++it)
+    v.push_back(std::stod(it->str()));
+  return v;
+}
+
+TEST(PatternCommand, PhaseCentresAndEfficienciesOfTheEntriesHornsAndOpenGuides) {
+  // Worked once by a short python3 script, independently of the program:
+  // each plane's far field by direct quadrature of the aperture field
+  // (Simpson over the rectangular mouth; a 2-D polar grid of the TE11 field
+  // over the round one, with J0 and J1 from their integral forms), unwrapped
+  // and fitted with the power weights, Kildal's factors with the mean phase
+  // centre at the focus, each checked against a 2-D aperture-plane integral
+  // of the reflected field. E and H in mm, then spillover, illumination,
+  // phase, polarisation, aperture.
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    double e_mm, h_mm;
+    double factors[5];
+  };
+  const Case cases[] = {
+      {"entry E's H-plane sectoral horn",
+       {"--guide", "WR90", "--horn", "60,10.16,50", "--fd", "0.5"},
+       0.000, 18.908, {0.5879, 0.8684, 0.9664, 0.7821, 0.3859}},
+      {"entry F's first estimate for f/D 0.5",
+       {"--guide", "WR90", "--horn", "25.6922,22.0198,2.42721", "--fd", "0.5"},
+       6.396, 1.143, {0.6270, 0.9420, 1.0000, 0.9868, 0.5829}},
+      {"an open WR-90",
+       {"--guide", "WR90", "--horn", "22.86,10.16,0", "--fd", "0.4"},
+       0.000, 0.000, {0.7093, 0.9266, 1.0000, 0.9933, 0.6528}},
+      {"entry C's cone",
+       {"--guide", "20", "--cone", "100,150", "--fd", "0.4"},
+       67.730, 49.780, {0.9929, 0.2481, 0.9109, 0.9310, 0.2089}},
+      {"entry G's 20 dB cone",
+       {"--guide", "20", "--cone", "132,155", "--fd", "0.5"},
+       108.657, 91.016, {0.9843, 0.3353, 0.9047, 0.9315, 0.2781}},
+      {"an open round guide of 23 mm",
+       {"--guide", "23", "--cone", "23,0", "--fd", "0.4"},
+       0.000, 0.000, {0.7709, 0.8920, 1.0000, 0.9960, 0.6849}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"pattern", "--freq", "10000"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = run_kovris_with(args);
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    const Table t = parse_table(r.out);
+    const std::vector<double> pc = numbers_in(t.comment("# phase centre (fit 0 to "));
+    ASSERT_EQ(pc.size(), 8u) << c.what << "\n" << r.out;
+    // 0, the range, E mm, E wavelengths, H mm, H wavelengths, mean mm, mean;
+    // printed to 0.01 mm, and the script's round grid is coarse (0.01 mm).
+    EXPECT_NEAR(pc[2], c.e_mm, 0.015) << c.what;
+    EXPECT_NEAR(pc[4], c.h_mm, 0.015) << c.what;
+    EXPECT_NEAR(pc[6], (c.e_mm + c.h_mm) / 2, 0.015) << c.what;
+    EXPECT_NEAR(pc[3], c.e_mm / 29.9792456, 0.0006) << c.what;
+    const std::vector<double> eff = numbers_in(t.comment("# efficiency: "));
+    ASSERT_EQ(eff.size(), 5u) << c.what;
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(eff[i], c.factors[i], 0.006) << c.what << " " << i;
+    EXPECT_EQ(r.out.find("BUG"), std::string::npos);
+  }
+}
+
+TEST(PatternCommand, WhereTheEntriesRuleHasNoAnswerTheyAndThePatternCommandSayWhatHolds) {
+  // Entry E on an H-plane sectoral horn (50 mm long, H 60 mm, E the guide's
+  // 10.16 mm), and entry F's first estimate for f/D 0.5 at 10 GHz on WR-90
+  // (H 25.69 on the 22.86 mm guide): the phase-centre rule has no answer in
+  // a plane, and the entries say what holds, never that it is a bug. From
+  // their templates the pattern command fits every plane (figures of the
+  // table above; the templates keep 4 digits, hence 0.03 mm).
+  const std::string dir = make_temp_dir();
+  const RunResult e = run_kovris(script('E', "10000 22.86 10.16\n50 60 10.16\ny\nsectoral\ne.ps"), dir);
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_NE(e.err.find(" \n\nNo flare in the E-plane: the phase front at the mouth is flat.\n\n"),
+            std::string::npos)
+      << e.err;
+  const RunResult f = run_kovris(script('F', "10000 22.86 10.16\n0.5\nn\ny\nfeed\nf.ps"), dir);
+  ASSERT_EQ(f.status, 0) << f.err;
+  EXPECT_NE(f.err.find(" \n\nThe H-plane flare is outside the range of this phase-centre "
+                       "rule,\nwhich cannot place its phase centre; kovris pattern gives it "
+                       "from the\naperture field.\n\n"),
+            std::string::npos)
+      << f.err;
+  for (const RunResult* r : {&e, &f}) {
+    EXPECT_EQ(r->err.find("BUG"), std::string::npos) << r->err;
+    EXPECT_EQ(r->out.find("BUG"), std::string::npos);
+  }
+  struct Case { const char* file; double e_mm, h_mm; };
+  for (const Case& c : {Case{"e.ps", 0.000, 18.908}, Case{"f.ps", 6.396, 1.143}}) {
+    const RunResult p = run_kovris_with({"pattern", c.file, "--fd", "0.5"}, "", dir);
+    ASSERT_EQ(p.status, 0) << c.file << ": " << p.err;
+    const std::vector<double> pc = numbers_in(parse_table(p.out).comment("# phase centre"));
+    ASSERT_EQ(pc.size(), 8u) << p.out;
+    EXPECT_NEAR(pc[2], c.e_mm, 0.03) << c.file;
+    EXPECT_NEAR(pc[4], c.h_mm, 0.03) << c.file;
+  }
+}
+
+TEST(PatternCommand, TheDishBuildersPathToFeedPlacementAndGain) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  // The 15 dB horn on a 600 mm dish of f/D 0.5: gain from the aperture
+  // efficiency (python3 working as above, 0.6717: 34.241 dBi) and the
+  // beamwidth of the dish's aperture lit by the feed (a J0 transform of the
+  // independently integrated pattern: 3.459 deg).
+  const RunResult mm = run_kovris_with({"pattern", "h15.ps", "--fd", "0.5", "--dish", "600"}, "", dir);
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  EXPECT_EQ(parse_table(mm.out).comment("# dish"),
+            "# dish 600 mm: gain 34.24 dBi, -3 dB beamwidth 3.5 deg (surface error, "
+            "blockage and feed losses not counted)");
+  // In inches: 23.622 inches is 600 mm to 0.01 mm.
+  const RunResult in = run_kovris_with(
+      {"pattern", "h15.ps", "--fd", "0.5", "--dish", "23.622", "--inches"}, "", dir);
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_EQ(parse_table(in.out).comment("# dish"),
+            "# dish 23.622 inches: gain 34.24 dBi, -3 dB beamwidth 3.5 deg (surface "
+            "error, blockage and feed losses not counted)");
+  // Another point at the focus: 30 mm behind the mouth (python3: phase
+  // 0.9768, aperture 0.6734); in inches too.
+  for (const std::vector<std::string>& focus :
+       {std::vector<std::string>{"--focus-offset", "30"},
+        std::vector<std::string>{"--focus-offset", "1.181102", "--inches"}}) {
+    std::vector<std::string> args = {"pattern", "h15.ps", "--fd", "0.5"};
+    args.insert(args.end(), focus.begin(), focus.end());
+    const RunResult f = run_kovris_with(args, "", dir);
+    ASSERT_EQ(f.status, 0) << f.err;
+    const Table t = parse_table(f.out);
+    EXPECT_EQ(t.comment("# at the focus"),
+              "# at the focus: the point 30.00 mm inside the mouth (--focus-offset)");
+    EXPECT_EQ(t.comment("# efficiency"),
+              "# efficiency: spillover 0.87, illumination 0.80, phase 0.98, "
+              "polarisation 0.98, aperture 0.67");
+  }
+}
+
+TEST(PatternCommand, ARimAngleIsTheDishOfThatAngle) {
+  // f/D 0.45 puts the rim 2 atan(1 / 1.8) = 58.1092 deg from the focus: the
+  // same angle given as --rim-angle gives every line the same but the first.
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  const double rim = 2 * std::atan(1 / 1.8) * 180 / 3.14159265358979323846;
+  char given[32];
+  std::snprintf(given, sizeof given, "%.10f", rim);
+  const RunResult fd = run_kovris_with({"pattern", "h15.ps", "--fd", "0.45", "--dish", "900"}, "", dir);
+  const RunResult angle = run_kovris_with(
+      {"pattern", "h15.ps", "--rim-angle", given, "--dish", "900"}, "", dir);
+  ASSERT_EQ(fd.status, 0) << fd.err;
+  ASSERT_EQ(angle.status, 0) << angle.err;
+  const std::string from_fd = "# f/D 0.450: rim angle 58.1 deg from the focus\n";
+  const std::string from_angle =
+      "# rim angle 58.1 deg from the focus, as given (a prime-focus dish of that angle)\n";
+  ASSERT_NE(fd.out.find(from_fd), std::string::npos) << fd.out;
+  ASSERT_NE(angle.out.find(from_angle), std::string::npos) << angle.out;
+  std::string same = fd.out;
+  same.replace(same.find(from_fd), from_fd.size(), from_angle);
+  EXPECT_EQ(angle.out, same);
+}
+
+TEST(PatternCommand, OpenGuidesHigherModesAndSmallMouthsAreSaidInTheHeader) {
+  const RunResult open = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "22.86,10.16,0"});
+  ASSERT_EQ(open.status, 0) << open.err;
+  EXPECT_EQ(open.out.rfind("# far-field patterns of an open-ended rectangular waveguide\n", 0), 0u);
+  EXPECT_NE(open.out.find("\n# the mouth is 0.34 wavelengths across at its narrowest: for a "
+                          "mouth under about a wavelength the aperture method"),
+            std::string::npos);
+  EXPECT_EQ(open.out.find("higher modes"), std::string::npos);
+  // The same guide with a length of straight guide, and the aperture given
+  // as the guide itself.
+  const RunResult longer = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "22.86,10.16", "--horn", "22.86,10.16,40"});
+  ASSERT_EQ(longer.status, 0) << longer.err;
+  EXPECT_EQ(longer.out.substr(longer.out.find("# aperture field")),
+            open.out.substr(open.out.find("# aperture field")));
+  const RunResult round = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "0.9", "--cone", "0.9,0", "--inches"});
+  ASSERT_EQ(round.status, 0) << round.err;
+  EXPECT_EQ(round.out.rfind("# far-field patterns of an open-ended circular waveguide\n", 0), 0u);
+  // WR-2300 at 10 GHz carries many modes; TE20 and TE01 from c / 584.2 mm.
+  const RunResult big = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "WR-2300", "--horn", "700,400,300"});
+  ASSERT_EQ(big.status, 0) << big.err;
+  EXPECT_NE(big.out.find("\n# warning: the waveguide also carries higher modes at 10000 MHz "
+                         "(TE20 from 513.17 MHz); these patterns are of its fundamental "
+                         "mode alone\n"),
+            std::string::npos)
+      << big.out.substr(0, 600);
+  EXPECT_EQ(big.out.find("# the mouth is"), std::string::npos);
+  // The 15 dB horn has a mouth of several wavelengths and one mode.
+  const RunResult h15 = run_kovris_with(
+      {"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78.81,58.38,37.47"});
+  EXPECT_EQ(h15.out.find("# warning"), std::string::npos);
+  EXPECT_EQ(h15.out.find("# the mouth is"), std::string::npos);
+}
+
+TEST(PatternCommand, ATableToZeroIsOneRowAndAnEpsPlotIsAPlot) {
+  const std::string dir = make_temp_dir();
+  write_horn15(dir, "h15.ps");
+  const RunResult one = run_kovris_with({"pattern", "h15.ps", "--to", "0"}, "", dir);
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(parse_table(one.out).rows.size(), 1u);
+  const RunResult eps = run_kovris_with({"pattern", "h15.ps", "--plot", "p.eps"}, "", dir);
+  ASSERT_EQ(eps.status, 0) << eps.err;
+  EXPECT_EQ(read_file(dir + "/p.eps").rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  // Entry F's short feed rises 0.65 dB above its boresight in the E-plane:
+  // the scale's top moves up to +5 dB to hold it; the 15 dB horn's stays 0.
+  const RunResult rises = run_kovris_with(
+      {"pattern", "--freq", "5760", "--guide", "WR137", "--horn", "37.15,33.73,1.6",
+       "--plot", "r.svg"},
+      "", dir);
+  ASSERT_EQ(rises.status, 0) << rises.err;
+  EXPECT_NE(read_file(dir + "/r.svg").find(">+5<"), std::string::npos);
+  ASSERT_EQ(run_kovris_with({"pattern", "h15.ps", "--plot", "h.svg"}, "", dir).status, 0);
+  EXPECT_EQ(read_file(dir + "/h.svg").find(">+5<"), std::string::npos);
+  EXPECT_NE(read_file(dir + "/h.svg").find(">0<"), std::string::npos);
 }
 
 TEST(PatternCommand, EnglishTemplateGivesTheHornInMillimetres) {
@@ -275,16 +506,19 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58"}, "--horn needs H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,37,1"}, "--horn needs"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,,37"}, "--horn needs"},
-      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "22.86,10.16,30"}, "no wider than the waveguide in either plane"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "22.86,10.16,-1"}, "axial length must be greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "10,5", "--horn", "78,58,37"}, "a waveguide 10 mm wide is cut off at 10000 MHz (its broad side must exceed 14.99 mm)"},
+      {{"pattern", "--inches", "--freq", "10000", "--guide", "0.5,0.2", "--horn", "3,2,1.5"}, "a waveguide 0.5 inches wide is cut off at 10000 MHz (its broad side must exceed 0.5901 inches)"},
+      {{"pattern", "--freq", "20000000", "--guide", "WR90", "--horn", "78,58,37"}, "the frequency must be from 0.001 to 10000000 MHz"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "20,58,37"}, "H-plane aperture is narrower"},
       {{"pattern", "--freq", "5000", "--guide", "WR90", "--horn", "78,58,37"}, "cut off at 5000 MHz"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "0,58,37"}, "greater than 0"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,-1"}, "greater than 0"},
-      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,0"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,58,0"}, "axial length must be greater than 0 (0 only for an open waveguide"},
       {{"pattern", "--freq", "0", "--guide", "WR90", "--horn", "78,58,37"}, "frequency must be greater than 0"},
       {{"pattern", "--freq", "-10000", "--guide", "WR90", "--horn", "78,58,37"}, "frequency must be greater than 0"},
       {{"pattern", "--freq", "10000", "--guide", "-20", "--cone", "100,150"}, "greater than 0"},
-      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100,0"}, "greater than 0"},
+      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100,0"}, "axial length must be greater than 0 (0 only for an open waveguide"},
       {{"pattern", "--freq", "10000", "--guide", "15", "--cone", "100,150"}, "cut off"},
       {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100"}, "--cone needs APERTURE_DIAMETER,AXIAL_LENGTH"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--cone", "100,150"}, "circular guide's diameter"},
@@ -300,7 +534,34 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {with({"--fd", "0"}), "--fd must be from 0.05 to 100"},
       {with({"--fd", "-0.5"}), "--fd must be from 0.05 to 100"},
       {with({"--fd", "half"}), "--fd needs a number"},
-      {with({"--plot", "p.txt"}), "--plot needs a file ending in .ps, .pdf or .svg"},
+      {with({"--plot", "p.txt"}), "--plot needs a file ending in .ps, .eps, .pdf or .svg, not 'p.txt'"},
+      {with({"--plot", "p.svg", "--to", "0"}), "--plot needs --to above 0 degrees"},
+      {with({"--rim-angle", "0.1"}), "--rim-angle must be from 0.25 to 160 degrees"},
+      {with({"--rim-angle", "170"}), "--rim-angle must be from 0.25 to 160 degrees"},
+      {with({"--rim-angle", "wide"}), "--rim-angle needs a number, not 'wide'"},
+      {with({"--fd", "0.5", "--rim-angle", "53"}), "--fd and --rim-angle name two dishes; give one"},
+      {with({"--dish", "600"}), "--dish needs the dish's --fd or --rim-angle"},
+      {with({"--focus-offset", "30"}), "--focus-offset needs the dish's --fd or --rim-angle"},
+      {with({"--fd", "0.5", "--dish", "0"}), "--dish must be from above 0 to 1000000 mm"},
+      {with({"--fd", "0.5", "--dish", "-600"}), "--dish must be from above 0"},
+      {with({"--fd", "0.5", "--dish", "big"}), "--dish needs a number, not 'big'"},
+      {with({"--fd", "0.5", "--focus-offset", "1e6"}), "--focus-offset must be within 100000 mm of the mouth"},
+      // Each option once; numbers in plain decimals only.
+      {with({"--freq", "9000"}), "--freq is given twice; give it once"},
+      {with({"--fd", "0.5", "--fd=0.6"}), "--fd is given twice; give it once"},
+      {with({"--inches", "--inches"}), "--inches is given twice; give it once"},
+      {with({"--plot", "a.svg", "--plot", "b.svg"}), "--plot is given twice; give it once"},
+      {with({"--fd", "0.5", "--dish", "600", "--dish", "900"}), "--dish is given twice; give it once"},
+      {{"h15.ps", "pattern", "h15.ps", "--step", "1", "--step", "2"}, "unknown command 'h15.ps'"},
+      {{"pattern", "h15.ps", "--step", "1", "--step", "2"}, "--step is given twice; give it once"},
+      {{"pattern", "--freq", "0x10", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number, not '0x10'"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "78,0x3a,37"}, "--horn needs H_APERTURE,E_APERTURE,AXIAL_LENGTH, not '78,0x3a,37'"},
+      {{"pattern", "--freq", "10000", "--guide", "0x16,10", "--horn", "78,58,37"}, "--guide needs"},
+      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "1e2,0X96"}, "--cone needs"},
+      {with({"--to", "0x5a"}), "--to needs a number, not '0x5a'"},
+      {with({"--fd", "0x1p-1"}), "--fd needs a number, not '0x1p-1'"},
+      {with({"--fd", "0.5", "--dish", "infinity"}), "--dish needs a number, not 'infinity'"},
+      {with({"--step", " 1"}), "--step needs a number, not ' 1'"},
       {with({"--plot"}), "--plot needs a value"},
       {with({"--inches=yes"}), "--inches takes no value"},
       {{"pattern", "missing.ps"}, "cannot read 'missing.ps'"},
@@ -346,7 +607,8 @@ TEST(PatternCommand, HelpAndVersion) {
   for (const std::string& text : {help.out, run_kovris_with({"--help"}).out})
     for (const std::string& line : split_lines(text)) EXPECT_LE(line.size(), 79u) << line;
   for (const char* opt : {"--freq", "--guide", "--horn", "--cone", "--inches", "--fd",
-                          "--step", "--to", "--plot", "WR90"})
+                          "--rim-angle", "--focus-offset", "--dish", "--step", "--to",
+                          "--plot", "WR90", ".eps"})
     EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
 }
 
@@ -425,7 +687,7 @@ TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   ASSERT_EQ(std::system(("pdftotext '" + dir + "/p.pdf' '" + dir + "/p.txt'").c_str()), 0);
   const std::string words = read_file(dir + "/p.txt");
   for (const char* w : {"E-plane", "H-plane", "rim 53.1 deg (f/D 0.50)", "-3 dB beamwidth: E",
-                        "aperture efficiency 0.70", "angle off boresight, degrees"})
+                        "aperture efficiency 0.67", "angle off boresight, degrees"})
     EXPECT_NE(words.find(w), std::string::npos) << w << "\n" << words;
 }
 

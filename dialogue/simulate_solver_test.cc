@@ -77,7 +77,12 @@ TEST(SimulateSolver, CoarseRunOfThe15dBHornAgreesWithTheFineMesh) {
   EXPECT_NE(r.out.find("(KOVRIS 14.98 dBi, difference "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("(KOVRIS E 28.5 deg, H 32.9 deg; difference E "), std::string::npos);
   EXPECT_NE(r.out.find("(KOVRIS E 97.1 deg, H 76.3 deg; difference E "), std::string::npos);
-  EXPECT_NE(r.out.find("# aperture efficiency: "), std::string::npos);
+  // The phase centres and the efficiency factors from the computed field,
+  // each beside the program's own.
+  EXPECT_NE(r.out.find("# phase centre (fit 0 to 53.1 deg): E "), std::string::npos);
+  EXPECT_NE(r.out.find("# efficiency: spillover "), std::string::npos);
+  EXPECT_NE(r.out.find(") (KOVRIS E "), std::string::npos);
+  EXPECT_NE(r.out.find("(KOVRIS spillover "), std::string::npos);
   // The header, the band's table, and both planes to 180 degrees.
   EXPECT_NE(r.out.find("by openEMS v"), std::string::npos);
   EXPECT_NE(r.out.find("# mesh coarse: "), std::string::npos);

@@ -7,29 +7,16 @@
 
 namespace {
 
-/// Largest f/D that entry F accepts: beyond it the horn is hundreds of
-/// wavelengths wide, no feed at all.
-constexpr double kMaxFOverD = 100.0;
-
 const char kChangeQuestion[] =
     "\nDo you want to change horn dimensions [Yes or No]?  ";
 const char kTemplateQuestion[] =
     "\nDo you want to make a PostScript template [Yes or No]?  ";
 
-/// The evaluation every horn entry runs on its current dimensions.
-void evaluate(Horn& h, Console& con) {
-  h.simple_gain();
-  h.horn_angles();
-  h.horn_calcgain(con);
-  h.horn_phasecenters(con);
-  h.write_data(con.out, 1);
-}
-
 /// Evaluates, and again after each change of dimensions, until the user
 /// wants no more changes.
 void evaluate_and_change(Horn& h, Console& con) {
   for (;;) {
-    evaluate(h, con);
+    evaluate_horn(h, con);
     if (con.letter(kChangeQuestion) != 'Y') break;
     h.horn_dimensions(con);
   }
@@ -43,6 +30,21 @@ void offer_template(Horn& h, Console& con) {
 }
 
 }  // namespace
+
+const Range& feed_f_over_d_range() {
+  /// Beyond an f/D of 100 the horn is hundreds of wavelengths wide, no feed
+  /// at all.
+  static const Range range = Range::above_up_to(0.0, 100.0);
+  return range;
+}
+
+void evaluate_horn(Horn& h, Console& con) {
+  h.simple_gain();
+  h.horn_angles();
+  h.horn_calcgain(con);
+  h.horn_phasecenters(con);
+  h.write_data(con.out, 1);
+}
 
 void newhorn(Console& con) {
   con.out << "\n\nDESIGN A HORN ANTENNA AND GENERATE A CONSTRUCTION TEMPLATE\n\n";
@@ -65,7 +67,7 @@ void oldhorn(Console& con) {
   a.horn_dimensions(con);
   a.check_aperture(con);
   if (a.bad >= 3) return;
-  evaluate(a, con);
+  evaluate_horn(a, con);
   offer_template(a, con);
 }
 
@@ -77,7 +79,7 @@ void feedhorn(Console& con) {
   fh.get_wg(con);
   if (fh.bad >= 3) return;
   const double target_f_over_D = con.number(
-      "\nEnter f/D to be illuminated: ", Range::above_up_to(0.0, kMaxFOverD));
+      "\nEnter f/D to be illuminated: ", feed_f_over_d_range());
   fh.G3RPE_approximation(con, target_f_over_D);
   fh.check_aperture(con);
   if (fh.bad >= 3) return;

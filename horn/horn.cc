@@ -39,30 +39,41 @@ Horn::Horn() : simplegain(0.0) {
   H_ang = 0.0;
 }
 
+bool optimum_gain_accepted(double gain) {
+  return !(gain < 10.0 || gain > 25.0);
+}
+
 void Horn::lookup(Console& con) {
   double gain = 0.0;
   bad = 1;
   while (bad != 0) {
     gain = con.number("\nEnter desired gain of horn in dB: ");
-    if (gain < 10.0 || gain > 25.0) {
-      con.out << "Gain must be between 10 and 25 dB";
+    if (!optimum_gain_accepted(gain)) {
+      con.out << kOptimumGainRefusal;
     } else {
       bad = 0;
     }
   }
+  optimum_dimensions(gain);
+  write_optimum_dimensions(con.out);
+}
+
+void Horn::optimum_dimensions(double gain) {
   const int i = static_cast<int>(gain);
   axial_length = G[i] * wavelength;
   const double gain_ratio = std::exp(i * 0.2302585);
   H_aperture = std::sqrt(gain_ratio) * (wavelength * 0.4675);
   E_aperture = std::sqrt(gain_ratio) * (wavelength * 0.3463);
-  con.out << "\n"
-          << " CALCULATED HORN DIMENSIONS: \n";
-  con.out.precision(4);
-  con.out << "\n"
-          << "   Axial length of horn is " << in_user_unit(axial_length) << "\n"
-          << "   H-plane aperture of horn is " << in_user_unit(H_aperture)
-          << "\n"
-          << "   E-plane aperture of horn is " << in_user_unit(E_aperture);
+}
+
+void Horn::write_optimum_dimensions(std::ostream& os) const {
+  os << "\n"
+     << " CALCULATED HORN DIMENSIONS: \n";
+  os.precision(4);
+  os << "\n"
+     << "   Axial length of horn is " << in_user_unit(axial_length) << "\n"
+     << "   H-plane aperture of horn is " << in_user_unit(H_aperture) << "\n"
+     << "   E-plane aperture of horn is " << in_user_unit(E_aperture);
 }
 
 void Horn::simple_gain() {

@@ -13,8 +13,10 @@
 #include "antenna/antenna.h"
 #include "drawing/drawing.h"
 #include "drawing/point.h"
+#include "postscript/template_file.h"
 
 class Console;
+struct Range;
 
 class Horn : public Antenna {
  public:
@@ -39,6 +41,15 @@ class Horn : public Antenna {
   /// from 10 to 25 dB (measured at 10 GHz on WR-90).
   void lookup(Console& con);
 
+  /// What lookup sets for an accepted gain (dB, 10 to 25): the optimum
+  /// horn of the whole dB below it.
+  void optimum_dimensions(double gain);
+
+  /// lookup's result lines: " CALCULATED HORN DIMENSIONS: " and the three
+  /// dimensions with 4 significant digits, which stay set on `os`; no line
+  /// end after the last.
+  void write_optimum_dimensions(std::ostream& os) const;
+
   /// simplegain = 10 log10(4.5 H E / wavelength^2) + 2.14 dBi: about i + 0.76
   /// for the optimum horn of i dB.
   void simple_gain();
@@ -58,6 +69,13 @@ class Horn : public Antenna {
   /// before the naming dialogue, and no file is written.
   void PS_template(Console& con);
 
+  /// The template as PS_template writes it, without its naming dialogue:
+  /// to the file `name` (its ending picks the form) with `descriptor` as
+  /// the description line. Refusals, the off-sheet warning and a file not
+  /// written are said on the console's error stream, as in PS_template.
+  TemplateOutcome PS_template_named(Console& con, const std::string& name,
+                                    const std::string& descriptor);
+
   /// The largest width or height of what one page of the template draws,
   /// mm, from the corners of the lines (the line width not counted). Needs
   /// coords; leaves the record as it is.
@@ -76,6 +94,20 @@ class Horn : public Antenna {
   Point inner[6];     ///< mm, flat-pattern corners along the throat edges
   Point outer[6];     ///< mm, flat-pattern corners along the mouth edges
 };
+
+/// The gains lookup accepts, dB: 10 to 25, ends included.
+bool optimum_gain_accepted(double gain);
+
+/// What lookup prints for a gain it does not accept (no line end).
+constexpr const char kOptimumGainRefusal[] = "Gain must be between 10 and 25 dB";
+
+/// The f/D entry F accepts: greater than 0, at most 100.
+const Range& feed_f_over_d_range();
+
+/// The evaluation every horn entry runs on its current dimensions: the
+/// simple gain, the flare angles, the corrected gain, the phase centres and
+/// the report (write_data) on the console.
+void evaluate_horn(Horn& h, Console& con);
 
 /// Words that stand where a phase centre has no value: they replace the
 /// number and " wavelengths inside horn mouth".

@@ -265,15 +265,18 @@ Drawing Horn::template_drawing(const std::string& descriptor,
   return d;
 }
 
-void Horn::PS_template(Console& con) {
-  // Said before the naming dialogue, after the rest of the "Yes" line.
-  const double span = template_span();
+namespace {
+
+/// The refusal of a pattern that cannot be drawn, said before the naming
+/// dialogue (after the rest of the "Yes" line); false when it was said.
+bool drawable_template(const Horn& h, Console& con) {
+  const double span = h.template_span();
   if (!std::isfinite(span)) {
     con.discard_line();
     con.refuse(
         "The flat pattern of this horn is too large to compute: no template "
         "is written.");
-    return;
+    return false;
   }
   if (span > kMaxDrawnMM) {
     con.discard_line();
@@ -283,12 +286,30 @@ void Horn::PS_template(Console& con) {
                "most " +
                length_text(kMaxDrawnMM, UnitWord::kName) +
                "); no file is written.");
-    return;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void Horn::PS_template(Console& con) {
+  if (!drawable_template(*this, con)) return;
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
   std::string warning;
   const Drawing d = template_drawing(descriptor, warning);
   file.finish(con, d, warning);
+}
+
+TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
+                                        const std::string& descriptor) {
+  if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
+  TemplateFile file;
+  if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
+  std::string warning;
+  const Drawing d = template_drawing(descriptor, warning);
+  return file.finish(con, d, warning) ? TemplateOutcome::kWritten
+                                      : TemplateOutcome::kNotWritten;
 }

@@ -42,27 +42,3 @@ std::optional<double> beamwidth_deg(const FarField& f, Plane plane,
   }
   return std::nullopt;
 }
-
-std::optional<double> sampled_beamwidth_deg(const std::vector<double>& theta_deg,
-                                            const std::vector<double>& level_db,
-                                            double drop_db) {
-  for (std::size_t i = 1; i < theta_deg.size() && theta_deg[i - 1] < 90; ++i) {
-    if (level_db[i] > -drop_db) continue;
-    const double t0 = theta_deg[i - 1], t1 = theta_deg[i];
-    const double l0 = level_db[i - 1], l1 = level_db[i];
-    const double t = l0 == l1 ? t1 : t0 + (t1 - t0) * (-drop_db - l0) / (l1 - l0);
-    if (t > 90) break;
-    return 2 * t;
-  }
-  return std::nullopt;
-}
-
-double sampled_level_db(const std::vector<double>& theta_deg,
-                        const std::vector<double>& level_db, double theta) {
-  for (std::size_t i = 1; i < theta_deg.size(); ++i)
-    if (theta <= theta_deg[i]) {
-      const double t0 = theta_deg[i - 1], t1 = theta_deg[i];
-      return level_db[i - 1] + (level_db[i] - level_db[i - 1]) * (theta - t0) / (t1 - t0);
-    }
-  return level_db.back();
-}

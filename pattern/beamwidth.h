@@ -2,11 +2,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "pattern/far_field.h"
-
-enum class Plane { e, h };
 
 /// Lowest level printed, dB: the model's own accuracy ends far above it, so
 /// a null of the pattern prints as this rather than as an infinity.
@@ -22,16 +19,3 @@ double level_db(double amplitude);
 /// its lobes, then the crossing is found by bisection to 1e-6 degree.
 std::optional<double> beamwidth_deg(const FarField& f, Plane plane,
                                     double drop_db);
-
-/// The same for a pattern sampled from the axis outwards: `level_db[i]` the
-/// level relative to the axis at `theta_deg[i]` (rising angles, the first
-/// 0); the crossing is found by linear interpolation of the dB levels
-/// between samples (a pattern sampled every degree is then within 0.01
-/// degree for beams wider than 10 degrees).
-std::optional<double> sampled_beamwidth_deg(const std::vector<double>& theta_deg,
-                                            const std::vector<double>& level_db,
-                                            double drop_db);
-
-/// The level at `theta_deg` of a sampled pattern, interpolated as above.
-double sampled_level_db(const std::vector<double>& theta_deg,
-                        const std::vector<double>& level_db, double theta);

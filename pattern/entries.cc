@@ -1,9 +1,6 @@
 #include "pattern/entries.h"
 
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "pattern/design_options.h"
+#include "console/options.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
+#include "pattern/pi.h"
+#include "pattern/plain_number.h"
 #include "pattern/standard_waveguide.h"
 #include "pattern/template_design.h"
 
@@ -47,18 +46,36 @@ constexpr const char kPatternUsage[] =
     "--cone)\n"
     "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH   a pyramidal horn\n"
     "  --cone APERTURE_DIAMETER,AXIAL_LENGTH       a conical horn\n"
-    "  --inches            lengths given are inches (default millimetres)\n"
+    "  --inches            lengths given are inches (default millimetres), "
+    "also\n"
+    "                      those of --dish and --focus-offset with a "
+    "TEMPLATE\n"
     "Options:\n"
     "  --fd F/D            the prime-focus dish the horn feeds: rim angle, "
     "levels\n"
-    "                      and edge taper at the rim, aperture efficiency\n"
+    "                      and edge taper at the rim, the efficiency and its "
+    "factors\n"
+    "                      with the mean phase centre at the focus\n"
+    "  --rim-angle DEG     instead of --fd: the half-angle the dish's rim "
+    "subtends\n"
+    "                      at the focus about the feed's axis (an offset "
+    "dish), 0.25\n"
+    "                      to 160\n"
+    "  --focus-offset LEN  with --fd or --rim-angle: the point LEN behind the "
+    "mouth\n"
+    "                      (negative: in front of it) at the focus, instead of "
+    "the\n"
+    "                      mean phase centre\n"
+    "  --dish DIAMETER     with --fd or --rim-angle: the dish's gain and its "
+    "-3 dB\n"
+    "                      beamwidth\n"
     "  --step DEG          angle step of the table (default 1, at least "
     "0.01)\n"
     "  --to DEG            last angle of the table (default 90, at most "
     "180)\n"
     "  --plot FILE         also draw both patterns, as PostScript, PDF or "
     "SVG by\n"
-    "                      FILE's ending (.ps, .pdf, .svg)\n"
+    "                      FILE's ending (.ps or .eps, .pdf, .svg)\n"
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
@@ -67,96 +84,124 @@ struct Usage {
   std::string message;
 };
 
+/// The comma-separated numbers of `text` (plain decimals); a message when
+/// one is missing or not a number, or their count is not `count`.
+std::optional<Usage> parse_list(const std::string& option,
+                                const std::string& text, std::size_t count,
+                                std::vector<double>& values,
+                                const char* names) {
+  const auto read = parse_decimal_list(text);
+  if (!read || read->size() != count)
+    return Usage{option + " needs " + names + ", not '" + text + "'"};
+  values = *read;
+  return std::nullopt;
+}
 
 struct PatternRequest {
   std::optional<std::string> template_name;
   std::optional<double> freq;
   std::optional<std::string> guide, horn, cone;
   bool inches = false;
-  std::optional<double> fd;
+  std::optional<double> fd, rim_angle, focus_offset, dish;
   double step = 1, to = 90;
   std::optional<std::string> plot;
   bool help = false;
 };
 
-const char* const kValueOptions[] = {"--freq", "--guide", "--horn", "--cone",
-                                     "--fd",   "--step",  "--to",   "--plot"};
-
-bool takes_value(const std::string& name) {
-  for (const char* o : kValueOptions)
-    if (name == o) return true;
-  return false;
-}
-
-std::optional<Usage> number_option(const std::string& name,
-                                   const std::string& value, double& into) {
-  if (!parse_number(value, into))
-    return Usage{name + " needs a number, not '" + value + "'"};
-  return std::nullopt;
-}
+/// The command's options, read by the one option reader of every command:
+/// each given once at most, numbers in plain decimals.
+const std::vector<OptionSpec> kPatternOptions = {
+    {"freq", "MHZ"},          {"guide", "H_WG,E_WG"},
+    {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+    {"cone", "APERTURE_DIAMETER,AXIAL_LENGTH"},
+    {"inches", nullptr},      {"fd", "F/D"},
+    {"rim-angle", "DEG"},     {"focus-offset", "LEN"},
+    {"dish", "DIAMETER"},     {"step", "DEG"},
+    {"to", "DEG"},            {"plot", "FILE"},
+    {"help", nullptr}};
 
 std::optional<Usage> parse_request(int argc, const char* const* argv,
                                    PatternRequest& r) {
-  bool options_end = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (r.template_name)
-        return Usage{"one TEMPLATE only, not also '" + arg + "'"};
-      r.template_name = arg;
-      continue;
-    }
-    if (arg == "--") {
-      options_end = true;
-      continue;
-    }
-    std::string name = arg, value;
-    bool has_value = false;
-    const std::size_t eq = arg.find('=');
-    if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      has_value = true;
-    }
-    if (name == "--help" || name == "--inches") {
-      // A bare --help was taken before the options were read.
-      if (has_value) return Usage{name + " takes no value"};
-      r.inches = true;
-      continue;
-    }
-    if (!takes_value(name)) return Usage{"unknown option '" + arg + "'"};
-    if (!has_value) {
-      if (i + 1 >= argc) return Usage{name + " needs a value"};
-      value = argv[++i];
-    }
-    std::optional<Usage> bad;
-    double x = 0;
-    if (name == "--freq") {
-      if (!(bad = number_option(name, value, x))) r.freq = x;
-    } else if (name == "--fd") {
-      if (!(bad = number_option(name, value, x))) r.fd = x;
-    } else if (name == "--step") {
-      bad = number_option(name, value, r.step);
-    } else if (name == "--to") {
-      bad = number_option(name, value, r.to);
-    } else if (name == "--guide") {
-      r.guide = value;
-    } else if (name == "--horn") {
-      r.horn = value;
-    } else if (name == "--cone") {
-      r.cone = value;
-    } else {
-      r.plot = value;
-    }
-    if (bad) return bad;
-  }
+  Options o;
+  if (auto bad = read_options(argc, argv, 2, kPatternOptions, o)) return Usage{*bad};
+  const auto& operands = o.operands();
+  if (operands.size() > 1)
+    return Usage{"one TEMPLATE only, not also '" + operands[1] + "'"};
+  if (!operands.empty()) r.template_name = operands[0];
+  r.inches = o.has("inches");
+  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<Usage> {
+    const std::string* text = o.value(name);
+    if (!text) return std::nullopt;
+    into = parse_decimal(*text);
+    if (!into) return Usage{std::string("--") + name + " needs a number, not '" + *text + "'"};
+    return std::nullopt;
+  };
+  std::optional<double> step, to;
+  for (auto [name, into] : {std::pair<const char*, std::optional<double>*>{"freq", &r.freq},
+                            {"fd", &r.fd},
+                            {"rim-angle", &r.rim_angle},
+                            {"focus-offset", &r.focus_offset},
+                            {"dish", &r.dish},
+                            {"step", &step},
+                            {"to", &to}})
+    if (auto bad = number(name, *into)) return bad;
+  if (step) r.step = *step;
+  if (to) r.to = *to;
+  auto text = [&](const char* name, std::optional<std::string>& into) {
+    if (const std::string* v = o.value(name)) into = *v;
+  };
+  text("guide", r.guide);
+  text("horn", r.horn);
+  text("cone", r.cone);
+  text("plot", r.plot);
   return std::nullopt;
 }
 
 std::optional<Usage> design_from_options(const PatternRequest& r,
                                          HornDesign& d) {
-  DesignOptions o{r.freq, r.guide, r.horn, r.cone, r.inches};
-  if (auto bad = design_from_options(o, d)) return Usage{*bad};
+  if (r.horn && r.cone) return Usage{"--horn and --cone name two horns; give one"};
+  if (!r.horn && !r.cone) return Usage{"no horn: give a TEMPLATE, or --horn or --cone"};
+  if (!r.freq) return Usage{"--freq is needed with --horn and --cone"};
+  if (!r.guide) return Usage{"--guide is needed with --horn and --cone"};
+  const double unit = r.inches ? 25.4 : 1.0;
+  d.freq_mhz = *r.freq;
+  std::vector<double> v;
+  if (r.cone) {
+    d.kind = HornKind::conical;
+    if (standard_waveguide(*r.guide))
+      return Usage{"a conical horn's --guide is the circular guide's diameter, "
+                   "not '" + *r.guide + "'"};
+    if (auto bad = parse_list("--guide", *r.guide, 1, v,
+                              "the circular waveguide's diameter"))
+      return bad;
+    d.guide_h = v[0] * unit;
+    if (auto bad = parse_list("--cone", *r.cone, 2, v,
+                              "APERTURE_DIAMETER,AXIAL_LENGTH"))
+      return bad;
+    d.aperture_h = v[0] * unit;
+    d.axial_length = v[1] * unit;
+    return std::nullopt;
+  }
+  d.kind = HornKind::pyramidal;
+  if (const auto wg = standard_waveguide(*r.guide)) {
+    d.guide_h = wg->broad_mm;
+    d.guide_e = wg->narrow_mm;
+  } else {
+    // A name that begins as a guide's does but is none.
+    if (has_waveguide_prefix(*r.guide))
+      return Usage{"unknown waveguide '" + *r.guide + "'"};
+    if (auto bad = parse_list("--guide", *r.guide, 2, v,
+                              "H_WG,E_WG or a standard guide such as WR90"))
+      return bad;
+    d.guide_h = v[0] * unit;
+    d.guide_e = v[1] * unit;
+  }
+  if (auto bad = parse_list("--horn", *r.horn, 3, v,
+                            "H_APERTURE,E_APERTURE,AXIAL_LENGTH"))
+    return bad;
+  d.aperture_h = v[0] * unit;
+  d.aperture_e = v[1] * unit;
+  d.axial_length = v[2] * unit;
   return std::nullopt;
 }
 
@@ -174,8 +219,7 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   const std::string me = "kovris pattern";
   PatternRequest r;
   // --help among the options wins over whatever else they hold.
-  for (int i = 2; i < argc && std::string(argv[i]) != "--"; ++i)
-    if (std::string(argv[i]) == "--help") r.help = true;
+  r.help = asks_for_help(argc, argv, 2);
   std::optional<Usage> bad_request;
   if (!r.help) bad_request = parse_request(argc, argv, r);
   if (bad_request) return usage_error(err, me, bad_request->message);
@@ -190,17 +234,38 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
     return usage_error(err, me, "--to must be from 0 to 180 degrees");
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100))
     return usage_error(err, me, "--fd must be from 0.05 to 100");
+  if (r.fd && r.rim_angle)
+    return usage_error(err, me, "--fd and --rim-angle name two dishes; give one");
+  if (r.rim_angle && !(*r.rim_angle >= 0.25 && *r.rim_angle <= 160))
+    return usage_error(err, me, "--rim-angle must be from 0.25 to 160 degrees");
+  if ((r.dish || r.focus_offset) && !r.fd && !r.rim_angle)
+    return usage_error(err, me, std::string(r.dish ? "--dish" : "--focus-offset") +
+                                    " needs the dish's --fd or --rim-angle");
+  const double unit = r.inches ? 25.4 : 1.0;
+  if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
+    return usage_error(err, me, r.inches ? "--dish must be from above 0 to " +
+                                               plain_number(1e6 / 25.4, 5) + " inches"
+                                         : std::string("--dish must be from above 0 to 1000000 mm"));
+  if (r.focus_offset && !(std::fabs(*r.focus_offset * unit) <= 1e5))
+    return usage_error(err, me, r.inches ? "--focus-offset must be within " +
+                                               plain_number(1e5 / 25.4, 5) +
+                                               " inches of the mouth"
+                                         : std::string("--focus-offset must be within 100000 mm of the mouth"));
+  if (r.plot && r.to == 0)
+    return usage_error(err, me, "--plot needs --to above 0 degrees (the table alone "
+                                "gives the one row at 0)");
   std::optional<Form> form;
   if (r.plot) {
     form = plot_form_of(*r.plot);
     if (!form)
       return usage_error(err, me,
-                         "--plot needs a file ending in .ps, .pdf or .svg, "
+                         "--plot needs a file ending in .ps, .eps, .pdf or .svg, "
                          "not '" + *r.plot + "'");
   }
   HornDesign d;
   if (r.template_name) {
-    if (r.freq || r.guide || r.horn || r.cone || r.inches)
+    if (r.freq || r.guide || r.horn || r.cone ||
+        (r.inches && !r.dish && !r.focus_offset))
       return usage_error(err, me,
                          "a TEMPLATE holds the design; --freq, --guide, --horn, "
                          "--cone and --inches are for a design without one");
@@ -218,12 +283,20 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   } else if (auto bad = design_from_options(r, d)) {
     return usage_error(err, me, bad->message);
   }
-  const std::string fault = horn_design_fault(d);
+  const std::string fault =
+      horn_design_fault(d, r.inches && !r.template_name ? LengthUnit::inches
+                                                         : LengthUnit::mm);
   if (!fault.empty()) return usage_error(err, me, "no horn: " + fault);
 
   const FarField field(d);
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
-  const PatternSummary summary = summarise(field, r.fd);
+  DishRequest dish;
+  dish.f_over_d = r.fd;
+  if (r.rim_angle) dish.rim_rad = *r.rim_angle * kPi / 180;
+  if (r.focus_offset) dish.focus_mm = *r.focus_offset * unit;
+  if (r.dish) dish.diameter_mm = *r.dish * unit;
+  dish.inches = r.inches;
+  const PatternSummary summary = summarise(field, dish);
   write_pattern_report(out, d, rows, summary);
   out.flush();
   if (!out) {

@@ -1,5 +1,6 @@
 #include "pattern/far_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pattern/bessel.h"
@@ -41,7 +42,8 @@ constexpr double kWeight[4] = {0.3626837833783620, 0.3137066458778873,
 }  // namespace
 
 FarField::FarField(const HornDesign& d) : kind_(d.kind) {
-  const double lambda = wavelength_mm(d.freq_mhz);
+  const double lambda = ::wavelength_mm(d.freq_mhz);
+  lambda_ = lambda;
   k_ = 2 * kPi / lambda;
   if (kind_ == HornKind::pyramidal) {
     width_h_ = d.aperture_h;
@@ -51,6 +53,8 @@ FarField::FarField(const HornDesign& d) : kind_(d.kind) {
     q_e_ = quadratic_coefficient(k_, d.aperture_e, d.guide_e, d.axial_length);
     axis_e_ = std::abs(pyramidal_e(0));
     axis_h_ = std::abs(pyramidal_h(0));
+    axis_e_field_ = pyramidal_e(0, true);
+    axis_h_field_ = pyramidal_h(0, true);
     return;
   }
   const double a = d.aperture_h / 2;
@@ -83,19 +87,22 @@ FarField::FarField(const HornDesign& d) : kind_(d.kind) {
   conical(0, e, hh);
   axis_e_ = std::abs(e);
   axis_h_ = std::abs(hh);
+  axis_e_field_ = e;
+  axis_h_field_ = hh;
 }
 
-cplx FarField::pyramidal_e(double sin_theta) const {
+cplx FarField::pyramidal_e(double sin_theta, bool phase) const {
   const double beta = k_ * sin_theta;
   const double w = width_e_;
   if (q_e_ == 0) {
     const double u = beta * w / 2;
     return u == 0 ? w : w * std::sin(u) / u;
   }
-  return quadratic_integral(w, q_e_, beta);
+  const cplx i = quadratic_integral(w, q_e_, beta);
+  return phase ? std::polar(1.0, beta * beta / (4 * q_e_)) * i : i;
 }
 
-cplx FarField::pyramidal_h(double sin_theta) const {
+cplx FarField::pyramidal_h(double sin_theta, bool phase) const {
   const double beta = k_ * sin_theta;
   const double w = width_h_;
   const double shift = kPi / w;
@@ -111,7 +118,10 @@ cplx FarField::pyramidal_h(double sin_theta) const {
   const cplx up = quadratic_integral(w, q_h_, beta + shift);
   const cplx down = quadratic_integral(w, q_h_, beta - shift);
   const double relative = -beta * kPi / (q_h_ * w);
-  return (up + std::polar(1.0, relative) * down) / 2.0;
+  const cplx sum = (up + std::polar(1.0, relative) * down) / 2.0;
+  if (!phase) return sum;
+  const double b = beta + shift;
+  return std::polar(1.0, b * b / (4 * q_h_)) * sum;
 }
 
 void FarField::conical(double sin_theta, cplx& e, cplx& h) const {
@@ -146,4 +156,44 @@ PlaneAmplitudes FarField::at(double theta) const {
     a.h = obliquity * std::abs(h) / axis_h_;
   }
   return a;
+}
+
+PlaneFields FarField::fields(double theta) const {
+  const double s = std::sin(theta);
+  const double obliquity = (1 + std::cos(theta)) / 2;
+  cplx e, h;
+  if (kind_ == HornKind::pyramidal) {
+    e = pyramidal_e(s, true);
+    h = pyramidal_h(s, true);
+  } else {
+    conical(s, e, h);
+  }
+  return {obliquity * e / axis_e_field_, obliquity * h / axis_h_field_};
+}
+
+SampledPattern sample_far_field(const FarField& f, std::optional<double> rim) {
+  // As the dish integrals of old: twenty intervals to a lobe, and never
+  // fewer than one to a quarter degree.
+  const int per_half_pi =
+      std::max(360, static_cast<int>(20 * f.aperture_wavelengths()));
+  const int total = 2 * per_half_pi;
+  SampledPattern p;
+  p.wavelength_mm = f.wavelength_mm();
+  auto add = [&](double theta) {
+    const PlaneFields v = f.fields(theta);
+    p.theta.push_back(theta);
+    p.e.push_back(v.e);
+    p.h.push_back(v.h);
+  };
+  if (rim && *rim > 0 && *rim < kPi) {
+    const int before = std::max(
+        2, static_cast<int>(std::ceil(total * *rim / kPi)));
+    const int after = std::max(2, total - before + 1);
+    for (int i = 0; i < before; ++i) add(*rim * i / before);
+    for (int i = 0; i <= after; ++i)
+      add(i == after ? kPi : *rim + (kPi - *rim) * i / after);
+  } else {
+    for (int i = 0; i <= total; ++i) add(i == total ? kPi : kPi * i / total);
+  }
+  return p;
 }

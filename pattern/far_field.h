@@ -29,14 +29,24 @@
 #pragma once
 
 #include <complex>
+#include <optional>
 #include <vector>
 
 #include "pattern/horn_design.h"
+#include "pattern/sampled_pattern.h"
 
 /// Both planes' amplitudes, each relative to its own boresight value.
 struct PlaneAmplitudes {
   double e = 0;
   double h = 0;
+};
+
+/// Both planes' complex fields, each relative to its own boresight value
+/// (1 on the axis; the two planes' axis values are the same field, so the
+/// pair is in one scale), the phase referred to the centre of the mouth in
+/// the convention of pattern/sampled_pattern.h.
+struct PlaneFields {
+  std::complex<double> e, h;
 };
 
 class FarField {
@@ -48,18 +58,27 @@ class FarField {
   /// included; 1 on the axis.
   PlaneAmplitudes at(double theta) const;
 
+  /// The complex fields at `theta`, as `at` gives their magnitudes.
+  PlaneFields fields(double theta) const;
+
   /// The aperture's largest side or its diameter, in wavelengths: how fine
   /// a pattern's lobes are.
   double aperture_wavelengths() const { return size_wl_; }
 
+  /// The free-space wavelength, mm.
+  double wavelength_mm() const { return lambda_; }
+
  private:
-  std::complex<double> pyramidal_e(double sin_theta) const;
-  std::complex<double> pyramidal_h(double sin_theta) const;
+  /// Without `phase`, the fields' magnitudes are right and their phases
+  /// not (a factor of magnitude 1 left out).
+  std::complex<double> pyramidal_e(double sin_theta, bool phase = false) const;
+  std::complex<double> pyramidal_h(double sin_theta, bool phase = false) const;
   void conical(double sin_theta, std::complex<double>& e,
                std::complex<double>& h) const;
 
   HornKind kind_;
   double k_ = 0;        // rad/mm
+  double lambda_ = 0;   // mm
   double size_wl_ = 0;  // wavelengths
   // Pyramidal: aperture sides and quadratic phase coefficients k / (2 rho)
   // (0 for no phase error).
@@ -69,4 +88,10 @@ class FarField {
   std::vector<std::complex<double>> sum_term_, diff_term_;
   // Boresight magnitudes.
   double axis_e_ = 1, axis_h_ = 1;
+  std::complex<double> axis_e_field_ = 1, axis_h_field_ = 1;
 };
+
+/// The far field sampled from 0 to pi: twenty samples to a lobe and at
+/// most a quarter degree apart, with the rim angle `rim` (radians, 0 to pi)
+/// among the samples when given, so that the dish's integrals end on one.
+SampledPattern sample_far_field(const FarField& f, std::optional<double> rim);

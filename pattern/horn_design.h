@@ -35,13 +35,32 @@ constexpr double kMaxConicalApertureWavelengths = 200.0;
 /// horn has under half a wavelength).
 constexpr double kMaxPhaseErrorWavelengths = 50.0;
 
-/// Empty when `d` is a horn whose patterns the model gives; otherwise one
-/// sentence (no line end) saying why not: a length or frequency that is not
-/// positive, a waveguide cut off at the frequency, an aperture narrower than
-/// its waveguide, one no wider in every plane (no flare at all), or a horn
-/// beyond the limits above.
-std::string horn_design_fault(const HornDesign& d);
+/// The unit the user gave lengths in, for the lengths a message shows.
+enum class LengthUnit { mm, inches };
+
+/// Empty when `d` is a horn whose patterns the model gives (an open
+/// waveguide, its aperture the guide itself, is one: any axial length, 0
+/// too); otherwise one sentence (no line end) saying why not: a frequency
+/// or length that is not positive (the axial length of a flared horn), a
+/// waveguide cut off at the frequency, an aperture narrower than its
+/// waveguide, or a horn beyond the limits above. Numbers in plain
+/// decimals, lengths in `unit`.
+std::string horn_design_fault(const HornDesign& d,
+                              LengthUnit unit = LengthUnit::mm);
+
+/// Empty when the waveguide carries only its fundamental mode (TE10, or
+/// TE11 in a circular guide) at the frequency; otherwise the next mode that
+/// propagates and its cut-off frequency, MHz, e.g. "TE20 from 513.17 MHz" (5 digits).
+std::string higher_mode(const HornDesign& d);
+
+/// Whether the mouth is narrower than a wavelength in some plane, where
+/// the aperture method is only a guide.
+bool mouth_under_a_wavelength(const HornDesign& d);
+
+/// Whether the aperture is the waveguide itself in both planes.
+bool open_waveguide(const HornDesign& d);
 
 /// Distance from each plane's apex to the aperture, mm: L A / (A - a).
-/// Infinite (a plane with parallel walls) when A equals a.
+/// Infinite (a plane with parallel walls) when A equals a within rounding
+/// (1e-9 of it), and for an axial length of 0 (an open guide).
 double apex_distance(double aperture, double guide, double axial_length);

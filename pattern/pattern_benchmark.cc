@@ -1,6 +1,7 @@
-// The whole of `kovris pattern h15.ps --fd 0.5 --plot p.svg` but the file
-// writes: the far field, the 91-line table, beamwidths, dish efficiency and
-// the plot drawn and written as SVG and PostScript into memory. It must stay
+// The whole of `kovris pattern h15.ps --fd 0.5 --dish 600 --plot p.svg` but
+// the file writes: the far field, the 91-line table, beamwidths, the phase
+// centres, the factored efficiency, the dish's gain and beamwidth, and the
+// plot drawn and written as SVG and PostScript into memory. It must stay
 // well under 50 ms. Run build/pattern/pattern_benchmark by hand.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,10 @@ void full_run(benchmark::State& state, const HornDesign& d) {
   for (auto _ : state) {
     const FarField f(d);
     const auto rows = pattern_rows(f, 1, 90);
-    const PatternSummary s = summarise(f, 0.5);
+    DishRequest dish;
+    dish.f_over_d = 0.5;
+    dish.diameter_mm = 600;
+    const PatternSummary s = summarise(f, dish);
     std::ostringstream table, svg, ps;
     write_pattern_report(table, d, rows, s);
     const Drawing plot = pattern_plot(d, f, s, 90);

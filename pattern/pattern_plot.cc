@@ -18,13 +18,16 @@ namespace {
 
 // The plot frame on the page, mm, and its scale.
 constexpr double kLeft = 35, kRight = 190, kBottom = 70, kTop = 220;
-constexpr double kTopDB = 0, kBottomDB = -40;
+constexpr double kBottomDB = -40;
 
 struct Frame {
   double to_deg;
+  /// The scale's top, dB: 0, or the next 5 dB above the highest level
+  /// where a plane rises above its boresight level.
+  double top_db = 0;
   double x(double deg) const { return kLeft + (kRight - kLeft) * deg / to_deg; }
   double y(double db) const {
-    return kBottom + (kTop - kBottom) * (db - kBottomDB) / (kTopDB - kBottomDB);
+    return kBottom + (kTop - kBottom) * (db - kBottomDB) / (top_db - kBottomDB);
   }
 };
 
@@ -67,13 +70,13 @@ void curve(Page& page, LineKind kind, const Frame& fr,
     if (run.points.size() >= 2) page.lines.push_back(run);
     run.points.clear();
   };
-  auto inside = [](double db) { return db >= kBottomDB && db <= kTopDB; };
+  auto inside = [&fr](double db) { return db >= kBottomDB && db <= fr.top_db; };
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const double deg = pts[i].first, db = pts[i].second;
     if (i > 0) {
       const double d0 = pts[i - 1].first, v0 = pts[i - 1].second;
       // Where the segment crosses an edge of the scale.
-      for (double edge : {kBottomDB, kTopDB}) {
+      for (double edge : {kBottomDB, fr.top_db}) {
         if ((v0 - edge) * (db - edge) < 0) {
           const double t = (edge - v0) / (db - v0);
           const Point cross(fr.x(d0 + t * (deg - d0)), fr.y(edge));
@@ -183,7 +186,23 @@ std::optional<Form> plot_form_of(const std::string& name) {
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg,
                      const SampledPattern* simulated) {
-  const Frame fr{to_deg > 0 ? to_deg : 90.0};
+  Frame fr{to_deg};
+  // Both planes, sampled finer than their lobes.
+  const double lobe_deg = 180 / kPi / std::max(1.0, f.aperture_wavelengths());
+  const int n = std::clamp(static_cast<int>(std::ceil(fr.to_deg / (lobe_deg / 16))),
+                           360, 20000);
+  std::vector<std::pair<double, double>> e, h;
+  e.reserve(n + 1);
+  h.reserve(n + 1);
+  double highest = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double deg = fr.to_deg * i / n;
+    const PlaneAmplitudes a = f.at(deg * kPi / 180);
+    e.emplace_back(deg, level_db(a.e));
+    h.emplace_back(deg, level_db(a.h));
+    highest = std::max({highest, e.back().second, h.back().second});
+  }
+  if (highest > 0) fr.top_db = 5 * std::ceil(highest / 5);
   Page page;
   Polyline box;
   box.points = {Point(kLeft, kBottom), Point(kRight, kBottom),
@@ -192,10 +211,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   page.lines.push_back(box);
 
   // The dB scale, every 5 dB, and the angle scale.
-  for (int db = 0; db >= -40; db -= 5) {
+  for (int db = static_cast<int>(fr.top_db); db >= -40; db -= 5) {
     const double y = fr.y(db);
     page.lines.push_back(line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
-    label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, std::to_string(db));
+    const std::string text = (db > 0 ? "+" : "") + std::to_string(db);
+    label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, text);
   }
   const double step = tick_step(fr.to_deg);
   const int ticks = static_cast<int>(std::floor(fr.to_deg / step + 1e-9));
@@ -215,27 +235,15 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     label(page, kRight + 2, fr.y(db) - 1.2, std::to_string(db) + " dB", 9);
   }
 
-  // Both planes, sampled finer than their lobes.
-  const double lobe_deg = 180 / kPi / std::max(1.0, f.aperture_wavelengths());
-  const int n = std::clamp(static_cast<int>(std::ceil(fr.to_deg / (lobe_deg / 16))),
-                           360, 20000);
-  std::vector<std::pair<double, double>> e, h;
-  e.reserve(n + 1);
-  h.reserve(n + 1);
-  for (int i = 0; i <= n; ++i) {
-    const double deg = fr.to_deg * i / n;
-    const PlaneAmplitudes a = f.at(deg * kPi / 180);
-    e.emplace_back(deg, level_db(a.e));
-    h.emplace_back(deg, level_db(a.h));
-  }
   if (simulated) {
     dotted_curve(page, fr, e, 0.6, 1.5);
     dotted_curve(page, fr, h, 0.6, 4);
     std::vector<std::pair<double, double>> se, sh;
-    for (std::size_t i = 0; i < simulated->theta_deg.size(); ++i) {
-      if (simulated->theta_deg[i] > fr.to_deg + 1e-9) break;
-      se.emplace_back(simulated->theta_deg[i], simulated->e_db[i]);
-      sh.emplace_back(simulated->theta_deg[i], simulated->h_db[i]);
+    for (double t : simulated->theta) {
+      const double deg = t * 180 / kPi;
+      if (deg > fr.to_deg + 1e-9) break;
+      se.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::e, t)));
+      sh.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::h, t)));
     }
     curve(page, LineKind::Cut, fr, se);
     curve(page, LineKind::Fold, fr, sh);
@@ -249,8 +257,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     const double x = fr.x(s.dish->rim_deg);
     dotted(page, Point(x, kBottom), Point(x, kTop));
     label(page, x + 1.5, kTop - 6,
-          "rim " + fixed_text(s.dish->rim_deg, 1) + " deg (f/D " +
-              fixed_text(s.dish->f_over_d, 2) + ")", 9);
+          "rim " + fixed_text(s.dish->rim_deg, 1) + " deg" +
+              (s.dish->f_over_d
+                   ? " (f/D " + fixed_text(*s.dish->f_over_d, 2) + ")"
+                   : std::string()),
+          9);
   }
 
   // Title, legend and the summary.
@@ -283,12 +294,14 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
         10);
   if (s.dish)
     label(page, kLeft, kBottom - 26,
-          std::string(simulated ? "aperture method, " : "") + "f/D " +
-              fixed_text(s.dish->f_over_d, 2) + ": edge taper E " +
+          std::string(simulated ? "aperture method, " : "") +
+              (s.dish->f_over_d ? "f/D " + fixed_text(*s.dish->f_over_d, 2)
+                             : "rim " + fixed_text(s.dish->rim_deg, 1) + " deg") +
+              ": edge taper E " +
               fixed_text(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
               fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +
-              fixed_text(s.dish->efficiency, 2),
+              fixed_text(s.dish->efficiency.aperture, 2),
           10);
 
   page.postscript = page_postscript(page);

@@ -1,5 +1,6 @@
 // The plot of `kovris pattern --plot FILE`: both planes' levels in dB
-// against the angle off boresight, on a 0 to -40 dB scale, with the -3 and
+// against the angle off boresight, on a 0 to -40 dB scale (its top moved
+// up in 5 dB steps to hold a plane that rises above its boresight), with the -3 and
 // -10 dB levels and, for a dish, its rim angle marked; laid out as a drawing
 // (drawing/drawing.h) on one portrait page of 210 by 279.4 mm and written
 // in the form FILE's ending names, as templates are (a PDF page is the
@@ -11,29 +12,22 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_report.h"
+#include "pattern/sampled_pattern.h"
 
 /// The form of a plot file by its ending, in any case: ".ps" (or ".eps"),
 /// ".pdf", ".svg"; empty for any other name.
 std::optional<Form> plot_form_of(const std::string& name);
 
-/// A pattern known at sampled angles, as the field solver gives it: levels
-/// in dB relative to boresight at rising angles in degrees.
-struct SampledPattern {
-  std::vector<double> theta_deg, e_db, h_db;
-};
-
-/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0; a table
-/// that ends at 0 degrees is plotted to 90). With `simulated`, its two
-/// planes are drawn solid and dashed and the aperture method's dotted
-/// beside them (E-plane dots close, H-plane dots far apart), the
-/// legend and title saying which is which.
+/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0). With
+/// `simulated` (a field solver's pattern), its two planes are drawn solid
+/// and dashed and the aperture method's dotted beside them (E-plane dots
+/// close, H-plane dots far apart), the legend saying which is which.
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg,
                      const SampledPattern* simulated = nullptr);

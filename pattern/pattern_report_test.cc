@@ -58,7 +58,10 @@ TEST(PatternReport, EveryLineIsACommentOrThreeNumbers) {
       text, std::regex(R"(\n# level at the rim: E -\d+\.\d\d dB, H -\d+\.\d\d dB\n)")));
   EXPECT_TRUE(std::regex_search(
       text, std::regex(R"(\n# edge taper with space attenuation -1\.94 dB: E -\d+\.\d\d dB, H -\d+\.\d\d dB\n)")));
-  EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n# aperture efficiency: 0\.\d\d\n$)")));
+  EXPECT_TRUE(std::regex_search(
+      text, std::regex(R"(\n# phase centre \(fit 0 to 53\.1 deg\): E 33\.18 mm \(1\.107 wavelengths\) inside the mouth, H 31\.67 mm \(1\.056\), mean 32\.43 mm \(1\.082\)\n)")));
+  EXPECT_TRUE(std::regex_search(
+      text, std::regex(R"(\n# efficiency: spillover 0\.87, illumination 0\.80, phase 0\.97, polarisation 0\.98, aperture 0\.67\n$)")));
 }
 
 TEST(PatternReport, APlaneThatNeverFallsSaysSoInWords) {

@@ -24,6 +24,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -238,19 +239,72 @@ std::string signed_text(double x, int decimals) {
 
 std::string length(double mm) { return format_g(mm, 4) + " mm"; }
 
-std::string beam_pair(const std::optional<double>& e, const std::optional<double>& h) {
-  auto one = [](const std::optional<double>& b) {
-    return b ? fixed_text(*b, 1) + " deg" : std::string("wider than 180 deg");
-  };
-  return "E " + one(e) + ", H " + one(h);
+/// The numbers of `text` in order, each with its count of decimals.
+std::vector<std::pair<double, int>> numbers_in(const std::string& text) {
+  std::vector<std::pair<double, int>> v;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) && !sign) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+    const std::string n = text.substr(i, j - i);
+    const std::size_t point = n.find('.');
+    v.emplace_back(std::strtod(n.c_str(), nullptr),
+                   point == std::string::npos ? 0 : static_cast<int>(n.size() - point - 1));
+    i = j;
+  }
+  return v;
 }
 
-std::string beam_difference(const std::optional<double>& se, const std::optional<double>& sh,
-                            const std::optional<double>& ke, const std::optional<double>& kh) {
-  auto one = [](const std::optional<double>& s, const std::optional<double>& k) {
-    return s && k ? signed_text(*s - *k, 1) + " deg" : std::string("none");
-  };
-  return "E " + one(se, ke) + ", H " + one(sh, kh);
+/// `text` with each of its numbers replaced by its difference from the
+/// corresponding one of `other` (signed, the same decimals); empty when
+/// the two do not hold the same numbers in the same words.
+std::string difference_text(const std::string& text, const std::string& other) {
+  const auto a = numbers_in(text), b = numbers_in(other);
+  if (a.empty() || a.size() != b.size()) return "";
+  std::string out;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) && !sign) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+    out += signed_text(a[k].first - b[k].first, a[k].second);
+    ++k;
+    i = j;
+  }
+  return out;
+}
+
+/// The summary lines `mine` ("# what: figures"), each followed by
+/// " (KOVRIS figures, difference ...)" from the matching line of `theirs`
+/// when that says the same thing in other figures.
+std::string beside(const std::string& mine, const std::string& theirs) {
+  std::istringstream a(mine), b(theirs);
+  std::vector<std::string> other;
+  for (std::string line; std::getline(b, line);) other.push_back(line);
+  std::string out;
+  std::size_t k = 0;
+  for (std::string line; std::getline(a, line); ++k) {
+    out += line;
+    const std::size_t colon = line.find(": ");
+    if (k < other.size() && colon != std::string::npos &&
+        other[k].compare(0, colon + 2, line, 0, colon + 2) == 0 && other[k] != line) {
+      const std::string value = line.substr(colon + 2), theirs_value = other[k].substr(colon + 2);
+      out += " (KOVRIS " + theirs_value;
+      const std::string diff = difference_text(value, theirs_value);
+      if (!diff.empty()) out += "; difference " + diff;
+      out += ")";
+    }
+    out += "\n";
+  }
+  return out;
 }
 
 /// The program's own gain of the horn: the pyramidal horn's gain with the
@@ -476,24 +530,20 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                             ", not below 1: the run gave no usable field");
   const double dir = 10 * std::log10(directivity(*sphere));
   const double gain = dir + 10 * std::log10(1 - std::norm(s11));
-  std::vector<double> theta;
-  for (double t : planes->theta) theta.push_back(t * 180 / kPi);
-  const std::vector<double> e_db = plane_levels_db(*planes, kPi / 2);
-  const std::vector<double> h_db = plane_levels_db(*planes, 0);
+  const double lambda = wavelength_mm(d.freq_mhz);
+  const SampledPattern simulated = principal_planes(*planes, lambda, d.axial_length);
 
   // The program's own figures: the aperture method's, which has no pattern
   // for the dual-mode feed.
+  DishRequest dish;
+  dish.f_over_d = r.fd;
   std::optional<FarField> field;
   PatternSummary kovris;
   if (!w2imu) {
     field.emplace(d);
-    kovris = summarise(*field, r.fd);
+    kovris = summarise(*field, dish);
   }
-  PatternSummary sim;
-  sim.e3 = sampled_beamwidth_deg(theta, e_db, 3);
-  sim.h3 = sampled_beamwidth_deg(theta, h_db, 3);
-  sim.e10 = sampled_beamwidth_deg(theta, e_db, 10);
-  sim.h10 = sampled_beamwidth_deg(theta, h_db, 10);
+  const PatternSummary sim = summarise(simulated, dish);
 
   // The report.
   const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
@@ -549,58 +599,23 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     << "; levels in dB relative to each plane's boresight; KOVRIS's figures from the aperture "
        "method of kovris pattern\n"
     << "# angle_deg E_dB H_dB\n";
-  for (std::size_t k = 0; k < theta.size(); ++k)
-    o << two_decimals(theta[k]) << " " << two_decimals(e_db[k]) << " " << two_decimals(h_db[k])
-      << "\n";
-  o << "# -3 dB beamwidth: " << beam_pair(sim.e3, sim.h3);
-  if (field)
-    o << " (KOVRIS " << beam_pair(kovris.e3, kovris.h3) << "; difference "
-      << beam_difference(sim.e3, sim.h3, kovris.e3, kovris.h3) << ")";
-  o << "\n# -10 dB beamwidth: " << beam_pair(sim.e10, sim.h10);
-  if (field)
-    o << " (KOVRIS " << beam_pair(kovris.e10, kovris.h10) << "; difference "
-      << beam_difference(sim.e10, sim.h10, kovris.e10, kovris.h10) << ")";
-  o << "\n";
-  if (r.fd) {
-    const double rim = rim_angle(*r.fd);
-    const double re = sampled_level_db(theta, e_db, rim * 180 / kPi);
-    const double rh = sampled_level_db(theta, h_db, rim * 180 / kPi);
-    const double eff = aperture_efficiency(
-        [&](double t) {
-          const double deg = t * 180 / kPi;
-          return PlaneAmplitudes{std::pow(10.0, sampled_level_db(theta, e_db, deg) / 20),
-                                 std::pow(10.0, sampled_level_db(theta, h_db, deg) / 20)};
-        },
-        rim, d.aperture_h / wavelength_mm(d.freq_mhz));
-    o << "# f/D " << fixed_text(*r.fd, 3) << ": rim angle " << fixed_text(rim * 180 / kPi, 1)
-      << " deg from the focus\n";
-    const double space = space_attenuation_db(rim);
-    if (!kovris.dish) {
-      o << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
-        << " dB\n"
-        << "# edge taper with space attenuation " << fixed_text(space, 2) << " dB: E "
-        << fixed_text(re + space, 2) << " dB, H " << fixed_text(rh + space, 2) << " dB\n"
-        << "# aperture efficiency: " << fixed_text(eff, 2) << "\n";
-    } else {
-    const DishIllumination& k = *kovris.dish;
-    o << "# level at the rim: E " << fixed_text(re, 2) << " dB, H " << fixed_text(rh, 2)
-      << " dB (KOVRIS E " << fixed_text(k.rim_e_db, 2) << " dB, H " << fixed_text(k.rim_h_db, 2)
-      << " dB; difference E " << signed_text(re - k.rim_e_db, 2) << " dB, H "
-      << signed_text(rh - k.rim_h_db, 2) << " dB)\n"
-      << "# edge taper with space attenuation " << fixed_text(k.space_db, 2) << " dB: E "
-      << fixed_text(re + k.space_db, 2) << " dB, H " << fixed_text(rh + k.space_db, 2)
-      << " dB (KOVRIS E " << fixed_text(k.rim_e_db + k.space_db, 2) << " dB, H "
-      << fixed_text(k.rim_h_db + k.space_db, 2) << " dB)\n"
-      << "# aperture efficiency: " << fixed_text(eff, 2) << " (KOVRIS "
-      << fixed_text(k.efficiency, 2) << ", difference " << signed_text(eff - k.efficiency, 2)
-      << ")\n";
-    }
+  // Every degree from the axis to the back.
+  for (std::size_t k = 0; k < simulated.theta.size(); k += 2) {
+    const double t = simulated.theta[k];
+    o << two_decimals(t * 180 / kPi) << " "
+      << two_decimals(level_db(relative_amplitude_at(simulated, Plane::e, t))) << " "
+      << two_decimals(level_db(relative_amplitude_at(simulated, Plane::h, t))) << "\n";
   }
+  // The pattern command's summary lines, each with the program's own
+  // figures after it.
+  std::ostringstream mine, theirs;
+  write_summary_lines(mine, sim);
+  if (field) write_summary_lines(theirs, kovris);
+  o << beside(mine.str(), theirs.str());
   out << o.str();
   out.flush();
   if (!out) return failure(err, "the table could not be written to the standard output");
   if (r.plot) {
-    SampledPattern simulated{theta, e_db, h_db};
     const std::string plot_error = write_plot_file(
         *r.plot, *form, pattern_plot(d, *field, kovris, 180, &simulated));
     if (!plot_error.empty()) return failure(err, plot_error);

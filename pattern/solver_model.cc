@@ -374,7 +374,7 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
     << "</openEMS>\n";
   model.openems_xml = x.str();
 
-  // The far field: the two planes every degree from the axis to the back
+  // The far field: the two planes every half degree from the axis to the back
   // (the E-plane is phi = 90, the H-plane phi = 0), and the sphere every 3
   // degrees from the axis and 10 round it.
   auto far_field_input = [&](const std::string& out, double theta_step, double phi_step,
@@ -397,7 +397,7 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
     n << "</nf2ff>\n";
     return n.str();
   };
-  model.planes_xml = far_field_input("nf2ff_planes.h5", 1, 90, 90);
+  model.planes_xml = far_field_input("nf2ff_planes.h5", 0.5, 90, 90);
   model.sphere_xml = far_field_input("nf2ff_sphere.h5", 3, 10, 350);
   return model;
 }

@@ -7,7 +7,6 @@
 #include <istream>
 #include <sstream>
 
-#include "pattern/beamwidth.h"
 #include "pattern/pi.h"
 
 #ifdef KOVRIS_HAVE_HDF5
@@ -79,15 +78,22 @@ double directivity(const FarFieldGrid& g) {
   return 4 * kPi * power_density(g, 0, 0) / sum;
 }
 
-std::vector<double> plane_levels_db(const FarFieldGrid& g, double phi) {
-  std::size_t best = 0;
-  for (std::size_t p = 0; p < g.phi.size(); ++p)
-    if (std::fabs(g.phi[p] - phi) < std::fabs(g.phi[best] - phi)) best = p;
-  const double axis = power_density(g, best, 0);
-  std::vector<double> levels;
-  for (std::size_t t = 0; t < g.theta.size(); ++t)
-    levels.push_back(level_db(std::sqrt(power_density(g, best, t) / axis)));
-  return levels;
+SampledPattern principal_planes(const FarFieldGrid& g, double wavelength_mm, double mouth_mm) {
+  std::size_t e_plane = 0, h_plane = 0;
+  for (std::size_t p = 0; p < g.phi.size(); ++p) {
+    if (std::fabs(g.phi[p] - kPi / 2) < std::fabs(g.phi[e_plane] - kPi / 2)) e_plane = p;
+    if (std::fabs(g.phi[p]) < std::fabs(g.phi[h_plane])) h_plane = p;
+  }
+  SampledPattern s;
+  s.wavelength_mm = wavelength_mm;
+  s.theta = g.theta;
+  const double k = 2 * kPi / wavelength_mm;
+  for (std::size_t t = 0; t < g.theta.size(); ++t) {
+    const std::complex<double> shift = std::polar(1.0, -k * mouth_mm * std::cos(g.theta[t]));
+    s.e.push_back(g.e_theta[e_plane][t] * shift);
+    s.h.push_back(g.e_phi[h_plane][t] * shift);
+  }
+  return s;
 }
 
 #ifdef KOVRIS_HAVE_HDF5

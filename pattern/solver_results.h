@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "pattern/sampled_pattern.h"
+
 /// Samples t (s) and value of a port file ("%" lines are comments; a third
 /// column, the mode purity, is ignored). Empty with `why` set when a line is
 /// not two or three numbers or there are fewer than two samples.
@@ -59,9 +61,13 @@ double power_density(const FarFieldGrid& g, std::size_t phi, std::size_t theta);
 /// span theta 0 to pi and phi in equal steps round the whole circle.
 double directivity(const FarFieldGrid& sphere);
 
-/// The level in dB relative to the axis at each theta of the plane phi =
-/// `phi` (the grid's phi nearest to it).
-std::vector<double> plane_levels_db(const FarFieldGrid& g, double phi);
+/// The co-polar field of the two principal planes, for a horn polarised
+/// along y: E_theta at phi = 90 degrees (the E-plane) and E_phi at phi = 0
+/// (the H-plane), at each theta of the grid; referred to the mouth's
+/// centre, `mouth_mm` along the axis from the grid's origin (each sample
+/// times exp(-j k mouth cos theta), the far-field tool's time factor being
+/// exp(j omega t)).
+SampledPattern principal_planes(const FarFieldGrid& g, double wavelength_mm, double mouth_mm);
 
 /// Reads the far-field tool's HDF5 file; empty with `why` set when it cannot
 /// (or when the program was built without libhdf5).

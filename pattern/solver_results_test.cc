@@ -7,7 +7,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "pattern/beamwidth.h"
+#include "pattern/phase_centre.h"
 #include "pattern/pi.h"
 
 namespace {
@@ -89,25 +89,34 @@ TEST(SolverResults, DirectivityIsFourPiTheAxisIntensityOverTheRadiatedPower) {
   EXPECT_NEAR(directivity(grid(cos4, 1, 10)), 10, 1e-2);
 }
 
-TEST(SolverResults, PlaneLevelsAndTheirBeamwidths) {
-  // |E|^2 = cos^4 theta: the level is 40 log10 cos theta, -3 dB at
-  // acos(10^(-3/40)) = 32.76 deg, -10 dB at acos(10^(-10/40)) = 55.77 deg
-  // (full widths 65.52 and 111.54 deg).
-  const auto cos4 = [](double t) { return t < kPi / 2 ? std::pow(std::cos(t), 4) : 0.0; };
-  const FarFieldGrid g = grid(cos4, 1, 90);
-  const std::vector<double> levels = plane_levels_db(g, kPi / 2);
-  ASSERT_EQ(levels.size(), 181u);
-  EXPECT_NEAR(levels[60], 40 * std::log10(0.5), 1e-9);
-  std::vector<double> theta;
-  for (double t : g.theta) theta.push_back(t * 180 / kPi);
+TEST(SolverResults, PrincipalPlanesAreReferredToTheMouth) {
+  // A point source 20 mm in front of the grid's origin radiates
+  // exp(j k 20 cos theta) (time factor exp(j omega t)); with the mouth 50 mm
+  // from the origin it lies 30 mm behind the mouth, which the phase-centre
+  // fit must find. Its amplitude cos^4 theta (front half) gives the
+  // -3 dB full width 2 acos(10^(-3/40)) = 65.52 deg, worked by hand.
+  const double lambda = 29.9792458, k = 2 * kPi / lambda;
+  FarFieldGrid g;
+  for (int t = 0; t <= 360; ++t) g.theta.push_back(t * kPi / 360);
+  g.phi = {0, kPi / 2};
+  for (int p = 0; p < 2; ++p) {
+    std::vector<std::complex<double>> et, ep;
+    for (double t : g.theta) {
+      const double a = t < kPi / 2 ? std::pow(std::cos(t), 2) : 0.0;
+      const std::complex<double> f = a * std::polar(1.0, k * 20 * std::cos(t));
+      et.push_back(p == 1 ? f : 0.0);
+      ep.push_back(p == 0 ? f : 0.0);
+    }
+    g.e_theta.push_back(et);
+    g.e_phi.push_back(ep);
+  }
+  const SampledPattern s = principal_planes(g, lambda, 50);
+  ASSERT_EQ(s.theta.size(), 361u);
+  EXPECT_NEAR(std::abs(s.e[0] - s.h[0]), 0, 1e-12);
+  EXPECT_NEAR(phase_centre_mm(s, Plane::e, kPi / 4), 30, 1e-6);
+  EXPECT_NEAR(phase_centre_mm(s, Plane::h, kPi / 4), 30, 1e-6);
   const double w3 = 2 * std::acos(std::pow(10, -3.0 / 40)) * 180 / kPi;
-  const double w10 = 2 * std::acos(std::pow(10, -10.0 / 40)) * 180 / kPi;
-  EXPECT_NEAR(*sampled_beamwidth_deg(theta, levels, 3), w3, 0.02);
-  EXPECT_NEAR(*sampled_beamwidth_deg(theta, levels, 10), w10, 0.02);
-  EXPECT_NEAR(sampled_level_db(theta, levels, 60), 40 * std::log10(0.5), 1e-9);
-  // A pattern that never falls 3 dB within 90 degrees has no beamwidth.
-  const std::vector<double> flat(theta.size(), -1.0);
-  EXPECT_FALSE(sampled_beamwidth_deg(theta, flat, 3));
+  EXPECT_NEAR(*sampled_beamwidth_deg(s, Plane::e, 3), w3, 0.02);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "console/command.h"
 #include "console/console.h"
 #include "console/output_file.h"
 #include "console/text_file.h"
@@ -24,13 +25,19 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
   con.discard_line();
   descriptor = con.line(kind.description_prompt);
   const std::optional<std::string> outname = con.file_name(kind.file_prompt);
-  if (outname) {
-    name_ = *outname;
-    form_ = form_of_name(name_);
-    created_ = !output_exists(name_);
-    file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!outname) {
+    report_not_opened(con);
+    return false;
   }
-  if (!outname || !file_.is_open()) {
+  return open_named(con, *outname);
+}
+
+bool TemplateFile::open_named(Console& con, const std::string& name) {
+  name_ = name;
+  form_ = form_of_name(name_);
+  created_ = !output_exists(name_);
+  file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file_.is_open()) {
     report_not_opened(con);
     return false;
   }
@@ -64,6 +71,20 @@ bool TemplateFile::finish(Console& con, const Drawing& d,
   }
   con.refuse(said);
   return true;
+}
+
+bool template_done(Command& cmd, TemplateOutcome outcome) {
+  switch (outcome) {
+    case TemplateOutcome::kWritten:
+      return true;
+    case TemplateOutcome::kRefused:
+      return cmd.refuse(cmd.messages_since_mark());
+    case TemplateOutcome::kNotWritten:
+      break;
+  }
+  // The cone's dimensions go to the console even then: the words are the
+  // error stream's alone.
+  return cmd.failed(cmd.messages_since_mark());
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {

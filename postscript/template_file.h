@@ -28,6 +28,18 @@ extern const TemplateKind kDishTemplate;     ///< dish profile
 extern const TemplateKind kHornTemplate;     ///< rectangular horn
 extern const TemplateKind kConicalTemplate;  ///< conical horn flat pattern
 
+/// What became of a template a command asked for: written whole; refused
+/// before a file was opened (the design has no template that can be
+/// drawn); or a file that could not be opened or written in full.
+enum class TemplateOutcome { kWritten, kRefused, kNotWritten };
+
+class Command;
+
+/// A command's template (--template FILE) after the writer ran: true when
+/// written; otherwise the words the writer said become the command's
+/// refusal (status 2) or failure (status 1), and false.
+bool template_done(Command& cmd, TemplateOutcome outcome);
+
 /// A template's file from its naming dialogue to its last byte: the one
 /// path every template goes out through. The ending of the typed name picks
 /// the form (drawing/forms.h); the prompts and the console output are the
@@ -42,6 +54,12 @@ class TemplateFile {
   /// then does nothing, so the caller carries on with its console output as
   /// usual.
   bool open(Console& con, const TemplateKind& kind, std::string& descriptor);
+
+  /// Opening without the dialogue, for the commands: the file `name` as the
+  /// dialogue would open it had the user typed that name (its ending picks
+  /// the form). Nothing is read. A file that cannot be opened writes the
+  /// dialogue's message to the error stream and returns false.
+  bool open_named(Console& con, const std::string& name);
 
   bool is_open() const { return file_.is_open(); }
   const std::string& name() const { return name_; }

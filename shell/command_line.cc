@@ -3,26 +3,65 @@
 #include <ostream>
 #include <string>
 
+#include "conical/entries.h"
+#include "horn/entries.h"
 #include "pattern/entries.h"
 
 namespace {
 
 constexpr const char kVersion[] = "kovris 3b4\n";
 
-constexpr const char kUsage[] =
-    "Usage: kovris                      the interactive program (its menu)\n"
-    "       kovris pattern [OPTIONS] TEMPLATE\n"
-    "       kovris pattern [OPTIONS] --freq MHZ --guide H_WG,E_WG\n"
-    "                      --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH\n"
-    "       kovris pattern [OPTIONS] --freq MHZ --guide DIAMETER\n"
-    "                      --cone APERTURE_DIAMETER,AXIAL_LENGTH\n"
-    "       kovris --help | --version\n"
-    "\n"
-    "kovris pattern prints the E- and H-plane far-field patterns of a "
-    "rectangular\n"
-    "or conical horn, their -3 and -10 dB beamwidths and, with --fd, how the "
-    "horn\n"
-    "feeds a prime-focus dish. Run kovris pattern --help for its options.\n";
+/// A command's door: the arguments from argv[1] (its own name) on, results
+/// on `out`, messages on `err`; returns the exit status.
+using Door = int (*)(int argc, const char* const* argv, std::ostream& out,
+                     std::ostream& err);
+
+/// The commands: the name typed after "kovris", the door of the room that
+/// runs it, and its line in kovris --help (at most 62 characters, so that
+/// the list fits 80 columns).
+struct CommandEntry {
+  const char* name;
+  Door run;
+  const char* summary;
+};
+
+const CommandEntry kCommands[] = {
+    {"horn", run_horn, "optimum rectangular horn for a gain, and its template"},
+    {"horn-gain", run_horn_gain,
+     "gains and phase centres of an existing rectangular horn"},
+    {"feed-horn", run_feed_horn,
+     "rectangular feed horn for a dish's f/D (G3RPE curves)"},
+    {"cone", run_cone, "gains of a conical horn of given size, and its template"},
+    {"optimum-cone", run_optimum_cone,
+     "optimum conical horn for a gain, and its template"},
+    {"w2imu", run_w2imu, "W2IMU dual-mode feedhorn, and its flare's template"},
+    {"pattern", run_pattern,
+     "far-field patterns and beamwidths of a horn, as a dish feed"},
+    {"simulate", run_simulate, "a horn through the openEMS field solver"},
+};
+
+void write_usage(std::ostream& out) {
+  out << "Usage: kovris                      the interactive program (its "
+         "menu)\n"
+         "       kovris COMMAND [OPTIONS]   one calculation, its results on "
+         "stdout\n"
+         "       kovris pattern [OPTIONS] TEMPLATE\n"
+         "       kovris COMMAND --help      the command's options\n"
+         "       kovris --help | --version\n"
+         "\n"
+         "Commands:\n";
+  for (const CommandEntry& c : kCommands) {
+    std::string name = c.name;
+    name.resize(14, ' ');
+    out << "  " << name << c.summary << "\n";
+  }
+  out << "\n"
+         "Lengths are in mm, or inches with --inches; --json prints one JSON "
+         "object\n"
+         "(lengths always in mm). A usage error or a refused value gives one "
+         "line on\n"
+         "the standard error and status 2.\n";
+}
 
 }  // namespace
 
@@ -30,7 +69,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out,
                      std::ostream& err) {
   const std::string first = argv[1];
   if (first == "--help") {
-    out << kUsage;
+    write_usage(out);
     out.flush();
     return out ? 0 : 1;
   }
@@ -39,8 +78,8 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out,
     out.flush();
     return out ? 0 : 1;
   }
-  if (first == "pattern") return run_pattern(argc, argv, out, err);
-  if (first == "simulate") return run_simulate(argc, argv, out, err);
+  for (const CommandEntry& c : kCommands)
+    if (first == c.name) return c.run(argc, argv, out, err);
   err << "kovris: "
       << (first.size() > 1 && first[0] == '-' ? "unknown option '"
                                               : "unknown command '")

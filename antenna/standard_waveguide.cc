@@ -1,4 +1,4 @@
-#include "pattern/standard_waveguide.h"
+#include "antenna/standard_waveguide.h"
 
 #include <cctype>
 

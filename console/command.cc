@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "console/command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "console/units.h"
+
+namespace {
+
+bool is_space(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' ||
+         ch == '\v';
+}
+
+}  // namespace
+
+std::string one_line(const std::string& text) {
+  std::string line;
+  bool blank = false;
+  for (char ch : text) {
+    if (is_space(ch)) {
+      blank = !line.empty();
+      continue;
+    }
+    if (blank) line += ' ';
+    blank = false;
+    line += ch;
+  }
+  return line;
+}
+
+Command::Command(const char* name, const char* help, std::ostream& out,
+                 std::ostream& err)
+    : name_(std::string("kovris ") + name),
+      help_(help),
+      out_(out),
+      err_(err),
+      console_(nothing_, text_, said_) {}
+
+Command::~Command() {
+  if (inches_) reset_units();
+}
+
+bool Command::read(int argc, const char* const* argv,
+                   std::vector<OptionSpec> specs, bool lengths) {
+  if (asks_for_help(argc, argv, 2)) {
+    out_ << help_;
+    out_.flush();
+    status_ = out_ ? 0 : 1;
+    return false;
+  }
+  specs.push_back({"json", nullptr});
+  if (lengths) specs.push_back({"inches", nullptr});
+  if (const auto bad = read_options(argc, argv, 2, specs, options_))
+    return usage(*bad);
+  if (!options_.operands().empty())
+    return usage("unexpected argument '" + options_.operands()[0] +
+                 "' (" + name_ + " --help lists the options)");
+  json_ = options_.has("json");
+  inches_ = options_.has("inches");
+  if (inches_) set_english_units();
+  return true;
+}
+
+const std::string* Command::needed(const char* name) {
+  const std::string* v = options_.value(name);
+  if (v == nullptr) usage(std::string("--") + name + " is needed");
+  return v;
+}
+
+bool Command::number(const std::string& option, const std::string& text,
+                     const Range& range, double& into) {
+  NumberFault fault;
+  const auto v = parse_decimal(text, &fault);
+  if (!v) {
+    if (fault == NumberFault::kTooLarge)
+      return refuse(too_large_text(text, range));
+    return usage(option + " needs a number, not '" + text + "'");
+  }
+  if (!range.accepts(*v)) return refuse(out_of_range_text(text, range));
+  into = *v;
+  return true;
+}
+
+bool Command::number(const char* name, const Range& range, double& into) {
+  const std::string* text = needed(name);
+  return text != nullptr &&
+         number(std::string("--") + name, *text, range, into);
+}
+
+bool Command::length(const std::string& option, const std::string& text,
+                     const Range& range, Overflow overflow, double& mm) {
+  double typed = 0.0;
+  if (!number(option, text, range, typed)) return false;
+  const LengthUnit unit = user_unit();
+  mm = typed * unit.mm;
+  if (std::isfinite(mm) || overflow == Overflow::kPassOn) return true;
+  return refuse(length_too_large_text(typed, unit.name, overflow));
+}
+
+bool Command::items(const char* name, std::size_t count, const char* names,
+                    std::vector<std::string>& into) {
+  const std::string* text = needed(name);
+  if (text == nullptr) return false;
+  into.clear();
+  std::size_t start = 0;
+  bool numbers = true;
+  for (;;) {
+    const std::size_t comma = text->find(',', start);
+    into.push_back(text->substr(
+        start, comma == std::string::npos ? std::string::npos : comma - start));
+    NumberFault fault;
+    if (!parse_decimal(into.back(), &fault) && fault != NumberFault::kTooLarge)
+      numbers = false;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (!numbers || into.size() != count)
+    return usage(std::string("--") + name + " needs " + names + ", not '" +
+                 *text + "'");
+  return true;
+}
+
+void Command::say(const std::string& line) {
+  err_ << name_ << ": " << line << "\n";
+  err_.flush();
+}
+
+bool Command::usage(const std::string& message) {
+  say(message);
+  status_ = 2;
+  return false;
+}
+
+bool Command::refuse(const std::string& words) {
+  const std::string line = one_line(words);
+  say(line);
+  if (json_) {
+    JsonWriter j(out_);
+    j.begin_object();
+    j.field("error", line);
+    j.end_object();
+    out_.flush();
+  }
+  status_ = 2;
+  return false;
+}
+
+bool Command::failed(const std::string& words) {
+  refuse(words);
+  status_ = 1;
+  return false;
+}
+
+void Command::mark() {
+  text_mark_ = text_.str().size();
+  said_mark_ = said_.str().size();
+}
+
+std::string Command::said_since_mark() const {
+  return one_line(text_.str().substr(text_mark_) + " " +
+                  said_.str().substr(said_mark_));
+}
+
+std::string Command::messages_since_mark() const {
+  return one_line(said_.str().substr(said_mark_));
+}
+
+bool Command::refuse_said() { return refuse(said_since_mark()); }
+
+void Command::warn(const std::string& words) {
+  warned_.push_back(one_line(words));
+}
+
+std::vector<std::string> Command::warnings() const {
+  std::vector<std::string> all;
+  std::istringstream said(said_.str());
+  for (std::string line; std::getline(said, line);) {
+    line = one_line(line);
+    if (!line.empty()) all.push_back(line);
+  }
+  for (const std::string& w : warned_) all.push_back(w);
+  return all;
+}
+
+int Command::finish(const std::function<void(JsonWriter&)>& fields) {
+  const std::vector<std::string> all = warnings();
+  if (json_) {
+    JsonWriter j(out_);
+    j.begin_object();
+    j.field("command", name_.substr(7));
+    fields(j);
+    j.key("warnings");
+    j.begin_array();
+    for (const std::string& w : all) j.string(w);
+    j.end_array();
+    j.end_object();
+  } else {
+    const std::string text = text_.str();
+    out_ << text.substr(std::min(text.find_first_not_of('\n'), text.size()));
+  }
+  out_.flush();
+  // The messages as the dialogue says them on its error stream; warnings
+  // the results carry are already among the result lines.
+  std::istringstream said(said_.str());
+  for (std::string line; std::getline(said, line);) {
+    line = one_line(line);
+    if (!line.empty()) say(line);
+  }
+  if (!out_) {
+    say("the results could not be written to the standard output");
+    return status_ = 1;
+  }
+  return status_ = 0;
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// What every calculating command shares (kovris horn, kovris cone, ...):
+//
+//  - The options: the command's own, plus --help, --json and (for commands
+//    with lengths) --inches, read by console/options.h. `kovris CMD --help`
+//    prints the command's help and ends with status 0.
+//  - A usage error (an unknown or missing option, a value that is not a
+//    number) is one line "kovris CMD: ..." on the error stream, status 2.
+//  - A value the entry's dialogue would refuse (and ask again) is refused in
+//    the dialogue's own words, made one line, on the error stream with
+//    status 2; with --json also as {"error": "..."} on the output stream.
+//    Nothing is ever asked: the console the entry's steps run on reads from
+//    an empty input.
+//  - The entry's steps write their result lines to the console as in the
+//    dialogue; the command keeps them and, at the end, prints them (the
+//    default) or the JSON object of its figures (--json). What the steps say
+//    on the error stream (warnings) goes to the error stream, one line
+//    "kovris CMD: ..." each, and under "warnings" in the JSON object.
+//
+// Lengths are typed in mm, or in inches with --inches (the entries' unit
+// switch, in force while the command runs); JSON lengths are always mm.
+//
+// A command behind a room's door reads, in outline:
+//
+//   int run_cone(int argc, const char* const* argv, std::ostream& out,
+//                std::ostream& err) {
+//     Command cmd("cone", kConeHelp, out, err);
+//     if (!cmd.read(argc, argv, {{"freq", "MHZ"}, {"aperture", "D"}}))
+//       return cmd.status();
+//     Conical_horn horn;
+//     if (!read_frequency(cmd, horn) || ...) return cmd.status();
+//     cmd.mark();
+//     if (!horn.some_check(cmd.console())) return cmd.refuse_said(), 2;
+//     horn.simple_gain(cmd.console());   // the dialogue's own result lines
+//     return cmd.finish([&](JsonWriter& j) { ... });
+//   }
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/json.h"
+#include "console/length.h"
+#include "console/options.h"
+
+class Command {
+ public:
+  /// `name` as typed after "kovris" ("horn"); `help` the text of --help.
+  Command(const char* name, const char* help, std::ostream& out,
+          std::ostream& err);
+  /// Puts the metric setting back if --inches switched it.
+  ~Command();
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+
+  /// Reads argv[2] onwards (argv[1] is the command's name) against `specs`
+  /// and the common flags; --inches only when `lengths`. False when the
+  /// command is over: its help was printed or the line has a usage error;
+  /// then return status(). The command takes no operands.
+  bool read(int argc, const char* const* argv, std::vector<OptionSpec> specs,
+            bool lengths = true);
+  int status() const { return status_; }
+
+  const Options& options() const { return options_; }
+  bool json() const { return json_; }
+  bool inches() const { return inches_; }
+  bool has(const char* name) const { return options_.has(name); }
+  /// The value of `name`, or nullptr after a usage error "--NAME is
+  /// needed".
+  const std::string* needed(const char* name);
+
+  // Values. Each returns false after the usage error or refusal it gave;
+  // the command then returns status().
+
+  /// A plain decimal in `range`, from the option's `text`: not a number is a
+  /// usage error; too large or outside `range` a refusal in the console's
+  /// words.
+  bool number(const std::string& option, const std::string& text,
+              const Range& range, double& into);
+  /// The same for a required option.
+  bool number(const char* name, const Range& range, double& into);
+  /// A length typed in the user's unit: `range` applies to the number as
+  /// typed, as at a length question; `mm` is it in millimetres. Millimetres
+  /// that overflow a double are refused in the words `overflow` names, or
+  /// (kPassOn) passed on as an infinity.
+  bool length(const std::string& option, const std::string& text,
+              const Range& range, Overflow overflow, double& mm);
+  /// The `count` comma-separated numbers of option `name`'s value, as text;
+  /// a usage error "--NAME needs NAMES, not '...'" when the count differs or
+  /// an item is not a number (an item too large is left to `number`).
+  bool items(const char* name, std::size_t count, const char* names,
+             std::vector<std::string>& into);
+
+  /// Usage error: one line on the error stream, status 2.
+  bool usage(const std::string& message);
+  /// Refusal in the entry's words (made one line, its blanks trimmed).
+  bool refuse(const std::string& words);
+
+  /// The console the entry's steps run on: nothing to read, the result
+  /// lines and messages kept by the command.
+  Console& console() { return console_; }
+  /// Remembers where the console's output and messages are now.
+  void mark();
+  /// Everything the console's steps wrote (output, then messages) since
+  /// `mark`, as one line: the words of a refusal a step said itself.
+  std::string said_since_mark() const;
+  /// Only what the steps said on the error stream since `mark`, as one
+  /// line: the words of a refusal or failure that a step says there while
+  /// it goes on printing its result lines.
+  std::string messages_since_mark() const;
+  /// Refuses with said_since_mark(); false.
+  bool refuse_said();
+  /// A warning the entry prints among its result lines (not on the error
+  /// stream): listed under "warnings" in the JSON object.
+  void warn(const std::string& words);
+
+  /// A file could not be written (status 1): `words` as one line on the
+  /// error stream and, with --json, as {"error": ...}.
+  bool failed(const std::string& words);
+
+  /// The end of a command that calculated: prints the result lines the
+  /// steps wrote (their leading line ends dropped: they only parted the
+  /// answer typed in the dialogue from the results), or with --json one
+  /// object: "command", what `fields` writes (the command's "input" and
+  /// figures), and "warnings". Then the messages go to the error stream.
+  /// Returns the status: 0, or 1 when the output could not be written.
+  int finish(const std::function<void(JsonWriter&)>& fields);
+
+  /// The messages the steps said on the error stream and the warnings
+  /// given to `warn`, one line each, in that order.
+  std::vector<std::string> warnings() const;
+
+ private:
+  void say(const std::string& line);
+  std::string name_;
+  const char* help_;
+  std::ostream& out_;
+  std::ostream& err_;
+  Options options_;
+  bool json_ = false;
+  bool inches_ = false;
+  int status_ = 0;
+  std::istringstream nothing_;
+  std::ostringstream text_;
+  std::ostringstream said_;
+  Console console_;
+  std::size_t text_mark_ = 0;
+  std::size_t said_mark_ = 0;
+  std::vector<std::string> warned_;
+};
+
+/// `text` as one line: every run of blanks and line ends one blank, none at
+/// either end.
+std::string one_line(const std::string& text);

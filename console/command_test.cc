@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "console/command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/units.h"
+
+namespace {
+
+const char kHelp[] = "Usage: kovris demo --freq MHZ --size MM\n";
+
+/// A command line "kovris demo ARGS..." and its two streams.
+struct Line {
+  std::vector<std::string> args;
+  std::vector<const char*> argv;
+  std::ostringstream out, err;
+  explicit Line(std::vector<std::string> a) : args(std::move(a)) {
+    argv = {"kovris", "demo"};
+    for (const std::string& s : args) argv.push_back(s.c_str());
+  }
+  int argc() const { return static_cast<int>(argv.size()); }
+};
+
+const std::vector<OptionSpec> kSpecs = {{"freq", "MHZ"}, {"size", "MM"},
+                                        {"pair", "A,B"}};
+
+TEST(Command, HelpWinsAndEndsWithStatus0) {
+  Line l({"--bogus", "--help"});
+  Command cmd("demo", kHelp, l.out, l.err);
+  EXPECT_FALSE(cmd.read(l.argc(), l.argv.data(), kSpecs));
+  EXPECT_EQ(cmd.status(), 0);
+  EXPECT_EQ(l.out.str(), kHelp);
+  EXPECT_EQ(l.err.str(), "");
+}
+
+TEST(Command, UsageErrorsAreOneLineWithStatus2) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "kovris demo: unknown option '--bogus'\n"},
+      {{"extra"},
+       "kovris demo: unexpected argument 'extra' (kovris demo --help lists "
+       "the options)\n"},
+      {{"--size", "1"}, "kovris demo: --freq is needed\n"},
+      {{"--freq", "0x10"}, "kovris demo: --freq needs a number, not '0x10'\n"},
+      {{"--freq", "inf", "--json"},
+       "kovris demo: --freq needs a number, not 'inf'\n"},
+  };
+  for (const Case& c : cases) {
+    Line l(c.args);
+    Command cmd("demo", kHelp, l.out, l.err);
+    double freq = 0;
+    const bool ok = cmd.read(l.argc(), l.argv.data(), kSpecs, false) &&
+                    cmd.number("freq", Range::positive(), freq);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(cmd.status(), 2);
+    EXPECT_EQ(l.err.str(), c.line);
+    // A usage error is no refusal of a value: nothing on the output.
+    EXPECT_EQ(l.out.str(), "");
+  }
+}
+
+TEST(Command, RefusalsInTheConsolesWordsAndAsJson) {
+  // The words are the questions' own: "The answer 0 is not accepted here:
+  // enter a number from 0.001 to 10000000." (console/console.h).
+  struct Case {
+    const char* value;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"0",
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "10000000."},
+      {"1e999",
+       "The number 1e999 is too large to use: enter a number from 0.001 to "
+       "10000000."},
+  };
+  for (const Case& c : cases) {
+    for (bool json : {false, true}) {
+      std::vector<std::string> args = {"--freq", c.value};
+      if (json) args.push_back("--json");
+      Line l(args);
+      Command cmd("demo", kHelp, l.out, l.err);
+      ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
+      double freq = 0;
+      EXPECT_FALSE(cmd.number("freq", Range::between(0.001, 10000000), freq));
+      EXPECT_EQ(cmd.status(), 2);
+      EXPECT_EQ(l.err.str(), std::string("kovris demo: ") + c.words + "\n");
+      EXPECT_EQ(l.out.str(),
+                json ? std::string("{\"error\": \"") + c.words + "\"}\n" : "");
+    }
+  }
+}
+
+TEST(Command, LengthsInTheUsersUnit) {
+  {
+    Line l({"--size", "10", "--inches"});
+    Command cmd("demo", kHelp, l.out, l.err);
+    ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs));
+    EXPECT_TRUE(english_in_force());
+    double mm = 0;
+    ASSERT_TRUE(cmd.length("--size", *cmd.options().value("size"),
+                           Range::positive(), Overflow::kLength, mm));
+    // 10 inches with the single-precision 25.4 of the unit switch.
+    EXPECT_EQ(mm, 10 * static_cast<double>(25.4f));
+    double big = 0;
+    EXPECT_FALSE(cmd.length("--size", "1e308", Range::positive(),
+                            Overflow::kLength, big));
+    EXPECT_EQ(l.err.str(),
+              "kovris demo: The length 1e+308 inches is too large to use: "
+              "enter a smaller length.\n");
+  }
+  // The command puts the metric setting back when it ends.
+  EXPECT_FALSE(english_in_force());
+  Line l({"--inches"});
+  Command cmd("demo", kHelp, l.out, l.err);
+  // A command without lengths has no --inches.
+  EXPECT_FALSE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
+  EXPECT_EQ(l.err.str(), "kovris demo: unknown option '--inches'\n");
+}
+
+TEST(Command, ListsOfNumbers) {
+  for (const char* bad : {"1", "1,2,3", "1,x", "", "0x1,2"}) {
+    Line l({"--pair", bad});
+    Command cmd("demo", kHelp, l.out, l.err);
+    ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs));
+    std::vector<std::string> items;
+    EXPECT_FALSE(cmd.items("pair", 2, "A,B", items)) << bad;
+    EXPECT_EQ(l.err.str(),
+              std::string("kovris demo: --pair needs A,B, not '") + bad +
+                  "'\n");
+  }
+  Line l({"--pair", "1.5,1e999"});
+  Command cmd("demo", kHelp, l.out, l.err);
+  ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs));
+  std::vector<std::string> items;
+  // An item too large is a number: the refusal is left to `number`.
+  ASSERT_TRUE(cmd.items("pair", 2, "A,B", items));
+  EXPECT_EQ(items, (std::vector<std::string>{"1.5", "1e999"}));
+}
+
+TEST(Command, ResultLinesWarningsAndTheStepsOwnRefusals) {
+  for (bool json : {false, true}) {
+    std::vector<std::string> args = {"--freq", "10"};
+    if (json) args.push_back("--json");
+    Line l(args);
+    Command cmd("demo", kHelp, l.out, l.err);
+    ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
+    Console& con = cmd.console();
+    con.out << "\n\n   Result = 5 \n";
+    con.refuse("ERROR: something to note\n");
+    cmd.warn(" WARNING - printed among the results \n");
+    EXPECT_EQ(cmd.finish([](JsonWriter& j) { j.field("result", 5.0); }), 0);
+    EXPECT_EQ(l.out.str(),
+              json ? "{\"command\": \"demo\", \"result\": 5, \"warnings\": "
+                     "[\"ERROR: something to note\", \"WARNING - printed "
+                     "among the results\"]}\n"
+                   : "   Result = 5 \n");
+    EXPECT_EQ(l.err.str(), "kovris demo: ERROR: something to note\n");
+  }
+  Line l({"--freq", "10", "--json"});
+  Command cmd("demo", kHelp, l.out, l.err);
+  ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
+  cmd.console().out << "kept\n";
+  cmd.mark();
+  cmd.console().out << "\n\n *** ERROR - too wide \n\n *** Probably not.\n";
+  EXPECT_FALSE(cmd.refuse_said());
+  EXPECT_EQ(cmd.status(), 2);
+  EXPECT_EQ(l.err.str(), "kovris demo: *** ERROR - too wide *** Probably not.\n");
+  EXPECT_EQ(l.out.str(),
+            "{\"error\": \"*** ERROR - too wide *** Probably not.\"}\n");
+}
+
+TEST(Command, OneLine) {
+  EXPECT_EQ(one_line("  a \n\n b\t c  \n"), "a b c");
+  EXPECT_EQ(one_line("\n\n"), "");
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// The commands of the rectangular horns: kovris horn (entry H), horn-gain
+// (entry E) and feed-horn (entry F). Each runs the entry's own steps on the
+// values of its options instead of the answers to its questions, so the
+// figures, their digits and the template are the dialogue's.
+#include <ostream>
+#include <string>
+
+#include "antenna/guide_option.h"
+#include "antenna/phase_center.h"
+#include "console/command.h"
+#include "console/console.h"
+#include "horn/entries.h"
+#include "horn/horn.h"
+
+namespace {
+
+#define KOVRIS_COMMON_OPTIONS                                                 \
+  "  --template FILE     also write the cutting template, as the entry "     \
+  "does;\n"                                                                   \
+  "                      PostScript, or PDF, SVG or DXF by FILE's ending "   \
+  "(.pdf,\n"                                                                  \
+  "                      .svg, .dxf)\n"                                       \
+  "  --description TEXT  the template's description line (empty if not "    \
+  "given)\n"                                                                  \
+  "  --inches            lengths given and shown in inches (default mm)\n"   \
+  "  --json              one JSON object instead of the text (lengths in "   \
+  "mm)\n"                                                                     \
+  "  --help              this text\n"                                         \
+  "A value the entry would refuse is refused in its words on the standard "  \
+  "error,\n"                                                                  \
+  "status 2.\n"
+
+#define KOVRIS_GUIDE_OPTIONS                                                  \
+  "  --freq MHZ          the frequency\n"                                     \
+  "  --guide H_WG,E_WG   the waveguide's inside sides, H-plane (broad) "     \
+  "first, or\n"                                                               \
+  "                      a standard guide by name (WR90, WR-90, wr-90;\n"    \
+  "                      WR-10 to WR-2300)\n"
+
+const char kHornHelp[] =
+    "Usage: kovris horn --freq MHZ --guide H_WG,E_WG|WRnn --gain DB "
+    "[OPTIONS]\n"
+    "\n"
+    "Designs the optimum rectangular horn for a gain (entry H of the menu): "
+    "its\n"
+    "dimensions, simple and corrected gain and phase centres, as the entry "
+    "prints\n"
+    "them.\n"
+    "\n" KOVRIS_GUIDE_OPTIONS
+    "  --gain DB           the gain wanted, 10 to 25 dB; the horn is "
+    "designed for\n"
+    "                      the whole dB below it\n" KOVRIS_COMMON_OPTIONS;
+
+const char kHornGainHelp[] =
+    "Usage: kovris horn-gain --freq MHZ --guide H_WG,E_WG|WRnn\n"
+    "                        --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH "
+    "[OPTIONS]\n"
+    "\n"
+    "The gains and phase centres of an existing rectangular horn (entry E of "
+    "the\n"
+    "menu).\n"
+    "\n" KOVRIS_GUIDE_OPTIONS
+    "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH\n"
+    "                      the horn's H- and E-plane apertures and its axial "
+    "length\n" KOVRIS_COMMON_OPTIONS;
+
+const char kFeedHornHelp[] =
+    "Usage: kovris feed-horn --freq MHZ --guide H_WG,E_WG|WRnn --fd F/D "
+    "[OPTIONS]\n"
+    "\n"
+    "A rectangular feed horn for a dish of given f/D from the G3RPE curves "
+    "(entry F\n"
+    "of the menu): its dimensions, gains and phase centres.\n"
+    "\n" KOVRIS_GUIDE_OPTIONS
+    "  --fd F/D            the f/D of the dish to illuminate (above 0, at "
+    "most 100)\n" KOVRIS_COMMON_OPTIONS;
+
+#undef KOVRIS_GUIDE_OPTIONS
+#undef KOVRIS_COMMON_OPTIONS
+
+const OptionSpec kFreq = {"freq", "MHZ"};
+const OptionSpec kGuide = {"guide", "H_WG,E_WG"};
+const OptionSpec kTemplate = {"template", "FILE"};
+const OptionSpec kDescription = {"description", "TEXT"};
+
+/// Frequency and waveguide, after the options were read.
+bool read_horn_start(Command& cmd, Horn& h) {
+  if (cmd.has("description") && !cmd.has("template"))
+    return cmd.usage("--description goes with --template");
+  return read_frequency(cmd, h) && read_rectangular_guide(cmd, h);
+}
+
+/// The template the entries write on a Yes to their template question.
+bool template_if_asked(Command& cmd, Horn& h) {
+  const std::string* file = cmd.options().value("template");
+  if (file == nullptr) return true;
+  const std::string* description = cmd.options().value("description");
+  h.coords();
+  cmd.mark();
+  return template_done(
+      cmd, h.PS_template_named(cmd.console(), *file,
+                               description ? *description : ""));
+}
+
+void write_start_input(JsonWriter& j, const Command& cmd, const Horn& h) {
+  j.field("freq_mhz", h.freq);
+  j.field("guide", *cmd.options().value("guide"));
+  j.field("h_wg_mm", h.H_wg);
+  j.field("e_wg_mm", h.E_wg);
+  j.field("inches", cmd.inches());
+}
+
+void write_template_input(JsonWriter& j, const Command& cmd) {
+  if (const std::string* file = cmd.options().value("template")) {
+    j.field("template", *file);
+    const std::string* d = cmd.options().value("description");
+    j.field("description", d ? *d : "");
+  }
+}
+
+void write_phase_centre(JsonWriter& j, const std::string& plane, double pc) {
+  const std::string key = plane + "_phase_centre_wavelengths";
+  if (phase_center_known(pc)) {
+    j.field(key, pc);
+  } else {
+    j.null_field(key);
+    j.field(plane + "_phase_centre_words", kNoPhaseCenter);
+  }
+}
+
+/// The figures of write_data.
+void write_evaluation(JsonWriter& j, const Horn& h) {
+  j.field("simple_gain_dbi", h.simplegain);
+  j.field("gain_dbi", h.horn_gain);
+  write_phase_centre(j, "h_plane", h.H_phase_center);
+  write_phase_centre(j, "e_plane", h.E_phase_center);
+}
+
+void write_dimensions(JsonWriter& j, const Horn& h) {
+  j.field("axial_length_mm", h.axial_length);
+  j.field("h_aperture_mm", h.H_aperture);
+  j.field("e_aperture_mm", h.E_aperture);
+}
+
+}  // namespace
+
+int run_horn(int argc, const char* const* argv, std::ostream& out,
+             std::ostream& err) {
+  Command cmd("horn", kHornHelp, out, err);
+  if (!cmd.read(argc, argv,
+                {kFreq, kGuide, {"gain", "DB"}, kTemplate, kDescription}))
+    return cmd.status();
+  Horn h;
+  double gain = 0.0;
+  if (!read_horn_start(cmd, h) || !cmd.number("gain", Range::any(), gain))
+    return cmd.status();
+  if (!optimum_gain_accepted(gain)) {
+    cmd.refuse(kOptimumGainRefusal);
+    return cmd.status();
+  }
+  Console& con = cmd.console();
+  h.optimum_dimensions(gain);
+  h.write_optimum_dimensions(con.out);
+  evaluate_horn(h, con);
+  if (!template_if_asked(cmd, h)) return cmd.status();
+  return cmd.finish([&](JsonWriter& j) {
+    j.key("input");
+    j.begin_object();
+    write_start_input(j, cmd, h);
+    j.field("gain_db", gain);
+    write_template_input(j, cmd);
+    j.end_object();
+    write_dimensions(j, h);
+    write_evaluation(j, h);
+  });
+}
+
+int run_horn_gain(int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err) {
+  Command cmd("horn-gain", kHornGainHelp, out, err);
+  if (!cmd.read(argc, argv,
+                {kFreq, kGuide,
+                 {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+                 kTemplate,
+                 kDescription}))
+    return cmd.status();
+  Horn h;
+  std::vector<std::string> sides;
+  if (!read_horn_start(cmd, h) ||
+      !cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", sides))
+    return cmd.status();
+  // The limits of horn_dimensions' three questions, asked in the order
+  // axial length, H-plane, E-plane aperture.
+  const Range range = Range::between(kMinHornDimension, kMaxHornDimension);
+  if (!cmd.length("--horn", sides[2], range, Overflow::kLength,
+                  h.axial_length) ||
+      !cmd.length("--horn", sides[0], range, Overflow::kLength,
+                  h.H_aperture) ||
+      !cmd.length("--horn", sides[1], range, Overflow::kLength, h.E_aperture))
+    return cmd.status();
+  Console& con = cmd.console();
+  cmd.mark();
+  h.check_aperture(con);
+  if (h.bad >= 3) return cmd.refuse_said(), cmd.status();
+  evaluate_horn(h, con);
+  if (!template_if_asked(cmd, h)) return cmd.status();
+  return cmd.finish([&](JsonWriter& j) {
+    j.key("input");
+    j.begin_object();
+    write_start_input(j, cmd, h);
+    write_dimensions(j, h);
+    write_template_input(j, cmd);
+    j.end_object();
+    write_evaluation(j, h);
+  });
+}
+
+int run_feed_horn(int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err) {
+  Command cmd("feed-horn", kFeedHornHelp, out, err);
+  if (!cmd.read(argc, argv,
+                {kFreq, kGuide, {"fd", "F/D"}, kTemplate, kDescription}))
+    return cmd.status();
+  Horn fh;
+  double f_over_d = 0.0;
+  if (!read_horn_start(cmd, fh) ||
+      !cmd.number("fd", feed_f_over_d_range(), f_over_d))
+    return cmd.status();
+  Console& con = cmd.console();
+  fh.G3RPE_approximation(con, f_over_d);
+  cmd.mark();
+  fh.check_aperture(con);
+  if (fh.bad >= 3) return cmd.refuse_said(), cmd.status();
+  evaluate_horn(fh, con);
+  if (!template_if_asked(cmd, fh)) return cmd.status();
+  return cmd.finish([&](JsonWriter& j) {
+    j.key("input");
+    j.begin_object();
+    write_start_input(j, cmd, fh);
+    j.field("f_over_d", f_over_d);
+    write_template_input(j, cmd);
+    j.end_object();
+    write_dimensions(j, fh);
+    write_evaluation(j, fh);
+  });
+}

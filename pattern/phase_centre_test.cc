@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "pattern/phase_centre.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "pattern/dish_feed.h"
+#include "pattern/far_field.h"
+#include "pattern/test_designs.h"
+#include "pattern/test_patterns.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kLambda = 299792456.0 / 10000 / 1000.0;  // 10 GHz, mm
+
+TEST(PhaseCentre, APointSourceFitsToWhereItIs) {
+  // A point d behind the mouth radiates exp(-j k d cos theta) about the
+  // mouth's centre, whatever its amplitude pattern: the fit gives d over
+  // any range, in front of the mouth too, and through a phase that turns
+  // many times over the range (to 1e-6 mm: a range that ends between
+  // samples ends on a linear interpolation of the turning field).
+  for (double d : {0.0, 3.0, 32.43, 150.0, -20.0}) {
+    const SampledPattern p = sampled(
+        kLambda, 1440,
+        [&](double t) { return cos_power(1.5, t) * behind(d, kLambda, t); },
+        [&](double t) { return (1 + std::cos(t)) / 2 * behind(d, kLambda, t); });
+    for (double to_deg : {10.0, 53.13, 90.0}) {
+      EXPECT_NEAR(phase_centre_mm(p, Plane::e, to_deg * kPi / 180), d, 1e-6)
+          << d << " " << to_deg;
+      EXPECT_NEAR(phase_centre_mm(p, Plane::h, to_deg * kPi / 180), d, 1e-6)
+          << d << " " << to_deg;
+    }
+    const PhaseCentres c = phase_centres(p, std::nullopt);
+    EXPECT_NEAR(c.mean_mm(), d, 1e-6);
+  }
+}
+
+TEST(PhaseCentre, RangesAreTheRimOrEachPlanesTenDecibelAngle) {
+  // cos theta falls to -10 dB at acos(10^-0.5) = 71.57 deg; (1 + cos)/2
+  // never within 90 deg.
+  const SampledPattern p = sampled(
+      kLambda, 720, [](double t) { return cos_power(1, t); },
+      [](double t) { return (1 + std::cos(t)) / 2; });
+  const PhaseCentres free = phase_centres(p, std::nullopt);
+  EXPECT_NEAR(free.e_to, std::acos(std::pow(10.0, -0.5)), 1e-5);
+  EXPECT_NEAR(free.h_to, kPi / 2, 1e-15);
+  const PhaseCentres dish = phase_centres(p, 0.9);
+  EXPECT_EQ(dish.e_to, 0.9);
+  EXPECT_EQ(dish.h_to, 0.9);
+  // A real pattern has a flat phase front: its centre is the mouth.
+  EXPECT_NEAR(dish.e_mm, 0, 1e-12);
+  EXPECT_NEAR(dish.h_mm, 0, 1e-12);
+}
+
+TEST(PhaseCentre, HornsAgreeWithAnIndependentQuadratureOfTheirApertureField) {
+  // Worked once by a short python3 script: each plane's far field by
+  // Simpson's rule over the aperture (1000 intervals; cos(pi x / A) across
+  // the H-plane, uniform across the E-plane, the quadratic phase of each
+  // flare), times (1 + cos)/2, at 1800 angles with 53.13 deg among them,
+  // unwrapped and fitted with the same weights. The 15 dB horn of entry H:
+  // E 33.185 mm, H 31.667 mm over 0 to the rim of f/D 0.5.
+  const FarField f(horn15());
+  const double rim = rim_angle(0.5);
+  const PhaseCentres c = phase_centres(sample_far_field(f, rim), rim);
+  EXPECT_NEAR(c.e_mm, 33.185, 0.003);
+  EXPECT_NEAR(c.h_mm, 31.667, 0.003);
+  EXPECT_NEAR(c.mean_mm(), 32.426, 0.003);
+
+  // A plane with parallel walls has a flat phase front at the mouth: an
+  // H-plane sectoral horn (E-plane aperture equal to the guide) puts the
+  // E-plane centre at the mouth; so does an open waveguide in both planes.
+  const FarField sectoral(pyramidal_design(10000, 22.86, 10.16, 60, 10.16, 50));
+  const PhaseCentres s = phase_centres(sample_far_field(sectoral, rim), rim);
+  EXPECT_NEAR(s.e_mm, 0, 1e-9);
+  EXPECT_GT(s.h_mm, 5);
+  const FarField open(pyramidal_design(10000, 22.86, 10.16, 22.86, 10.16, 0));
+  const PhaseCentres o = phase_centres(sample_far_field(open, std::nullopt),
+                                       std::nullopt);
+  EXPECT_NEAR(o.e_mm, 0, 1e-9);
+  EXPECT_NEAR(o.h_mm, 0, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "pattern/sampled_pattern.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "pattern/test_patterns.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(SampledPattern, FieldsBetweenSamplesAndTheirFallToALevel) {
+  // A pattern linear in theta between samples is read back exactly.
+  const SampledPattern p = sampled(
+      30, 180, [](double t) { return std::complex<double>(1 - t / kPi, t); },
+      [](double t) { return std::complex<double>(1 - t / kPi, 0); });
+  for (double t : {0.0, 0.0123, 0.5, 1.0, 2.9, kPi}) {
+    EXPECT_NEAR(field_at(p, Plane::e, t).real(), 1 - t / kPi, 1e-12) << t;
+    EXPECT_NEAR(field_at(p, Plane::e, t).imag(), t, 1e-12) << t;
+    EXPECT_NEAR(relative_amplitude_at(p, Plane::h, t), 1 - t / kPi, 1e-12) << t;
+  }
+  // The H-plane falls linearly: to -3 dB where 1 - t/pi = 10^(-3/20).
+  const double t3 = (1 - std::pow(10.0, -0.15)) * kPi;
+  EXPECT_NEAR(*falls_to(p, Plane::h, 3), t3, 1e-12);
+  EXPECT_NEAR(*sampled_beamwidth_deg(p, Plane::h, 3), 2 * t3 * 180 / kPi, 1e-9);
+  // It reaches -10 dB only past 90 degrees: none.
+  EXPECT_FALSE(falls_to(p, Plane::h, 10));
+
+  // cos(theta) sampled every quarter degree: -3 dB at acos(10^(-3/20)),
+  // -10 dB at acos(10^(-1/2)), within the chord's error.
+  const SampledPattern c = sampled(
+      30, 720, [](double t) { return cos_power(1, t); },
+      [](double t) { return cos_power(2, t); });
+  EXPECT_NEAR(*falls_to(c, Plane::e, 3), std::acos(std::pow(10.0, -0.15)), 2e-6);
+  EXPECT_NEAR(*falls_to(c, Plane::e, 10), std::acos(std::pow(10.0, -0.5)), 2e-6);
+  EXPECT_NEAR(*falls_to(c, Plane::h, 10), std::acos(std::pow(10.0, -0.25)), 2e-6);
+}
+
+TEST(SampledPattern, TrapezoidWeightsEndAnywhere) {
+  const SampledPattern p = sampled(
+      30, 90, [](double) { return 1.0; }, [](double) { return 1.0; });
+  // The trapezoid rule integrates a straight line exactly, also when the
+  // range ends between samples.
+  for (double to : {kPi / 90, 0.3, 1.0, kPi / 2, 2.5, kPi}) {
+    const Quadrature q = quadrature_to(p, to);
+    double sum = 0;
+    for (std::size_t i = 0; i < q.count; ++i) sum += q.w[i] * (2 + 3 * p.theta[i]);
+    sum += q.tail_weight * (2 + 3 * to);
+    EXPECT_NEAR(sum, 2 * to + 1.5 * to * to, 1e-12) << to;
+  }
+}
+
+}  // namespace
