@@ -59,7 +59,7 @@ constexpr const char kSimulateUsage[] =
     "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
     "                       --cone APERTURE_DIAMETER,AXIAL_LENGTH\n"
     "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
-    "                       --w2imu APERTURE_DIAMETER\n"
+    "                       --dual-mode APERTURE_DIAMETER\n"
     "\n"
     "Runs the horn through the openEMS field solver (Debian package openems)\n"
     "and prints its S11 across the band, its directivity and realized gain, "
@@ -71,9 +71,9 @@ constexpr const char kSimulateUsage[] =
     "and\n"
     "--horn or --cone, --inches); a W2IMU dual-mode feedhorn by the flare "
     "template\n"
-    "of entry W or by --w2imu, its step, flare and phasing section rebuilt "
-    "from the\n"
-    "two diameters as entry W designs them.\n"
+    "of entry W or by --dual-mode, its step, flare and phasing section "
+    "rebuilt from\n"
+    "the two diameters as entry W designs them.\n"
     "Options:\n"
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
@@ -119,7 +119,7 @@ int failure(std::ostream& err, const std::string& message) {
 std::optional<std::string> parse_request(int argc, const char* const* argv,
                                          SimulateRequest& r) {
   static const char* const kValued[] = {"--freq", "--guide", "--horn", "--cone", "--fd",
-                                        "--mesh", "--threads", "--keep", "--plot", "--w2imu"};
+                                        "--mesh", "--threads", "--keep", "--plot", "--dual-mode"};
   bool options_end = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -173,7 +173,7 @@ std::optional<std::string> parse_request(int argc, const char* const* argv,
       else if (value == "normal") r.mesh = MeshDensity::normal;
       else if (value == "fine") r.mesh = MeshDensity::fine;
       else return "--mesh is coarse, normal or fine, not '" + value + "'";
-    } else if (name == "--w2imu") {
+    } else if (name == "--dual-mode") {
       r.w2imu = value;
     } else if (name == "--keep") {
       r.keep = value;
@@ -347,7 +347,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches ||
         r.w2imu)
       return usage(err,
-                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --w2imu and "
+                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
                    "--inches are for a design without one");
     std::ifstream in(*r.template_name, std::ios::binary);
     std::error_code ec;
@@ -369,15 +369,15 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
   } else if (r.w2imu) {
     if (r.design.horn || r.design.cone)
-      return usage(err, "--w2imu names a horn of its own; give it without --horn or --cone");
+      return usage(err, "--dual-mode names a horn of its own; give it without --horn or --cone");
     if (!r.design.freq || !r.design.guide)
-      return usage(err, "--freq and --guide are needed with --w2imu");
+      return usage(err, "--freq and --guide are needed with --dual-mode");
     const double unit = r.design.inches ? 25.4 : 1.0;
     std::vector<double> v;
     if (auto bad = parse_list("--guide", *r.design.guide, 1, v, "the input waveguide's diameter"))
       return usage(err, *bad);
     d.guide_h = v[0] * unit;
-    if (auto bad = parse_list("--w2imu", *r.w2imu, 1, v, "the aperture diameter"))
+    if (auto bad = parse_list("--dual-mode", *r.w2imu, 1, v, "the aperture diameter"))
       return usage(err, *bad);
     d.aperture_h = v[0] * unit;
     d.kind = HornKind::conical;
@@ -577,6 +577,11 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
     << " dB of the field energy (stop at -50 dB), " << seconds_text(taken) << " on " << threads
     << (threads == 1 ? " thread" : " threads") << "\n"
+    << (log.energy_db > -50
+            ? "# warning: the field energy fell only to " + fixed_text(log.energy_db, 1) +
+                  " dB in the " + std::to_string(model.max_timesteps) +
+                  " time steps allowed (a resonance rings on): the figures are less certain\n"
+            : std::string())
     << "# S11 across the band\n"
     << "# MHz S11_dB\n";
   for (double f : model.band.s11_freqs)

@@ -250,7 +250,7 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
   const double pulse = 9 / (kPi * fc);
   const double transit = 1e-3 * (z_max - z_min + x_max + y_max) / kC0;
   model.expected_timesteps = static_cast<long>((pulse + 2 * transit) / dt);
-  model.max_timesteps = 20 * model.expected_timesteps + 20000;
+  model.max_timesteps = 6 * model.expected_timesteps + 10000;
 
   std::ostringstream x;
   x << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
