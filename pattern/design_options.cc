@@ -2,41 +2,16 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "pattern/design_options.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-
+#include "console/options.h"
 #include "pattern/standard_waveguide.h"
 
-bool parse_number(const std::string& text, double& value) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
-    return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && errno != ERANGE &&
-         std::isfinite(value);
-}
-
-std::optional<std::string> parse_list(const std::string& option,
-                                const std::string& text, std::size_t count,
-                                std::vector<double>& values,
-                                const char* names) {
-  values.clear();
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', start);
-    const std::string item = text.substr(start, comma - start);
-    double v;
-    if (!parse_number(item, v))
-      return std::string(option + " needs " + names + ", not '" + text + "'");
-    values.push_back(v);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (values.size() != count)
-    return std::string(option + " needs " + names + ", not '" + text + "'");
+std::optional<std::string> parse_list(const std::string& option, const std::string& text,
+                                      std::size_t count, std::vector<double>& values,
+                                      const char* names) {
+  const auto read = parse_decimal_list(text);
+  if (!read || read->size() != count)
+    return option + " needs " + names + ", not '" + text + "'";
+  values = *read;
   return std::nullopt;
 }
 

@@ -18,10 +18,7 @@ struct DesignOptions {
   bool inches = false;
 };
 
-/// True when `text` is a whole finite number (no blank before it).
-bool parse_number(const std::string& text, double& value);
-
-/// The comma-separated numbers of `text`, `count` of them; the usage
+/// The comma-separated plain decimals of `text`, `count` of them; the usage
 /// message (naming `option` and what it needs, `names`) when one is missing
 /// or not a number.
 std::optional<std::string> parse_list(const std::string& option,

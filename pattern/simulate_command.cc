@@ -35,6 +35,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 
 #include "antenna/horn_gain.h"
 #include "console/console.h"
+#include "console/options.h"
 #include "pattern/beamwidth.h"
 #include "pattern/design_options.h"
 #include "pattern/dish_feed.h"
@@ -116,70 +117,51 @@ int failure(std::ostream& err, const std::string& message) {
   return 1;
 }
 
+const std::vector<OptionSpec> kSimulateOptions = {
+    {"freq", "MHZ"},       {"guide", "H_WG,E_WG"}, {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+    {"cone", "APERTURE_DIAMETER,AXIAL_LENGTH"},   {"dual-mode", "APERTURE_DIAMETER"},
+    {"inches", nullptr},   {"fd", "F/D"},          {"mesh", "coarse|normal|fine"},
+    {"threads", "N"},      {"keep", "DIR"},        {"plot", "FILE"},
+    {"help", nullptr}};
+
 std::optional<std::string> parse_request(int argc, const char* const* argv,
                                          SimulateRequest& r) {
-  static const char* const kValued[] = {"--freq", "--guide", "--horn", "--cone", "--fd",
-                                        "--mesh", "--threads", "--keep", "--plot", "--dual-mode"};
-  bool options_end = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (r.template_name) return "one TEMPLATE only, not also '" + arg + "'";
-      r.template_name = arg;
-      continue;
-    }
-    if (arg == "--") {
-      options_end = true;
-      continue;
-    }
-    std::string name = arg, value;
-    bool has_value = false;
-    const std::size_t eq = arg.find('=');
-    if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      has_value = true;
-    }
-    if (name == "--help" || name == "--inches") {
-      if (has_value) return name + " takes no value";
-      if (name == "--inches") r.design.inches = true;
-      continue;
-    }
-    bool known = false;
-    for (const char* o : kValued) known |= name == o;
-    if (!known) return "unknown option '" + arg + "'";
-    if (!has_value) {
-      if (i + 1 >= argc) return name + " needs a value";
-      value = argv[++i];
-    }
-    double x = 0;
-    if (name == "--freq" || name == "--fd" || name == "--threads") {
-      if (!parse_number(value, x)) return name + " needs a number, not '" + value + "'";
-      if (name == "--freq") r.design.freq = x;
-      if (name == "--fd") r.fd = x;
-      if (name == "--threads") {
-        if (!(x >= 1 && x <= 4096 && x == std::floor(x)))
-          return "--threads needs a whole number from 1, not '" + value + "'";
-        r.threads = static_cast<int>(x);
-      }
-    } else if (name == "--guide") {
-      r.design.guide = value;
-    } else if (name == "--horn") {
-      r.design.horn = value;
-    } else if (name == "--cone") {
-      r.design.cone = value;
-    } else if (name == "--mesh") {
-      if (value == "coarse") r.mesh = MeshDensity::coarse;
-      else if (value == "normal") r.mesh = MeshDensity::normal;
-      else if (value == "fine") r.mesh = MeshDensity::fine;
-      else return "--mesh is coarse, normal or fine, not '" + value + "'";
-    } else if (name == "--dual-mode") {
-      r.w2imu = value;
-    } else if (name == "--keep") {
-      r.keep = value;
-    } else {
-      r.plot = value;
-    }
+  Options o;
+  if (auto bad = read_options(argc, argv, 2, kSimulateOptions, o)) return bad;
+  const auto& operands = o.operands();
+  if (operands.size() > 1) return "one TEMPLATE only, not also '" + operands[1] + "'";
+  if (!operands.empty()) r.template_name = operands[0];
+  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<std::string> {
+    const std::string* text = o.value(name);
+    if (!text) return std::nullopt;
+    into = parse_decimal(*text);
+    if (!into) return std::string("--") + name + " needs a number, not '" + *text + "'";
+    return std::nullopt;
+  };
+  if (auto bad = number("freq", r.design.freq)) return bad;
+  if (auto bad = number("fd", r.fd)) return bad;
+  std::optional<double> threads;
+  if (auto bad = number("threads", threads)) return bad;
+  if (threads) {
+    if (!(*threads >= 1 && *threads <= 4096 && *threads == std::floor(*threads)))
+      return "--threads needs a whole number from 1 to 4096, not '" + *o.value("threads") + "'";
+    r.threads = static_cast<int>(*threads);
+  }
+  auto text = [&](const char* name, std::optional<std::string>& into) {
+    if (const std::string* v = o.value(name)) into = *v;
+  };
+  text("guide", r.design.guide);
+  text("horn", r.design.horn);
+  text("cone", r.design.cone);
+  text("dual-mode", r.w2imu);
+  text("keep", r.keep);
+  text("plot", r.plot);
+  r.design.inches = o.has("inches");
+  if (const std::string* m = o.value("mesh")) {
+    if (*m == "coarse") r.mesh = MeshDensity::coarse;
+    else if (*m == "normal") r.mesh = MeshDensity::normal;
+    else if (*m == "fine") r.mesh = MeshDensity::fine;
+    else return "--mesh is coarse, normal or fine, not '" + *m + "'";
   }
   return std::nullopt;
 }
@@ -325,8 +307,7 @@ std::optional<double> closed_form_gain(const HornDesign& d) {
 
 int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   SimulateRequest r;
-  for (int i = 2; i < argc && std::string(argv[i]) != "--"; ++i)
-    if (std::string(argv[i]) == "--help") r.help = true;
+  r.help = asks_for_help(argc, argv, 2);
   if (!r.help)
     if (auto bad = parse_request(argc, argv, r)) return usage(err, *bad);
   if (r.help) {
