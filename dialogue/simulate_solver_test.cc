@@ -140,6 +140,46 @@ TEST(SimulateSolver, FailuresAreReportedAndTheWorkingFolderRemoved) {
   }
 }
 
+TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
+  // None of these reaches the solver: the stand-in would leave a mark.
+  const std::string dir = make_temp_dir();
+  const std::string bin = stand_in_solver(dir, "echo ran > " + dir + "/ran\n");
+  const std::vector<std::string> horn = {"simulate", "--freq", "10000", "--guide", "WR90",
+                                         "--horn", kHorn15};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> v = horn;
+    v.insert(v.end(), extra.begin(), extra.end());
+    return v;
+  };
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {with({"--mesh", "big"}), "--mesh is coarse, normal or fine, not 'big'"},
+      {with({"--threads", "0"}), "--threads needs a whole number from 1 to 4096, not '0'"},
+      {with({"--threads", "2.5"}), "--threads needs a whole number from 1 to 4096, not '2.5'"},
+      {with({"--fd", "0.01"}), "--fd must be from 0.05 to 100"},
+      {with({"--plot", "p.txt"}), "--plot needs a file ending in .ps, .pdf or .svg, not 'p.txt'"},
+      {with({"--cone", "100,150"}), "--horn and --cone name two horns; give one"},
+      {{"simulate", "--freq", "10000", "--guide", "20", "--dual-mode", "30"},
+       "no W2IMU feedhorn: the aperture of 30 mm is too small to carry the TM11 mode"},
+      {{"simulate", "--freq", "10000", "--guide", "20", "--dual-mode", "42", "--plot", "p.svg"},
+       "--plot draws the aperture method's pattern beside the solver's, and the program has "
+       "none for the W2IMU feedhorn"},
+      {{"simulate", "no-such.ps"}, "cannot read 'no-such.ps'"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = run_kovris_with(c.args, "", dir, 30, {"PATH=" + bin + ":/usr/bin:/bin"});
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, "kovris simulate: " + c.message + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(file_exists(dir + "/ran"));
+  const RunResult help = run_kovris_with({"simulate", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.compare(0, 40, "Usage: kovris simulate [OPTIONS] TEMPLAT"), 0);
+}
+
 TEST(SimulateSolver, NoSolverOnThePathNamesTheDebianPackage) {
   const std::string dir = make_temp_dir();
   const RunResult r = run_kovris_with(
