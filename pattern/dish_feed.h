@@ -9,7 +9,10 @@
 //         x 2 / integral 0..pi of (A_E^2 + A_H^2)/2 sin theta d theta
 // = illumination times spillover; t0 the rim angle. A_E and A_H are the
 // amplitude patterns relative to boresight: the feed's phase centre is taken
-// to be at the focus, so no phase error is counted. Both integrals by
+// to be at the focus, so no phase error is counted. (The pattern command
+// gives the efficiency from the complex patterns, factored, by
+// pattern/feed_efficiency.h; this figure, which leaves the phase out, is
+// never below that one, since |E + H| <= |E| + |H|.) Both integrals by
 // Simpson's rule with steps finer than the pattern's lobes (error below
 // 1e-4 in eta).
 #pragma once

@@ -17,11 +17,14 @@
 // field radiates
 //   S(psi) = int_0^t0 CO(theta) rho(theta) J0(k rho(theta) sin psi) d theta
 // (d rho = r d theta), and the -3 dB beamwidth is 2 psi where |S| has
-// fallen to |S(0)| / sqrt(2), found by bisection to 1e-6 degree. The
-// cross-polar part, which widens one plane of the dish's beam and narrows
-// the other by about the polarisation loss, is left out. The integral is a
-// trapezoid sum over the pattern's samples up to the rim (within 0.01
-// degree for samples a quarter degree apart).
+// fallen to |S(0)| / sqrt(2), found by bisection to 1e-6 degree. The rest of
+// the aperture field, (E - H)/2 cos(2 phi), narrows the dish's beam in one
+// plane and widens it in the other; the figure is about their mean (the 15
+// dB horn on a 600 mm dish of f/D 0.5: 3.46 degrees, where a direct 2-D
+// integral of the whole aperture field gives 3.36 in the dish's E-plane and
+// 3.57 in its H-plane). The integral is a trapezoid sum over the pattern's
+// samples up to the rim (within 0.01 degree for samples a quarter degree
+// apart).
 #pragma once
 
 #include "pattern/sampled_pattern.h"

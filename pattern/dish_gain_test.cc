@@ -48,7 +48,12 @@ TEST(DishGain, TheFifteenDecibelHornOnA600MillimetreDish) {
   const double mean = phase_centres(p, rim).mean_mm();
   EXPECT_NEAR(dish_gain_dbi(feed_efficiency(p, rim, mean).aperture, 600, kLambda),
               34.241, 0.003);
-  EXPECT_NEAR(dish_beamwidth_deg(p, rim, mean, 600), 3.459, 0.005);
+  const double bw = dish_beamwidth_deg(p, rim, mean, 600);
+  EXPECT_NEAR(bw, 3.459, 0.005);
+  // A direct 2-D integral of the whole reflected aperture field (the same
+  // script, 200 radii by 64 angles) gives 3.355 deg in the dish's E-plane
+  // and 3.572 deg in its H-plane: the figure is their mean within 0.01 deg.
+  EXPECT_NEAR(bw, (3.355 + 3.572) / 2, 0.01);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
 #include "pattern/pi.h"
+#include "pattern/plain_number.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   }
 
   // Title, legend and the summary.
-  const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  const std::string freq = plain_number(d.freq_mhz, 6) + " MHz";
   label(page, kLeft, kTop + 40,
         std::string("Far-field patterns of a ") +
             (d.kind == HornKind::pyramidal ? "pyramidal" : "conical") +

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string length(double mm) { return format_g(mm, 4) + " mm"; }
+std::string length(double mm) { return plain_number(mm, 4) + " mm"; }
 
 std::string beam(const std::optional<double>& bw, double drop) {
   if (bw) return fixed_text(*bw, 1) + " deg";
@@ -142,7 +142,7 @@ PatternSummary summarise(const FarField& f, std::optional<double> f_over_d) {
 void write_pattern_report(std::ostream& os, const HornDesign& d,
                           const std::vector<PatternRow>& rows,
                           const PatternSummary& s) {
-  const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  const std::string freq = plain_number(d.freq_mhz, 6) + " MHz";
   const bool open = open_waveguide(d);
   if (d.kind == HornKind::pyramidal) {
     os << (open ? "# far-field patterns of an open-ended rectangular waveguide\n"

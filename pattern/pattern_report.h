@@ -67,8 +67,9 @@ struct PatternSummary {
   std::optional<DishIllumination> dish;
 };
 
-/// The summary of a sampled far field: beamwidths and rim levels read from
-/// the samples by interpolation.
+/// The summary of a sampled far field (one with an empty
+/// `sampled_pattern_fault`): beamwidths and rim levels read from the samples
+/// by interpolation.
 PatternSummary summarise(const SampledPattern& p, const DishRequest& dish);
 
 /// The summary of a horn's far field: beamwidths and rim levels from the

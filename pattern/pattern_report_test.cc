@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console/test_support.h"
+#include "pattern/dish_feed.h"
 #include "pattern/test_designs.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST(PatternReport, APlaneThatNeverFallsSaysSoInWords) {
             std::string::npos)
       << os.str();
   EXPECT_EQ(os.str().find("rim angle"), std::string::npos);
+}
+
+TEST(PatternReport, WithoutADishEachPlaneIsFittedToItsTenDecibelAngle) {
+  // The 15 dB horn: -10 dB at 48.53 and 38.16 deg off the axis, phase
+  // centres there 36.575 and 36.991 mm (worked by an independent python3
+  // quadrature, see pattern/phase_centre_test.cc).
+  const FarField f(horn15());
+  std::ostringstream os;
+  write_summary_lines(os, summarise(f, DishRequest{}));
+  EXPECT_EQ(os.str(),
+            "# -3 dB beamwidth: E 28.5 deg, H 32.9 deg\n"
+            "# -10 dB beamwidth: E 97.1 deg, H 76.3 deg\n"
+            "# phase centre (fit E 0 to 48.5 deg, H 0 to 38.2 deg): E 36.57 mm "
+            "(1.220 wavelengths) inside the mouth, H 36.99 mm (1.234), mean "
+            "36.78 mm (1.227)\n");
+}
+
+TEST(PatternReport, ASampledPatternGivesTheSameLinesAsTheHornsField) {
+  // What another far-field method hands over: the samples alone. Its
+  // beamwidths and rim levels are read by interpolation, the rest is the
+  // same arithmetic; on the 15 dB horn's own samples every line agrees.
+  const FarField f(horn15());
+  DishRequest dish;
+  dish.f_over_d = 0.5;
+  dish.diameter_mm = 600;
+  std::ostringstream from_field, from_samples;
+  EXPECT_EQ(sampled_pattern_fault(sample_far_field(f, rim_angle(0.5))), "");
+  EXPECT_EQ(sampled_pattern_fault(sample_far_field(f, std::nullopt)), "");
+  write_summary_lines(from_field, summarise(f, dish));
+  write_summary_lines(from_samples,
+                      summarise(sample_far_field(f, rim_angle(0.5)), dish));
+  EXPECT_EQ(from_samples.str(), from_field.str());
+  EXPECT_NE(from_field.str().find("# dish 600 mm: gain 34.24 dBi"), std::string::npos);
 }
 
 }  // namespace

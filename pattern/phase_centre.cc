@@ -11,14 +11,15 @@
 double phase_centre_mm(const SampledPattern& p, Plane plane, double to) {
   const auto& f = plane == Plane::e ? p.e : p.h;
   const Quadrature q = quadrature_to(p, to);
-  // Unwrapped phase of the samples in the range, and of the field at `to`.
+  // Unwrapped phase of the samples in the range, and of the field at `to`:
+  // each the nearest to the one before, modulo pi (a step of pi is a null).
   const std::size_t n = q.count;
   std::vector<double> phase(n + 1);
   double previous = 0;
   for (std::size_t i = 0; i <= n; ++i) {
     const std::complex<double> v = i < n ? f[i] : field_at(p, plane, to);
     double ph = std::arg(v);
-    if (i > 0) ph += 2 * kPi * std::round((previous - ph) / (2 * kPi));
+    if (i > 0) ph += kPi * std::round((previous - ph) / kPi);
     phase[i] = ph;
     previous = ph;
   }

@@ -14,9 +14,12 @@
 //
 // The range: 0 to the dish's rim angle when the feed is for a dish, else 0
 // to the plane's -10 dB angle (90 degrees when it never falls that far).
-// A null within the range steps the phase by pi; the unwrapping takes the
-// nearer of the two ways, and the null's small weight keeps its samples
-// from pulling the fit.
+// A null within the range steps the phase by pi: the unwrapping counts it
+// as a change of the field's sign, so the phase runs on across it (a flat
+// front with sidelobes fits to the mouth). So between neighbouring samples
+// the phase must turn by less than pi/2 away from a null: k |d| sin(theta)
+// times the step, which at a quarter degree holds for phase centres up to
+// 57 wavelengths from the mouth.
 #pragma once
 
 #include <optional>

@@ -38,6 +38,23 @@ TEST(PhaseCentre, APointSourceFitsToWhereItIs) {
   }
 }
 
+TEST(PhaseCentre, NullsAreChangesOfSignNotOfThePhaseCentre) {
+  // The E-plane of a uniform aperture 8 wavelengths wide, sin(u)/u with
+  // u = 8 pi sin(theta), has seven nulls within 60 degrees, each a change
+  // of sign: with no phase of its own it fits to the mouth, and moved 25 mm
+  // behind it, to 25 mm.
+  auto sinc = [](double t) {
+    const double u = 8 * kPi * std::sin(t);
+    return u == 0 ? 1.0 : std::sin(u) / u;
+  };
+  for (double d : {0.0, 25.0}) {
+    const SampledPattern p = sampled(
+        kLambda, 2880, [&](double t) { return sinc(t) * behind(d, kLambda, t); },
+        [&](double t) { return sinc(t) * behind(d, kLambda, t); });
+    EXPECT_NEAR(phase_centre_mm(p, Plane::e, 60 * kPi / 180), d, 1e-6) << d;
+  }
+}
+
 TEST(PhaseCentre, RangesAreTheRimOrEachPlanesTenDecibelAngle) {
   // cos theta falls to -10 dB at acos(10^-0.5) = 71.57 deg; (1 + cos)/2
   // never within 90 deg.
@@ -68,6 +85,14 @@ TEST(PhaseCentre, HornsAgreeWithAnIndependentQuadratureOfTheirApertureField) {
   EXPECT_NEAR(c.e_mm, 33.185, 0.003);
   EXPECT_NEAR(c.h_mm, 31.667, 0.003);
   EXPECT_NEAR(c.mean_mm(), 32.426, 0.003);
+  // Without a dish, to each plane's -10 dB angle (the script found them,
+  // on 3600 angles, at 48.5288 and 38.1601 deg, and fitted 36.575 and
+  // 36.991 mm up to them).
+  const PhaseCentres free = phase_centres(sample_far_field(f, std::nullopt), std::nullopt);
+  EXPECT_NEAR(free.e_to * 180 / kPi, 48.5288, 0.002);
+  EXPECT_NEAR(free.h_to * 180 / kPi, 38.1601, 0.002);
+  EXPECT_NEAR(free.e_mm, 36.575, 0.005);
+  EXPECT_NEAR(free.h_mm, 36.991, 0.005);
 
   // A plane with parallel walls has a flat phase front at the mouth: an
   // H-plane sectoral horn (E-plane aperture equal to the guide) puts the

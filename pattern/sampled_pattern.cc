@@ -21,6 +21,26 @@ std::size_t interval_of(const SampledPattern& p, double theta) {
 
 }  // namespace
 
+std::string sampled_pattern_fault(const SampledPattern& p) {
+  if (!(p.wavelength_mm > 0) || !std::isfinite(p.wavelength_mm))
+    return "the wavelength must be greater than 0";
+  const std::size_t n = p.theta.size();
+  if (n < 3) return "a pattern needs at least three angles";
+  if (p.e.size() != n || p.h.size() != n)
+    return "each angle needs its E- and H-plane field";
+  if (p.theta.front() != 0) return "the angles must begin at 0";
+  const double pi = 2 * std::acos(0.0);
+  if (std::fabs(p.theta.back() - pi) > 1e-9) return "the angles must end at 180 degrees";
+  for (std::size_t i = 1; i < n; ++i)
+    if (!(p.theta[i] > p.theta[i - 1])) return "the angles must increase";
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isfinite(std::abs(p.e[i])) || !std::isfinite(std::abs(p.h[i])))
+      return "every field must be finite";
+  if (std::abs(p.e.front()) == 0 || std::abs(p.h.front()) == 0)
+    return "the field on the axis must not be 0";
+  return "";
+}
+
 std::complex<double> field_at(const SampledPattern& p, Plane plane,
                               double theta) {
   const auto& f = plane_of(p, plane);

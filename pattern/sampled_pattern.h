@@ -19,6 +19,7 @@
 
 #include <complex>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum class Plane { e, h };
@@ -30,6 +31,12 @@ struct SampledPattern {
   std::vector<double> theta;
   std::vector<std::complex<double>> e, h;
 };
+
+/// Empty when `p` is a pattern the functions here read: a wavelength above
+/// 0, at least three samples, equal counts of angles and fields, angles from
+/// 0 strictly increasing to pi, finite fields with the axis value not 0;
+/// otherwise one sentence (no line end) saying what is wrong.
+std::string sampled_pattern_fault(const SampledPattern& p);
 
 /// The plane's field at `theta` (0 to the last sample), by linear
 /// interpolation between the samples either side.

@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+SampledPattern sample_of_no_wavelength() {
+  const auto one = [](double) { return std::complex<double>(1, 0); };
+  return sampled(0, 720, one, one);
+}
+
 TEST(SampledPattern, FieldsBetweenSamplesAndTheirFallToALevel) {
   // A pattern linear in theta between samples is read back exactly.
   const SampledPattern p = sampled(
@@ -37,6 +42,27 @@ TEST(SampledPattern, FieldsBetweenSamplesAndTheirFallToALevel) {
   EXPECT_NEAR(*falls_to(c, Plane::e, 3), std::acos(std::pow(10.0, -0.15)), 2e-6);
   EXPECT_NEAR(*falls_to(c, Plane::e, 10), std::acos(std::pow(10.0, -0.5)), 2e-6);
   EXPECT_NEAR(*falls_to(c, Plane::h, 10), std::acos(std::pow(10.0, -0.25)), 2e-6);
+}
+
+TEST(SampledPattern, WhatIsNoPatternToRead) {
+  const auto one = [](double) { return std::complex<double>(1, 0); };
+  EXPECT_EQ(sampled_pattern_fault(sampled(30, 720, one, one)), "");
+  EXPECT_EQ(sampled_pattern_fault(sample_of_no_wavelength()), "the wavelength must be greater than 0");
+  struct Case { void (*spoil)(SampledPattern&); const char* words; };
+  const Case cases[] = {
+      {[](SampledPattern& p) { p.theta.resize(2); p.e.resize(2); p.h.resize(2); }, "at least three"},
+      {[](SampledPattern& p) { p.h.pop_back(); }, "its E- and H-plane field"},
+      {[](SampledPattern& p) { p.theta[0] = 0.01; }, "begin at 0"},
+      {[](SampledPattern& p) { p.theta.back() = 3; }, "end at 180 degrees"},
+      {[](SampledPattern& p) { p.theta[5] = p.theta[4]; }, "must increase"},
+      {[](SampledPattern& p) { p.e[7] = std::complex<double>(std::nan(""), 0); }, "finite"},
+      {[](SampledPattern& p) { p.h[0] = 0; }, "on the axis must not be 0"},
+  };
+  for (const Case& c : cases) {
+    SampledPattern p = sampled(30, 720, one, one);
+    c.spoil(p);
+    EXPECT_NE(sampled_pattern_fault(p).find(c.words), std::string::npos) << c.words;
+  }
 }
 
 TEST(SampledPattern, TrapezoidWeightsEndAnywhere) {
