@@ -513,6 +513,9 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const double gain = dir + 10 * std::log10(1 - std::norm(s11));
   const double lambda = wavelength_mm(d.freq_mhz);
   const SampledPattern simulated = principal_planes(*planes, lambda, d.axial_length);
+  const std::string unreadable = sampled_pattern_fault(simulated);
+  if (!unreadable.empty())
+    return failure(err, "the far field the solver gave is no pattern: " + unreadable);
 
   // The program's own figures: the aperture method's, which has no pattern
   // for the dual-mode feed.
