@@ -303,7 +303,7 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
               fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +
               fixed_text(s.dish->efficiency.aperture, 2),
-          10);
+          simulated ? 9 : 10);
 
   page.postscript = page_postscript(page);
   Drawing drawing;

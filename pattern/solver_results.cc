@@ -87,6 +87,10 @@ SampledPattern principal_planes(const FarFieldGrid& g, double wavelength_mm, dou
   SampledPattern s;
   s.wavelength_mm = wavelength_mm;
   s.theta = g.theta;
+  // The far-field tool keeps its angles in single precision: the ends are
+  // the axis and the back exactly.
+  if (!s.theta.empty() && std::fabs(s.theta.front()) < 1e-6) s.theta.front() = 0;
+  if (!s.theta.empty() && std::fabs(s.theta.back() - kPi) < 1e-6) s.theta.back() = kPi;
   const double k = 2 * kPi / wavelength_mm;
   for (std::size_t t = 0; t < g.theta.size(); ++t) {
     const std::complex<double> shift = std::polar(1.0, -k * mouth_mm * std::cos(g.theta[t]));

@@ -97,7 +97,8 @@ TEST(SolverResults, PrincipalPlanesAreReferredToTheMouth) {
   // -3 dB full width 2 acos(10^(-3/40)) = 65.52 deg, worked by hand.
   const double lambda = 29.9792458, k = 2 * kPi / lambda;
   FarFieldGrid g;
-  for (int t = 0; t <= 360; ++t) g.theta.push_back(t * kPi / 360);
+  // The angles in single precision, as the far-field tool writes them.
+  for (int t = 0; t <= 360; ++t) g.theta.push_back(static_cast<float>(t * kPi / 360));
   g.phi = {0, kPi / 2};
   for (int p = 0; p < 2; ++p) {
     std::vector<std::complex<double>> et, ep;
@@ -112,6 +113,7 @@ TEST(SolverResults, PrincipalPlanesAreReferredToTheMouth) {
   }
   const SampledPattern s = principal_planes(g, lambda, 50);
   ASSERT_EQ(s.theta.size(), 361u);
+  EXPECT_EQ(sampled_pattern_fault(s), "");
   EXPECT_NEAR(std::abs(s.e[0] - s.h[0]), 0, 1e-12);
   EXPECT_NEAR(phase_centre_mm(s, Plane::e, kPi / 4), 30, 1e-6);
   EXPECT_NEAR(phase_centre_mm(s, Plane::h, kPi / 4), 30, 1e-6);
