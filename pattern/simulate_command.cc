@@ -415,8 +415,9 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
       !write_file(work.path + "/nf2ff_sphere.xml", model.sphere_xml))
     return failure(err, "the model could not be written to '" + work.path + "'");
 
-  // Speed measured on the packaged solver: about 12 million cell updates a
-  // second for each thread, up to eight.
+  // The packaged solver did 10 to 25 million cell updates a second for
+  // each thread on this kind of machine (shared with other work): reckon
+  // 12, up to eight threads.
   const double speed = 12e6 * std::min(threads, 8);
   const double estimate = static_cast<double>(model.cells) * model.expected_timesteps / speed;
   const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);

@@ -84,9 +84,10 @@ struct SolverModel {
 SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
                          double flare_length = 0);
 
-/// Memory the solver needs for `cells`, bytes: about 110 bytes a cell
-/// (fields, update coefficients and the absorber's own, in single
-/// precision, measured on the packaged solver).
+/// Memory the solver needs for `cells`, bytes: an estimate of 110 bytes a
+/// cell (six field components and their update coefficients in single
+/// precision, 72 bytes, with room for the absorber, the probes and the
+/// far-field box's dumps), not a measurement.
 double solver_memory_bytes(std::size_t cells);
 
 /// The mesh lines between fixed lines: each gap between neighbouring lines
