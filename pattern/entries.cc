@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/options.h"
+#include "pattern/design_options.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
@@ -86,19 +87,6 @@ struct Usage {
   std::string message;
 };
 
-/// The comma-separated numbers of `text` (plain decimals); a message when
-/// one is missing or not a number, or their count is not `count`.
-std::optional<Usage> parse_list(const std::string& option,
-                                const std::string& text, std::size_t count,
-                                std::vector<double>& values,
-                                const char* names) {
-  const auto read = parse_decimal_list(text);
-  if (!read || read->size() != count)
-    return Usage{option + " needs " + names + ", not '" + text + "'"};
-  values = *read;
-  return std::nullopt;
-}
-
 struct PatternRequest {
   std::optional<std::string> template_name;
   std::optional<double> freq;
@@ -161,49 +149,8 @@ std::optional<Usage> parse_request(int argc, const char* const* argv,
 
 std::optional<Usage> design_from_options(const PatternRequest& r,
                                          HornDesign& d) {
-  if (r.horn && r.cone) return Usage{"--horn and --cone name two horns; give one"};
-  if (!r.horn && !r.cone) return Usage{"no horn: give a TEMPLATE, or --horn or --cone"};
-  if (!r.freq) return Usage{"--freq is needed with --horn and --cone"};
-  if (!r.guide) return Usage{"--guide is needed with --horn and --cone"};
-  const double unit = r.inches ? 25.4 : 1.0;
-  d.freq_mhz = *r.freq;
-  std::vector<double> v;
-  if (r.cone) {
-    d.kind = HornKind::conical;
-    if (standard_waveguide(*r.guide))
-      return Usage{"a conical horn's --guide is the circular guide's diameter, "
-                   "not '" + *r.guide + "'"};
-    if (auto bad = parse_list("--guide", *r.guide, 1, v,
-                              "the circular waveguide's diameter"))
-      return bad;
-    d.guide_h = v[0] * unit;
-    if (auto bad = parse_list("--cone", *r.cone, 2, v,
-                              "APERTURE_DIAMETER,AXIAL_LENGTH"))
-      return bad;
-    d.aperture_h = v[0] * unit;
-    d.axial_length = v[1] * unit;
-    return std::nullopt;
-  }
-  d.kind = HornKind::pyramidal;
-  if (const auto wg = standard_waveguide(*r.guide)) {
-    d.guide_h = wg->broad_mm;
-    d.guide_e = wg->narrow_mm;
-  } else {
-    // A name that begins as a guide's does but is none.
-    if (has_waveguide_prefix(*r.guide))
-      return Usage{"unknown waveguide '" + *r.guide + "'"};
-    if (auto bad = parse_list("--guide", *r.guide, 2, v,
-                              "H_WG,E_WG or a standard guide such as WR90"))
-      return bad;
-    d.guide_h = v[0] * unit;
-    d.guide_e = v[1] * unit;
-  }
-  if (auto bad = parse_list("--horn", *r.horn, 3, v,
-                            "H_APERTURE,E_APERTURE,AXIAL_LENGTH"))
-    return bad;
-  d.aperture_h = v[0] * unit;
-  d.aperture_e = v[1] * unit;
-  d.axial_length = v[2] * unit;
+  const DesignOptions o{r.freq, r.guide, r.horn, r.cone, r.inches};
+  if (auto bad = design_from_options(o, d)) return Usage{*bad};
   return std::nullopt;
 }
 

@@ -12,3 +12,11 @@
 /// usage error (one line on `err`), 1 a stream or file not written.
 int run_pattern(int argc, const char* const* argv, std::ostream& out,
                 std::ostream& err);
+
+/// Runs `kovris simulate` (argv[1] is "simulate"): the horn through the
+/// openEMS field solver, the report on `out`, progress and messages on
+/// `err`. Returns 0 done, 2 a usage error, 1 a run that failed, was stopped
+/// or could not start (no solver installed, a model too large for the
+/// memory, the Windows program).
+int run_simulate(int argc, const char* const* argv, std::ostream& out,
+                 std::ostream& err);

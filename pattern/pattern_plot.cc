@@ -101,6 +101,31 @@ void curve(Page& page, LineKind kind, const Frame& fr,
   flush();
 }
 
+/// The curve as dots: pieces `on` mm long every `period` mm along it, on
+/// the page, clipped to the scale as `curve` clips.
+void dotted_curve(Page& page, const Frame& fr,
+                  const std::vector<std::pair<double, double>>& pts, double on,
+                  double period) {
+  Page solid;
+  curve(solid, LineKind::Cut, fr, pts);
+  for (const Polyline& run : solid.lines) {
+    double along = 0;
+    for (std::size_t i = 1; i < run.points.size(); ++i) {
+      const Point a = run.points[i - 1], b = run.points[i];
+      const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+      for (double s = std::fmod(period - std::fmod(along, period), period); s < len;
+           s += period) {
+        const double e = std::min(len, s + on);
+        page.lines.push_back(line(
+            LineKind::Cut,
+            Point(a.x() + (b.x() - a.x()) * s / len, a.y() + (b.y() - a.y()) * s / len),
+            Point(a.x() + (b.x() - a.x()) * e / len, a.y() + (b.y() - a.y()) * e / len)));
+      }
+      along += len;
+    }
+  }
+}
+
 /// A step of 1, 2, 5 or a multiple of 10 degrees giving 4 to 10 ticks.
 double tick_step(double to_deg) {
   const double steps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 30, 45};
@@ -162,7 +187,8 @@ std::optional<Form> plot_form_of(const std::string& name) {
 }
 
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
-                     const PatternSummary& s, double to_deg) {
+                     const PatternSummary& s, double to_deg,
+                     const SampledPattern* simulated) {
   Frame fr{to_deg};
   // Both planes, sampled finer than their lobes.
   const double lobe_deg = 180 / kPi / std::max(1.0, f.aperture_wavelengths());
@@ -212,8 +238,22 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
     label(page, kRight + 2, fr.y(db) - 1.2, std::to_string(db) + " dB", 9);
   }
 
-  curve(page, LineKind::Cut, fr, e);
-  curve(page, LineKind::Fold, fr, h);
+  if (simulated) {
+    dotted_curve(page, fr, e, 0.6, 1.5);
+    dotted_curve(page, fr, h, 0.6, 4);
+    std::vector<std::pair<double, double>> se, sh;
+    for (double t : simulated->theta) {
+      const double deg = t * 180 / kPi;
+      if (deg > fr.to_deg + 1e-9) break;
+      se.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::e, t)));
+      sh.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::h, t)));
+    }
+    curve(page, LineKind::Cut, fr, se);
+    curve(page, LineKind::Fold, fr, sh);
+  } else {
+    curve(page, LineKind::Cut, fr, e);
+    curve(page, LineKind::Fold, fr, h);
+  }
 
   // The dish's rim angle.
   if (s.dish && s.dish->rim_deg <= fr.to_deg) {
@@ -240,20 +280,32 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   page.lines.push_back(line(LineKind::Fold, Point(kLeft + 60, legend),
                             Point(kLeft + 85, legend)));
   label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
-  label(page, kLeft, kTop + 14,
+  if (simulated) {
+    label(page, kLeft + 110, kTop + 25.8, "field solver (openEMS)", 10);
+    const double below = kTop + 20;
+    dotted(page, Point(kLeft, below), Point(kLeft + 20, below));
+    label(page, kLeft + 23, kTop + 18.8, "E-plane", 10);
+    for (double x = kLeft + 60; x < kLeft + 85; x += 4)
+      page.lines.push_back(line(LineKind::Cut, Point(x, below), Point(x + 0.6, below)));
+    label(page, kLeft + 88, kTop + 18.8, "H-plane", 10);
+    label(page, kLeft + 110, kTop + 18.8, "aperture method (kovris pattern)", 10);
+  }
+  if (!simulated)
+    label(page, kLeft, kTop + 14,
         "-3 dB beamwidth: E " + beam_words(s.e3) + ", H " + beam_words(s.h3) +
             ";  -10 dB: E " + beam_words(s.e10) + ", H " + beam_words(s.h10),
         10);
   if (s.dish)
     label(page, kLeft, kBottom - 26,
-          (s.dish->f_over_d ? "f/D " + fixed_text(*s.dish->f_over_d, 2)
+          std::string(simulated ? "aperture method, " : "") +
+              (s.dish->f_over_d ? "f/D " + fixed_text(*s.dish->f_over_d, 2)
                              : "rim " + fixed_text(s.dish->rim_deg, 1) + " deg") +
               ": edge taper E " +
               fixed_text(s.dish->rim_e_db + s.dish->space_db, 1) + " dB, H " +
               fixed_text(s.dish->rim_h_db + s.dish->space_db, 1) +
               " dB with space attenuation; aperture efficiency " +
               fixed_text(s.dish->efficiency.aperture, 2),
-          10);
+          simulated ? 9 : 10);
 
   page.postscript = page_postscript(page);
   Drawing drawing;

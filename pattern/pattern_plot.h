@@ -20,14 +20,19 @@
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_report.h"
+#include "pattern/sampled_pattern.h"
 
 /// The form of a plot file by its ending, in any case: ".ps" (or ".eps"),
 /// ".pdf", ".svg"; empty for any other name.
 std::optional<Form> plot_form_of(const std::string& name);
 
-/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0).
+/// The plot as a drawing, the angle axis from 0 to `to_deg` (> 0). With
+/// `simulated` (a field solver's pattern), its two planes are drawn solid
+/// and dashed and the aperture method's dotted beside them (E-plane dots
+/// close, H-plane dots far apart), the legend saying which is which.
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
-                     const PatternSummary& s, double to_deg);
+                     const PatternSummary& s, double to_deg,
+                     const SampledPattern* simulated = nullptr);
 
 /// What the plot's file says it is (the SVG's <title> and <desc>, the
 /// PDF's document information): a plot of the design `d`, not a template to

@@ -44,3 +44,14 @@ std::string template_comment_text(const std::string& file);
 /// sentence (no line end) saying what is missing.
 std::optional<HornDesign> read_template_design(std::istream& in,
                                                std::string& why);
+
+/// The dual-mode feedhorn of entry W in its flare-section template: the
+/// frequency and the input guide's and the aperture's diameters (mm), from
+/// the title "% Template for W2IMU feedhorn flare section for F MHz" (or,
+/// as older templates have it, the cone's title with an axial length of 0)
+/// and the cone's two diameter lines. The flare's own length is not needed:
+/// the feed is rebuilt from the diameters (pattern/w2imu_geometry.h).
+struct W2imuTemplate {
+  double freq_mhz = 0, guide = 0, aperture = 0;
+};
+std::optional<W2imuTemplate> read_w2imu_template(std::istream& in, std::string& why);

@@ -108,6 +108,8 @@ linux_cal="${prefix:-/usr/local}/share/kovris/calibrate.ps"
 all="$work/sessions"
 mkdir -p "$all"
 for s in "$sessions"/*/; do
+  # The Windows program leaves the field-solver command out.
+  [ "$(head -n 1 "$s/args" 2>/dev/null)" = simulate ] && continue
   [ -f "$s/stdin" ] && ln -s "$(realpath "$s")" "$all/$(basename "$s")"
 done
 if [ -n "$command_lines" ]; then

@@ -54,6 +54,7 @@ const CommandEntry kCommands[] = {
      "antenna gain and efficiency from noise-figure meter readings"},
     {"sky-noise", run_sky_noise,
      "receiver noise figure from the sky/ground Y factor"},
+    {"simulate", run_simulate, "a horn through the openEMS field solver"},
 };
 
 void write_usage(std::ostream& out) {

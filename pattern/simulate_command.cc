@@ -1,0 +1,616 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// `kovris simulate`: the horn of a template (or of the command line) run
+// through the openEMS field solver, its match, gain and patterns printed
+// beside the program's own closed-form figures.
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "pattern/entries.h"
+
+#ifdef _WIN32
+
+int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
+  err << "kovris simulate: the field-solver check is not part of the Windows "
+         "program; run it on Linux with the openEMS package\n";
+  err.flush();
+  return 1;
+}
+
+#else
+
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "antenna/horn_gain.h"
+#include "console/console.h"
+#include "console/options.h"
+#include "pattern/beamwidth.h"
+#include "pattern/design_options.h"
+#include "pattern/dish_feed.h"
+#include "pattern/far_field.h"
+#include "pattern/pattern_plot.h"
+#include "pattern/pattern_report.h"
+#include "pattern/pi.h"
+#include "pattern/solver_model.h"
+#include "pattern/solver_results.h"
+#include "pattern/solver_run.h"
+#include "pattern/template_design.h"
+#include "pattern/w2imu_geometry.h"
+
+namespace {
+
+const char kMe[] = "kovris simulate";
+
+constexpr const char kSimulateUsage[] =
+    "Usage: kovris simulate [OPTIONS] TEMPLATE\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide H_WG,E_WG\n"
+    "                       --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
+    "                       --cone APERTURE_DIAMETER,AXIAL_LENGTH\n"
+    "       kovris simulate [OPTIONS] --freq MHZ --guide DIAMETER\n"
+    "                       --dual-mode APERTURE_DIAMETER\n"
+    "\n"
+    "Runs the horn through the openEMS field solver (Debian package openems)\n"
+    "and prints its S11 across the band, its directivity and realized gain, "
+    "its E-\n"
+    "and H-plane patterns to 180 degrees and their beamwidths, each figure "
+    "beside\n"
+    "the program's own closed-form one, in the table form of kovris pattern.\n"
+    "The horn is given as for kovris pattern (TEMPLATE, or --freq, --guide "
+    "and\n"
+    "--horn or --cone, --inches); a W2IMU dual-mode feedhorn by the flare "
+    "template\n"
+    "of entry W or by --dual-mode, its step, flare and phasing section "
+    "rebuilt from\n"
+    "the two diameters as entry W designs them.\n"
+    "Options:\n"
+    "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
+    "wavelength\n"
+    "                      (default normal)\n"
+    "  --threads N         CPUs the solver may use (default: all of this "
+    "machine's)\n"
+    "  --fd F/D            the prime-focus dish the horn feeds: levels at the "
+    "rim\n"
+    "                      and aperture efficiency from the computed pattern\n"
+    "  --keep DIR          keep the model and the solver's files in DIR\n"
+    "  --plot FILE         draw the simulated and the aperture-method "
+    "patterns\n"
+    "                      together (.ps, .pdf or .svg)\n"
+    "  --help              this text\n"
+    "Progress goes to the standard error; Ctrl-C stops the solver. Usage "
+    "errors\n"
+    "give one line on the standard error and status 2, a run that fails one "
+    "line\n"
+    "and status 1.\n";
+
+struct SimulateRequest {
+  std::optional<std::string> template_name;
+  DesignOptions design;
+  std::optional<double> fd;
+  MeshDensity mesh = MeshDensity::normal;
+  std::optional<int> threads;
+  std::optional<std::string> keep, plot, w2imu;
+  bool help = false;
+};
+
+int usage(std::ostream& err, const std::string& message) {
+  err << kMe << ": " << message << "\n";
+  err.flush();
+  return 2;
+}
+
+int failure(std::ostream& err, const std::string& message) {
+  err << kMe << ": " << message << "\n";
+  err.flush();
+  return 1;
+}
+
+const std::vector<OptionSpec> kSimulateOptions = {
+    {"freq", "MHZ"},       {"guide", "H_WG,E_WG"}, {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
+    {"cone", "APERTURE_DIAMETER,AXIAL_LENGTH"},   {"dual-mode", "APERTURE_DIAMETER"},
+    {"inches", nullptr},   {"fd", "F/D"},          {"mesh", "coarse|normal|fine"},
+    {"threads", "N"},      {"keep", "DIR"},        {"plot", "FILE"},
+    {"help", nullptr}};
+
+std::optional<std::string> parse_request(int argc, const char* const* argv,
+                                         SimulateRequest& r) {
+  Options o;
+  if (auto bad = read_options(argc, argv, 2, kSimulateOptions, o)) return bad;
+  const auto& operands = o.operands();
+  if (operands.size() > 1) return "one TEMPLATE only, not also '" + operands[1] + "'";
+  if (!operands.empty()) r.template_name = operands[0];
+  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<std::string> {
+    const std::string* text = o.value(name);
+    if (!text) return std::nullopt;
+    into = parse_decimal(*text);
+    if (!into) return std::string("--") + name + " needs a number, not '" + *text + "'";
+    return std::nullopt;
+  };
+  if (auto bad = number("freq", r.design.freq)) return bad;
+  if (auto bad = number("fd", r.fd)) return bad;
+  std::optional<double> threads;
+  if (auto bad = number("threads", threads)) return bad;
+  if (threads) {
+    if (!(*threads >= 1 && *threads <= 4096 && *threads == std::floor(*threads)))
+      return "--threads needs a whole number from 1 to 4096, not '" + *o.value("threads") + "'";
+    r.threads = static_cast<int>(*threads);
+  }
+  auto text = [&](const char* name, std::optional<std::string>& into) {
+    if (const std::string* v = o.value(name)) into = *v;
+  };
+  text("guide", r.design.guide);
+  text("horn", r.design.horn);
+  text("cone", r.design.cone);
+  text("dual-mode", r.w2imu);
+  text("keep", r.keep);
+  text("plot", r.plot);
+  r.design.inches = o.has("inches");
+  if (const std::string* m = o.value("mesh")) {
+    if (*m == "coarse") r.mesh = MeshDensity::coarse;
+    else if (*m == "normal") r.mesh = MeshDensity::normal;
+    else if (*m == "fine") r.mesh = MeshDensity::fine;
+    else return "--mesh is coarse, normal or fine, not '" + *m + "'";
+  }
+  return std::nullopt;
+}
+
+/// The working folder: removed when the run ends unless it is kept.
+struct WorkFolder {
+  std::string path;
+  bool keep = false;
+  ~WorkFolder() {
+    if (!keep && !path.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  }
+};
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+/// What the solver's output lines say as it runs.
+struct SolverLog {
+  std::string version;
+  long timestep = 0;
+  double energy_db = 0;
+  bool unused_primitive = false;
+  std::vector<std::string> tail;  ///< its last lines, for a failure's message
+};
+
+/// "[@ 4s] Timestep: 440 || Speed: ... || Energy: ~2.1e-14 (-28.15dB)".
+bool progress_line(const std::string& line, long& step, double& db) {
+  const std::size_t t = line.find("Timestep:");
+  const std::size_t e = line.find("Energy:");
+  if (t == std::string::npos || e == std::string::npos) return false;
+  step = std::strtol(line.c_str() + t + 9, nullptr, 10);
+  const std::size_t open = line.find('(', e);
+  if (open == std::string::npos) return false;
+  std::string n;
+  for (std::size_t i = open + 1; i < line.size() && line[i] != 'd'; ++i)
+    if (line[i] != ' ') n += line[i];
+  db = std::strtod(n.c_str(), nullptr);
+  return true;
+}
+
+std::string seconds_text(double s) {
+  if (s < 90) return fixed_text(s, s < 10 ? 1 : 0) + " s";
+  return fixed_text(s / 60, 1) + " min";
+}
+
+std::string signed_text(double x, int decimals) {
+  const std::string t = fixed_text(x, decimals);
+  return (t[0] == '-' || t.find_first_not_of("0.") == std::string::npos) ? t : "+" + t;
+}
+
+std::string length(double mm) { return format_g(mm, 4) + " mm"; }
+
+/// The numbers of `text` in order, each with its count of decimals.
+std::vector<std::pair<double, int>> numbers_in(const std::string& text) {
+  std::vector<std::pair<double, int>> v;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) && !sign) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+    const std::string n = text.substr(i, j - i);
+    const std::size_t point = n.find('.');
+    v.emplace_back(std::strtod(n.c_str(), nullptr),
+                   point == std::string::npos ? 0 : static_cast<int>(n.size() - point - 1));
+    i = j;
+  }
+  return v;
+}
+
+/// `text` with each of its numbers replaced by its difference from the
+/// corresponding one of `other` (signed, the same decimals); empty when
+/// the two do not hold the same numbers in the same words.
+std::string difference_text(const std::string& text, const std::string& other) {
+  const auto a = numbers_in(text), b = numbers_in(other);
+  if (a.empty() || a.size() != b.size()) return "";
+  std::string out;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) && !sign) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+    out += signed_text(a[k].first - b[k].first, a[k].second);
+    ++k;
+    i = j;
+  }
+  return out;
+}
+
+/// The summary lines `mine` ("# what: figures"), each followed by
+/// " (KOVRIS figures, difference ...)" from the matching line of `theirs`
+/// when that says the same thing in other figures.
+std::string beside(const std::string& mine, const std::string& theirs) {
+  std::istringstream a(mine), b(theirs);
+  std::vector<std::string> other;
+  for (std::string line; std::getline(b, line);) other.push_back(line);
+  std::string out;
+  std::size_t k = 0;
+  for (std::string line; std::getline(a, line); ++k) {
+    out += line;
+    const std::size_t colon = line.find(": ");
+    if (k < other.size() && colon != std::string::npos &&
+        other[k].compare(0, colon + 2, line, 0, colon + 2) == 0 && other[k] != line) {
+      const std::string value = line.substr(colon + 2), theirs_value = other[k].substr(colon + 2);
+      out += " (KOVRIS " + theirs_value;
+      const std::string diff = difference_text(value, theirs_value);
+      if (!diff.empty()) out += "; difference " + diff;
+      out += ")";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+/// The program's own gain of the horn: the pyramidal horn's gain with the
+/// phase-error losses of its E- and H-plane.
+std::optional<double> closed_form_gain(const HornDesign& d) {
+  if (d.kind != HornKind::pyramidal) return std::nullopt;
+  const double lambda = wavelength_mm(d.freq_mhz);
+  const double e_flare = std::atan2((d.aperture_h - d.guide_h) * 0.5, d.axial_length);
+  const double h_flare = std::atan2((d.aperture_e - d.guide_e) * 0.5, d.axial_length);
+  std::ostringstream quiet;  // an excessive phase error is the pattern's to report
+  const double s = phase_error(d.aperture_e, h_flare, lambda);
+  const double t = phase_error(d.aperture_h, e_flare, lambda);
+  return 10 * (std::log10(d.aperture_e * d.aperture_h / (lambda * lambda)) + 1.008) -
+         (Le(s, quiet) + Lh(t, quiet));
+}
+
+}  // namespace
+
+int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  SimulateRequest r;
+  r.help = asks_for_help(argc, argv, 2);
+  if (!r.help)
+    if (auto bad = parse_request(argc, argv, r)) return usage(err, *bad);
+  if (r.help) {
+    out << kSimulateUsage;
+    out.flush();
+    return out ? 0 : 1;
+  }
+  if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return usage(err, "--fd must be from 0.05 to 100");
+  std::optional<Form> form;
+  if (r.plot) {
+    form = plot_form_of(*r.plot);
+    if (!form)
+      return usage(err, "--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
+  }
+  HornDesign d;
+  std::optional<W2imuGeometry> w2imu;
+  if (r.template_name) {
+    if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches ||
+        r.w2imu)
+      return usage(err,
+                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
+                   "--inches are for a design without one");
+    std::ifstream in(*r.template_name, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(*r.template_name, ec))
+      return usage(err, "cannot read '" + *r.template_name + "'");
+    std::string why, w2imu_why;
+    const auto read = read_template_design(in, why);
+    if (read) {
+      d = *read;
+    } else {
+      std::ifstream again(*r.template_name, std::ios::binary);
+      const auto feed = read_w2imu_template(again, w2imu_why);
+      if (!feed) return usage(err, "'" + *r.template_name + "': " + why);
+      d.kind = HornKind::conical;
+      d.freq_mhz = feed->freq_mhz;
+      d.guide_h = feed->guide;
+      d.aperture_h = feed->aperture;
+      w2imu = W2imuGeometry{};
+    }
+  } else if (r.w2imu) {
+    if (r.design.horn || r.design.cone)
+      return usage(err, "--dual-mode names a horn of its own; give it without --horn or --cone");
+    if (!r.design.freq || !r.design.guide)
+      return usage(err, "--freq and --guide are needed with --dual-mode");
+    const double unit = r.design.inches ? 25.4 : 1.0;
+    std::vector<double> v;
+    if (auto bad = parse_list("--guide", *r.design.guide, 1, v, "the input waveguide's diameter"))
+      return usage(err, *bad);
+    d.guide_h = v[0] * unit;
+    if (auto bad = parse_list("--dual-mode", *r.w2imu, 1, v, "the aperture diameter"))
+      return usage(err, *bad);
+    d.aperture_h = v[0] * unit;
+    d.kind = HornKind::conical;
+    d.freq_mhz = *r.design.freq;
+    w2imu = W2imuGeometry{};
+  } else if (auto bad = design_from_options(r.design, d)) {
+    return usage(err, *bad);
+  }
+  if (w2imu) {
+    std::string why;
+    const auto g = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why);
+    if (!g) return usage(err, "no W2IMU feedhorn: " + why);
+    w2imu = g;
+    d.axial_length = g->flare_length + g->phasing_length;
+    if (r.plot)
+      return usage(err, "--plot draws the aperture method's pattern beside the solver's, and "
+                        "the program has none for the W2IMU feedhorn");
+  }
+  const std::string fault = horn_design_fault(d);
+  if (!fault.empty()) return usage(err, "no horn: " + fault);
+
+  const int threads = r.threads ? *r.threads : usable_cores();
+  const SolverModel model =
+      solver_model(d, r.mesh, threads, w2imu ? w2imu->flare_length : 0);
+  const double need = solver_memory_bytes(model.cells);
+  const double free_bytes = available_memory_bytes();
+  if (need > free_bytes)
+    return failure(err, "the model at the " + std::string(mesh_name(r.mesh)) + " mesh has " +
+                            std::to_string(model.cells) + " cells and needs about " +
+                            format_g(need / 1e9, 3) + " GB of memory, more than the " +
+                            format_g(free_bytes / 1e9, 3) + " GB free: it is not run");
+#ifndef KOVRIS_HAVE_HDF5
+  return failure(err, "this program was built without libhdf5: install the Debian packages "
+                      "openems and libhdf5-dev and build it again");
+#endif
+  if (!on_path("openEMS") || !on_path("nf2ff"))
+    return failure(err, "the openEMS field solver is not installed: install the Debian package "
+                        "openems (and libhdf5-dev to build this program with it)");
+
+  WorkFolder work;
+  if (r.keep) {
+    std::error_code ec;
+    std::filesystem::create_directories(*r.keep, ec);
+    if (!std::filesystem::is_directory(*r.keep, ec))
+      return failure(err, "the folder '" + *r.keep + "' could not be made");
+    work.path = *r.keep;
+    work.keep = true;
+  } else {
+    work.path = make_work_folder();
+    if (work.path.empty()) return failure(err, "no working folder could be made in the temporary folder");
+  }
+  if (!write_file(work.path + "/model.xml", model.openems_xml) ||
+      !write_file(work.path + "/nf2ff_planes.xml", model.planes_xml) ||
+      !write_file(work.path + "/nf2ff_sphere.xml", model.sphere_xml))
+    return failure(err, "the model could not be written to '" + work.path + "'");
+
+  // The packaged solver did 10 to 25 million cell updates a second for
+  // each thread on this kind of machine (shared with other work): reckon
+  // 12, up to eight threads.
+  const double speed = 12e6 * std::min(threads, 8);
+  const double estimate = static_cast<double>(model.cells) * model.expected_timesteps / speed;
+  const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
+  err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
+      << " mesh, about " << seconds_text(estimate + 2) << " on " << threads
+      << (threads == 1 ? " thread" : " threads") << "\n";
+  err.flush();
+
+  const auto started = std::chrono::steady_clock::now();
+  SolverLog log;
+  bool progress_shown = false;
+  auto on_line = [&](const std::string& line) {
+    if (log.version.empty()) {
+      const std::size_t v = line.find("openEMS");
+      const std::size_t ver = line.find("version ");
+      if (v != std::string::npos && ver != std::string::npos) {
+        std::string s = line.substr(ver + 8);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        log.version = s;
+      }
+    }
+    if (line.find("Unused primitive") != std::string::npos) log.unused_primitive = true;
+    long step;
+    double db;
+    if (progress_line(line, step, db)) {
+      log.timestep = step;
+      log.energy_db = db;
+      const std::string text = "solver: time step " + std::to_string(step) + ", field energy " +
+                               fixed_text(db, 1) + " dB (stops at -50 dB)";
+      if (terminal) {
+        err << "\r" << text << "\x1b[K";
+      } else {
+        err << kMe << ": " << text << "\n";
+      }
+      err.flush();
+      progress_shown = true;
+    }
+    log.tail.push_back(line);
+    if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
+  };
+  auto end_progress = [&] {
+    if (terminal && progress_shown) {
+      err << "\n";
+      err.flush();
+    }
+    progress_shown = false;
+  };
+  auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
+    end_progress();
+    if (o.interrupted) return failure(err, std::string("stopped: ") + program + " was interrupted");
+    if (!o.started) return failure(err, std::string(program) + " could not be started");
+    if (o.signal != 0)
+      return failure(err, std::string(program) + " was killed (signal " +
+                              std::to_string(o.signal) + ")");
+    if (o.exit_status != 0) {
+      std::string last = log.tail.empty() ? "" : ": " + log.tail.back();
+      return failure(err, std::string(program) + " failed with status " +
+                              std::to_string(o.exit_status) + last);
+    }
+    return std::nullopt;
+  };
+
+  const ChildOutcome solved = run_child(
+      {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
+      work.path, threads, on_line);
+  if (auto s = child_failure("openEMS", solved)) return *s;
+  end_progress();
+  if (log.unused_primitive)
+    return failure(err, "the solver left part of the model unused (a port plane off the mesh "
+                        "lines): no result");
+  for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
+    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line);
+    if (auto s = child_failure("nf2ff", far)) return *s;
+  }
+  const double taken =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  // The results.
+  std::string why;
+  std::ifstream uin(work.path + "/" + model.voltage_file), iin(work.path + "/" + model.current_file);
+  const auto u = read_port_signal(uin, why);
+  if (!u) return failure(err, "the solver wrote no port voltage: " + why);
+  const auto i = read_port_signal(iin, why);
+  if (!i) return failure(err, "the solver wrote no port current: " + why);
+  const auto planes = read_far_field(work.path + "/nf2ff_planes.h5", why);
+  if (!planes) return failure(err, why);
+  const auto sphere = read_far_field(work.path + "/nf2ff_sphere.h5", why);
+  if (!sphere) return failure(err, why);
+  const std::complex<double> s11 = port_s11(*u, *i, model.band.f0, model.port_kc);
+  if (!(std::abs(s11) < 1) || !std::isfinite(std::abs(s11)))
+    return failure(err, "the port's S11 came out as " + format_g(std::abs(s11), 4) +
+                            ", not below 1: the run gave no usable field");
+  const double dir = 10 * std::log10(directivity(*sphere));
+  const double gain = dir + 10 * std::log10(1 - std::norm(s11));
+  const double lambda = wavelength_mm(d.freq_mhz);
+  const SampledPattern simulated = principal_planes(*planes, lambda, d.axial_length);
+  const std::string unreadable = sampled_pattern_fault(simulated);
+  if (!unreadable.empty())
+    return failure(err, "the far field the solver gave is no pattern: " + unreadable);
+
+  // The program's own figures: the aperture method's, which has no pattern
+  // for the dual-mode feed.
+  DishRequest dish;
+  dish.f_over_d = r.fd;
+  std::optional<FarField> field;
+  PatternSummary kovris;
+  if (!w2imu) {
+    field.emplace(d);
+    kovris = summarise(*field, dish);
+  }
+  const PatternSummary sim = summarise(simulated, dish);
+
+  // The report.
+  const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  std::ostringstream o;
+  const bool cone = d.kind == HornKind::conical;
+  o << "# full-wave simulation of a " << (cone ? "conical" : "pyramidal") << " horn by openEMS "
+    << (log.version.empty() ? "(version not known)" : log.version) << " (FDTD)\n";
+  if (w2imu)
+    o << "# W2IMU dual-mode feedhorn: " << freq << ", input waveguide " << length(d.guide_h)
+      << ", aperture diameter " << length(d.aperture_h) << "; flare half-angle "
+      << fixed_text(w2imu->flare_half_angle * 180 / kPi, 1) << " deg over "
+      << length(w2imu->flare_length) << ", phasing section " << length(w2imu->phasing_length)
+      << "\n";
+  else if (cone)
+    o << "# " << freq << ", circular waveguide " << length(d.guide_h) << ", aperture diameter "
+      << length(d.aperture_h) << ", axial length " << length(d.axial_length) << "\n";
+  else
+    o << "# " << freq << ", waveguide " << length(d.guide_h) << " x " << length(d.guide_e)
+      << ", aperture H " << length(d.aperture_h) << " x E " << length(d.aperture_e)
+      << ", axial length " << length(d.axial_length) << "\n";
+  o << "# model: the quarter x >= 0, y >= 0 (symmetry planes x = 0 magnetic, y = 0 electric), "
+       "walls perfect conductors 4 cells thick"
+    << (cone ? " (the cone as " + std::to_string(kConeSides) + " flat facets of the circle's area)"
+             : std::string())
+    << ", " << (cone ? "TE11" : "TE10") << " port in the feed waveguide, "
+    << kPmlCells << "-cell absorbing boundary\n"
+    << "# mesh " << mesh_name(r.mesh) << ": " << format_g(model.cell_mm, 4)
+    << " mm inside the horn (" << cells_per_wavelength(r.mesh) << " cells a wavelength), "
+    << model.lines[0].size() << " x " << model.lines[1].size() << " x "
+    << model.lines[2].size() << " lines, " << model.cells << " cells\n"
+    << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
+    << " dB of the field energy (stop at -50 dB), " << seconds_text(taken) << " on " << threads
+    << (threads == 1 ? " thread" : " threads") << "\n"
+    << (log.energy_db > -50
+            ? "# warning: the field energy fell only to " + fixed_text(log.energy_db, 1) +
+                  " dB in the " + std::to_string(model.max_timesteps) +
+                  " time steps allowed (a resonance rings on): the figures are less certain\n"
+            : std::string())
+    << "# S11 across the band\n"
+    << "# MHz S11_dB\n";
+  for (double f : model.band.s11_freqs)
+    o << "# " << format_g(f / 1e6, 6) << " "
+      << two_decimals(s11_db(port_s11(*u, *i, f, model.port_kc))) << "\n";
+  std::optional<double> own_gain;
+  if (!w2imu) own_gain = closed_form_gain(d);
+  o << "# S11 at " << freq << ": " << fixed_text(s11_db(s11), 1) << " dB\n"
+    << "# directivity: " << two_decimals(dir) << " dBi";
+  if (own_gain)
+    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
+      << signed_text(dir - *own_gain, 2) << " dB)";
+  o << "\n# gain: " << two_decimals(gain) << " dBi";
+  if (own_gain)
+    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
+      << signed_text(gain - *own_gain, 2) << " dB)";
+  o << "\n# the walls are perfect conductors, so the directivity is also the IEEE gain; the "
+       "gain above is the realized gain, directivity x (1 - |S11|^2)\n"
+    << "# far field from the near-to-far-field box at " << freq
+    << "; levels in dB relative to each plane's boresight; KOVRIS's figures from the aperture "
+       "method of kovris pattern\n"
+    << "# angle_deg E_dB H_dB\n";
+  // Every degree from the axis to the back.
+  for (std::size_t k = 0; k < simulated.theta.size(); k += 2) {
+    const double t = simulated.theta[k];
+    o << two_decimals(t * 180 / kPi) << " "
+      << two_decimals(level_db(relative_amplitude_at(simulated, Plane::e, t))) << " "
+      << two_decimals(level_db(relative_amplitude_at(simulated, Plane::h, t))) << "\n";
+  }
+  // The pattern command's summary lines, each with the program's own
+  // figures after it.
+  std::ostringstream mine, theirs;
+  write_summary_lines(mine, sim);
+  if (field) write_summary_lines(theirs, kovris);
+  o << beside(mine.str(), theirs.str());
+  out << o.str();
+  out.flush();
+  if (!out) return failure(err, "the table could not be written to the standard output");
+  if (r.plot) {
+    const std::string plot_error = write_plot_file(
+        *r.plot, *form, pattern_plot(d, *field, kovris, 180, &simulated));
+    if (!plot_error.empty()) return failure(err, plot_error);
+  }
+  return 0;
+}
+
+#endif  // _WIN32
