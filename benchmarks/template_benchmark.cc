@@ -39,15 +39,14 @@ Dish dish_of(double diameter) {
 }
 
 Drawing drawing_of(int kind) {
-  std::string warning;
   switch (kind) {
     case 0: {
       Horn h = laid_out_horn("20");
-      return h.template_drawing("two-page horn", warning);
+      return h.template_drawing("two-page horn");
     }
     case 1: {
       Horn h = laid_out_horn("15");
-      return h.template_drawing("one-page horn", warning);
+      return h.template_drawing("one-page horn");
     }
     case 2:
       return dish_drawing(dish_of(20000), "the largest dish");

@@ -83,14 +83,14 @@ std::optional<std::string> read_options(int argc, const char* const* argv,
     const std::string name = arg.substr(2, eq == std::string::npos
                                                ? std::string::npos
                                                : eq - 2);
-    const OptionSpec* spec = find_spec(specs, name);
-    if (spec == nullptr)
+    const OptionSpec* known = find_spec(specs, name);
+    if (known == nullptr)
       return "unknown option '" + arg.substr(0, eq) + "'";
     const std::string dashed = "--" + name;
-    if (!spec->repeatable && into.has(name))
+    if (!known->repeatable && into.has(name))
       return dashed + " is given twice; give it once";
     std::string value;
-    if (spec->value_name == nullptr) {
+    if (known->value_name == nullptr) {
       if (eq != std::string::npos) return dashed + " takes no value";
     } else if (eq != std::string::npos) {
       value = arg.substr(eq + 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dish/dish.h"
+#include "drawing/page_fit.h"
 #include "console/console.h"
 #include "console/units.h"
 #include "console/test_support.h"
@@ -126,13 +127,15 @@ TEST(DishTemplate, ExtentIsTheProfileAtTrueSize) {
   EXPECT_NEAR(e.xmax - e.xmin - 2 * half_line, 75, 0.1);
   EXPECT_NEAR(e.ymax, 260 + half_line, 1e-9);
   EXPECT_NEAR(e.ymax - e.ymin - 2 * half_line, 300, 0.2);
-  // So the page's bottom edge is passed by about 40 mm.
-  EXPECT_EQ(off_sheet_warning(e),
-            "Warning: the drawing runs off a sheet that fits both A4 and US "
-            "Letter (210 by 279.4 mm), by 40.0 mm at the bottom.");
+  // So the bottom edge of a 210 by 279.4 mm sheet is passed by about 40 mm,
+  // and no other edge.
+  const Paper sheet{"", 210.0, 279.4};
+  const Overrun o = overrun_on(e, sheet);
+  EXPECT_NEAR(o.bottom, 40.0, 0.05);
+  EXPECT_EQ(o.left + o.right + o.top, 0.0);
   // 520 mm is where the profile reaches the bottom edge (within the line).
   EXPECT_NEAR(dish_template_extent(dish_of(520, 260)).ymin, 0, 0.2);
-  EXPECT_EQ(off_sheet_warning(dish_template_extent(dish_of(500, 250))), "");
+  EXPECT_FALSE(overrun_on(dish_template_extent(dish_of(500, 250)), sheet).any());
 }
 
 TEST(DishDrawing, TheCurveIsWhereTheFileDrawsIt) {

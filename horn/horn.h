@@ -64,9 +64,9 @@ class Horn : public Antenna {
 
   /// Asks a description line and a file name and writes the one-page
   /// pattern, or (when it is 260 mm tall or more) one E-plane and one H-plane
-  /// plate on two pages. Needs coords. When the drawing runs off a sheet that
-  /// fits both A4 and US Letter, one line on the error stream says so after
-  /// the file is written. A pattern whose template_span exceeds kMaxDrawnMM
+  /// plate on two pages. Needs coords. When the drawing runs off the paper
+  /// it is printed on, the template driver says so on the error stream after
+  /// the file is written and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
   /// (drawing/drawing_limit.h) is refused in one line on the error stream
   /// before the naming dialogue, and no file is written.
   void PS_template(Console& con);
@@ -83,12 +83,11 @@ class Horn : public Antenna {
   /// coords; leaves the record as it is.
   double template_span() const;
 
-  /// The template as a drawing, with the user's description line, and the
-  /// off-sheet warning (empty when it fits) in `warning`. Needs coords;
-  /// leaves the record as it is (the two-page template's H-plane plate is
-  /// laid out on its own).
-  Drawing template_drawing(const std::string& descriptor,
-                           std::string& warning) const;
+  /// The template as a drawing, with the user's description line (the
+  /// template driver judges its fit on the paper). Needs coords; leaves the
+  /// record as it is (the two-page template's H-plane plate is laid out on
+  /// its own).
+  Drawing template_drawing(const std::string& descriptor) const;
 
   /// The two gains and the two phase centres, with 3 significant digits,
   /// which stay set on `ostrm`. The text does not depend on `interactive`.

@@ -40,8 +40,6 @@ void comment_phase_center(std::ostream& os, const char* plane, double pc) {
     os << kNoPhaseCenter << "\n";
 }
 
-bool on_sheet(const PageExtent& e) { return off_sheet_warning(e).empty(); }
-
 /// What a page's lines cover, mm, without their width: the corners of the
 /// pattern as placed on the page.
 PageExtent corners_of(const Page& page) {
@@ -74,8 +72,7 @@ void plate_outline(Canvas& c, const std::vector<Point>& points) {
 }  // namespace
 
 double Horn::template_span() const {
-  std::string warning;
-  const Drawing d = template_drawing("", warning);
+  const Drawing d = template_drawing("");
   double span = 0.0;
   for (const Page& page : d.pages) {
     // A corner that could not be computed makes the pattern unusable.
@@ -89,8 +86,7 @@ double Horn::template_span() const {
   return span;
 }
 
-Drawing Horn::template_drawing(const std::string& descriptor,
-                               std::string& warning) const {
+Drawing Horn::template_drawing(const std::string& descriptor) const {
   const double height = outer[0].y() - outer[4].y();
   int pages;
   Point offset;
@@ -165,8 +161,6 @@ Drawing Horn::template_drawing(const std::string& descriptor,
   };
   labels(outer[0], outer[1], "E-plane");
 
-  // What each page draws, for the check that it fits the sheet.
-  std::vector<PageExtent> drawn;
   if (pages == 1) {
     // The file strokes the outline straight across the solder flap's hinge
     // and dashes the flap; the hinge is a fold line, and the flap's outer
@@ -220,26 +214,7 @@ Drawing Horn::template_drawing(const std::string& descriptor,
     c.end_page();
     outfil << "%\n";
   }
-  const Drawing d = c.finish();
-  for (const Page& page : d.pages) drawn.push_back(corners_of(page));
-
-  // A drawing that runs off the sheet would otherwise be found only after
-  // printing and cutting.
-  PageExtent all;
-  for (const PageExtent& e : drawn) all.unite(e);
-  std::string advice;
-  if (pages == 2) {
-    const bool first_off = !on_sheet(drawn[0]);
-    const bool second_off = !on_sheet(drawn[1]);
-    if (first_off && second_off)
-      advice = "Both pages run off.";
-    else if (first_off)
-      advice = "It is page 1, the E-plane side.";
-    else if (second_off)
-      advice = "It is page 2, the H-plane side.";
-  }
-  warning = off_sheet_warning(all, advice);
-  return d;
+  return c.finish();
 }
 
 namespace {
@@ -275,9 +250,7 @@ void Horn::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
-  std::string warning;  // the driver judges the fit on the paper itself
-  const Drawing d = template_drawing(descriptor, warning);
-  file.finish(con, d);
+  file.finish(con, template_drawing(descriptor));
 }
 
 TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
@@ -285,8 +258,7 @@ TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
   if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
   TemplateFile file;
   if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
-  std::string warning;  // the driver judges the fit on the paper itself
-  const Drawing d = template_drawing(descriptor, warning);
-  return file.finish(con, d) ? TemplateOutcome::kWritten
-                             : TemplateOutcome::kNotWritten;
+  return file.finish(con, template_drawing(descriptor))
+             ? TemplateOutcome::kWritten
+             : TemplateOutcome::kNotWritten;
 }

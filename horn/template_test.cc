@@ -174,9 +174,7 @@ TEST(HornDrawing, EveryStrokeOfTheFileInOneRole) {
   // one closed outline.
   for (const char* gain : {"15", "20"}) {
     Horn h = laid_out_horn(gain);
-    std::string warning;
-    const Drawing d = h.template_drawing("d", warning);
-    EXPECT_EQ(warning, "");
+    const Drawing d = h.template_drawing("d");
     const bool one_page = std::string(gain) == "15";
     ASSERT_EQ(d.pages.size(), one_page ? 1u : 2u);
     for (std::size_t n = 0; n < d.pages.size(); ++n) {

@@ -3,7 +3,7 @@
 #include "pattern/design_options.h"
 
 #include "console/options.h"
-#include "pattern/standard_waveguide.h"
+#include "antenna/standard_waveguide.h"
 
 std::optional<std::string> parse_list(const std::string& option, const std::string& text,
                                       std::size_t count, std::vector<double>& values,

@@ -18,7 +18,7 @@
 #include "pattern/pattern_report.h"
 #include "pattern/pi.h"
 #include "pattern/plain_number.h"
-#include "pattern/standard_waveguide.h"
+#include "antenna/standard_waveguide.h"
 #include "pattern/template_design.h"
 
 namespace {

@@ -184,31 +184,6 @@ std::string ps_string(const std::string& text) {
   return out;
 }
 
-std::string off_sheet_warning(const PageExtent& e, const std::string& advice) {
-  std::vector<std::string> sides;
-  auto side = [&sides](double by, const char* where) {
-    if (by > 0.05) {
-      char buf[512];
-      std::snprintf(buf, sizeof buf, "%.1f", by);
-      sides.push_back(std::string(buf) + " mm " + where);
-    }
-  };
-  side(-e.xmin, "on the left");
-  side(e.xmax - kSheetWidthMM, "on the right");
-  side(-e.ymin, "at the bottom");
-  side(e.ymax - kSheetHeightMM, "at the top");
-  if (sides.empty()) return "";
-  std::string text =
-      "Warning: the drawing runs off a sheet that fits both A4 and US Letter "
-      "(210 by 279.4 mm), by ";
-  for (std::size_t i = 0; i < sides.size(); ++i) {
-    if (i > 0) text += (i + 1 == sides.size()) ? " and " : ", ";
-    text += sides[i];
-  }
-  text += ".";
-  if (!advice.empty()) text += " " + advice;
-  return text;
-}
 
 namespace {
 

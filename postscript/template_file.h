@@ -121,20 +121,9 @@ void write_label_font(std::ostream& os);
 /// escaped) or the file breaks: returns `text` escaped for "( ... ) show".
 std::string ps_string(const std::string& text);
 
-/// The largest sheet that both A4 and US Letter hold, mm: the sheet the
-/// off-sheet warning measures against.
-constexpr double kSheetWidthMM = kDefaultPaperWidthMM;
-constexpr double kSheetHeightMM = kDefaultPaperHeightMM;
-
 /// The drawn extent of one page, mm from the page's lower left corner: the
 /// drawing's own box record (drawing/drawing.h).
 using PageExtent = Box;
-
-/// Empty when `e` lies on the sheet; otherwise one line (no line end) that
-/// says the drawing runs off the sheet, by how many millimetres, on which
-/// sides. `advice` is appended as a further sentence when not empty.
-std::string off_sheet_warning(const PageExtent& e,
-                              const std::string& advice = "");
 
 /// Empty when no page runs off `paper`; otherwise one line (no line end)
 /// that says by how many millimetres, on which sides and, for a drawing of

@@ -162,15 +162,5 @@ TEST(OffPaper, SaysByPageAndSideHowFarTheDrawingRunsOff) {
             "sheets of that paper, more than anyone tapes together.");
 }
 
-TEST(OffSheet, SaysBySideHowFarTheDrawingRunsOff) {
-  EXPECT_EQ(off_sheet_warning({10, 200, 10, 270}), "");
-  EXPECT_EQ(off_sheet_warning({-5, 200, 10, 300}),
-            "Warning: the drawing runs off a sheet that fits both A4 and US "
-            "Letter (210 by 279.4 mm), by 5.0 mm on the left and 20.6 mm at "
-            "the top.");
-  EXPECT_NE(off_sheet_warning({0, 220, 0, 10}, "Scale it.").find(
-                "10.0 mm on the right. Scale it."),
-            std::string::npos);
-}
 
 }  // namespace
