@@ -12,11 +12,14 @@
 # Each session runs once with each program, each in a fresh empty folder.
 # They must agree: standard output and standard error the same once the
 # Windows CR LF is read as LF, the same exit status, the same files with the
-# same bytes. Two differences are by design: the printing help names the
+# same bytes. Three differences are by design: the printing help names the
 # calibration file where the Linux install puts it, and on Windows as the
-# file beside kovris.exe; and Windows drops dots and blanks at the end of a
-# file name. Prints one line per disagreement and a count;
-# the exit status is 1 when any session disagreed.
+# file beside kovris.exe; Windows drops dots and blanks at the end of a
+# file name; and the commands' --json prints figures at full precision,
+# whose last digits come from each system's maths library, so there the
+# numbers must agree within 1e-12 of their size, or 1e-9 where a figure is
+# zero but for rounding (scripts/same-json.py). Prints one line per
+# disagreement and a count; the exit status is 1 when any session disagreed.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -83,7 +86,9 @@ if [ "${1:-}" = --one ]; then
   done
   bad=""
   cmp -s "$l/status" "$w/status" || bad="$bad status $(cat "$l/status")/$(cat "$w/status");"
-  cmp -s "$l/stdout" "$w/stdout" || bad="$bad stdout;"
+  cmp -s "$l/stdout" "$w/stdout" ||
+    python3 "$here/same-json.py" "$l/stdout" "$w/stdout" 2> "$work/json.diff" ||
+    bad="$bad stdout;"
   cmp -s "$l/stderr" "$w/stderr" || bad="$bad stderr;"
   diff -r "$l/files" "$w/files" > "$work/files.diff" 2>&1 || bad="$bad files;"
   if [ -n "$bad" ]; then
