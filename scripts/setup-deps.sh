@@ -25,7 +25,7 @@ case "${1:-build}" in
   test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf openems libhdf5-dev" ;;
   windows) want="$want mingw-w64 zip" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
-  deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf xz-utils" ;;
+  deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf xz-utils libhdf5-dev openems" ;;
 esac
 missing=""
 for p in $want; do
