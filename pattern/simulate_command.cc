@@ -554,6 +554,14 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                   " dB in the " + std::to_string(model.max_timesteps) +
                   " time steps allowed (a resonance rings on): the figures are less certain\n"
             : std::string())
+    << (staircase_costs_gain(model.e_wall_steps_per_wavelength)
+            ? std::string("# warning: the ") + (cone ? "cone's wall" : "E-plane wall") +
+                  " climbs only " + fixed_text(model.e_wall_steps_per_wavelength, 1) +
+                  " mesh steps a wavelength along the axis (fewer than " +
+                  format_g(kStaircaseStepsPerWavelength, 3) +
+                  "): the staircase of the mesh costs directivity, 0.3 dB and more on long "
+                  "flares; a finer mesh reads closer\n"
+            : std::string())
     << "# S11 across the band\n"
     << "# MHz S11_dB\n";
   for (double f : model.band.s11_freqs)

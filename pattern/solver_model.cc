@@ -156,6 +156,10 @@ const char* mesh_name(MeshDensity m) {
   return "normal";
 }
 
+bool staircase_costs_gain(double steps_per_wavelength) {
+  return steps_per_wavelength < kStaircaseStepsPerWavelength;
+}
+
 double solver_memory_bytes(std::size_t cells) { return 110.0 * static_cast<double>(cells); }
 
 std::string xml_number(double x) {
@@ -218,6 +222,9 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
     if (f >= band.low * (1 - 1e-9) && f <= band.high * (1 + 1e-9)) band.s11_freqs.push_back(f);
   }
   const double lambda_g = lambda / std::sqrt(1 - std::pow(lambda / cutoff_mm, 2));
+  // The wall across the E-plane: y from gy at the throat to ay at the end
+  // of the flare.
+  model.e_wall_steps_per_wavelength = (ay - gy) / flare * cells_per_wavelength(m);
 
   // Mesh lines.
   const double clear = lambda / 4;

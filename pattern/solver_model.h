@@ -74,7 +74,27 @@ struct SolverModel {
   long max_timesteps = 0;
   /// Estimated time steps to reach -50 dB of the field energy.
   long expected_timesteps = 0;
+  /// Mesh steps the flare's wall across the E-plane (a cone's wall) climbs
+  /// over a free-space wavelength along the axis: the wall's slope times
+  /// the cells a wavelength. See staircase_costs_gain.
+  double e_wall_steps_per_wavelength = 0;
 };
+
+/// The fewest mesh steps a wavelength along the axis at which the staircase
+/// the mesh makes of a slanted E-plane wall leaves the directivity within
+/// about a tenth of a dB of the fine mesh's. Measured here (openEMS
+/// v0.0.35, 10 GHz): entry H's 20 dB horn on WR-90 (E-plane wall slope
+/// 0.300) read 19.58, 19.81 and 19.89 dBi at 9.0, 12.0 and 18.0 steps (the
+/// coarse, normal and fine meshes), the 20 dBi cone (slope 0.361) 19.53,
+/// 19.71 and 19.87 dBi at 10.8, 14.5 and 21.7, while the 15 dB horn (slope
+/// 0.643, 19 to 39 steps) moved 0.22 dB from coarse to fine: below 12 steps
+/// the coarse mesh cost the long flares 0.3 dB and more.
+constexpr double kStaircaseStepsPerWavelength = 12;
+
+/// True when `steps_per_wavelength` (SolverModel's) is below
+/// kStaircaseStepsPerWavelength: the output warns that the staircase costs
+/// gain.
+bool staircase_costs_gain(double steps_per_wavelength);
 
 /// The model of `d` (a horn with an empty `horn_design_fault`) at mesh `m`,
 /// the far-field tool told to use `threads` threads. A conical horn with a

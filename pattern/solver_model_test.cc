@@ -234,4 +234,45 @@ TEST(SolverModel, TheDualModeFeedIsReadFromItsFlareTemplate) {
   EXPECT_FALSE(read_w2imu_template(cone, why));
 }
 
+TEST(SolverModel, TheStaircaseWarningFallsOnLongEPlaneFlaresAtCoarseMeshes) {
+  // Steps a wavelength = (B - b) / (2 L) x cells a wavelength, worked by
+  // hand from each horn's template figures (a cone: (D - d) / (2 L)), for
+  // the coarse, normal and fine meshes (30, 40, 60 cells); the warning
+  // below 12.
+  const struct {
+    const char* what;
+    HornDesign d;
+    double steps[3];
+    bool warned[3];
+  } cases[] = {
+      {"entry H's 15 dB horn", horn15(), {19.3034, 25.7379, 38.6069}, {false, false, false}},
+      {"entry H's 20 dB horn", pyramidal_design(10000, 22.86, 10.16, 140.2, 103.8, 155.9),
+       {9.0096, 12.0128, 18.0192}, {true, false, false}},
+      {"entry H's 25 dB horn", pyramidal_design(10000, 22.86, 10.16, 249.2, 184.6, 548.6),
+       {4.7696, 6.3595, 9.5392}, {true, true, true}},
+      {"entry G's 20 dBi cone", cone20(), {10.8387, 14.4516, 21.6774}, {true, false, false}},
+  };
+  const MeshDensity meshes[] = {MeshDensity::coarse, MeshDensity::normal, MeshDensity::fine};
+  for (const auto& c : cases) {
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(std::string(c.what) + " at the " + mesh_name(meshes[k]) + " mesh");
+      const SolverModel model = solver_model(c.d, meshes[k], 4);
+      EXPECT_NEAR(model.e_wall_steps_per_wavelength, c.steps[k], 1e-4);
+      EXPECT_EQ(staircase_costs_gain(model.e_wall_steps_per_wavelength), c.warned[k]);
+    }
+  }
+  // The W2IMU feed's short, steep cone (its phasing section is straight)
+  // is never warned of.
+  std::string why;
+  const auto g = w2imu_geometry(10000, 20, 42, why);
+  ASSERT_TRUE(g) << why;
+  HornDesign feed = conical_design(10000, 20, 42, g->flare_length + g->phasing_length);
+  const SolverModel model = solver_model(feed, MeshDensity::coarse, 4, g->flare_length);
+  EXPECT_NEAR(model.e_wall_steps_per_wavelength, 11.0 / g->flare_length * 30, 1e-9);
+  EXPECT_FALSE(staircase_costs_gain(model.e_wall_steps_per_wavelength));
+  // The edge itself.
+  EXPECT_TRUE(staircase_costs_gain(11.999));
+  EXPECT_FALSE(staircase_costs_gain(12.0));
+}
+
 }  // namespace
