@@ -559,8 +559,8 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                   " climbs only " + fixed_text(model.e_wall_steps_per_wavelength, 1) +
                   " mesh steps a wavelength along the axis (fewer than " +
                   format_g(kStaircaseStepsPerWavelength, 3) +
-                  "): the staircase of the mesh costs directivity, 0.3 dB and more on long "
-                  "flares; a finer mesh reads closer\n"
+                  "): the staircase of the mesh costs directivity (tenths of a dB on the long "
+                  "horns measured); a finer mesh reads closer\n"
             : std::string())
     << "# S11 across the band\n"
     << "# MHz S11_dB\n";

@@ -80,16 +80,18 @@ struct SolverModel {
   double e_wall_steps_per_wavelength = 0;
 };
 
-/// The fewest mesh steps a wavelength along the axis at which the staircase
-/// the mesh makes of a slanted E-plane wall leaves the directivity within
-/// about a tenth of a dB of the fine mesh's. Measured here (openEMS
-/// v0.0.35, 10 GHz): entry H's 20 dB horn on WR-90 (E-plane wall slope
-/// 0.300) read 19.58, 19.81 and 19.89 dBi at 9.0, 12.0 and 18.0 steps (the
-/// coarse, normal and fine meshes), the 20 dBi cone (slope 0.361) 19.53,
-/// 19.71 and 19.87 dBi at 10.8, 14.5 and 21.7, while the 15 dB horn (slope
-/// 0.643, 19 to 39 steps) moved 0.22 dB from coarse to fine: below 12 steps
-/// the coarse mesh cost the long flares 0.3 dB and more.
-constexpr double kStaircaseStepsPerWavelength = 12;
+/// The fewest mesh steps a wavelength along the axis below which the
+/// staircase the mesh makes of a slanted E-plane wall costs gain. Measured
+/// here (openEMS v0.0.35, 10 GHz, directivity at the coarse, normal and fine
+/// meshes): entry H's 18 dB horn on WR-90 (E-plane wall slope 0.402; 12.1,
+/// 16.1 and 24.1 steps) 17.47, 17.62 and 17.80 dBi; its 20 dB horn (slope
+/// 0.300; 9.0, 12.0, 18.0 steps) 19.58, 19.81 and 19.89 dBi; the 20 dBi cone
+/// (slope 0.361; 10.8, 14.5, 21.7 steps) 19.53, 19.71 and 19.87 dBi: below
+/// 13 steps each read 0.3 dB or more under the fine mesh, while the 15 dB
+/// horn's steep wall (slope 0.643; 19.3 steps at the coarse mesh) moved
+/// 0.22 dB from coarse to fine. Not the mesh's only error, but the one
+/// that grows with a long, shallow flare.
+constexpr double kStaircaseStepsPerWavelength = 13;
 
 /// True when `steps_per_wavelength` (SolverModel's) is below
 /// kStaircaseStepsPerWavelength: the output warns that the staircase costs

@@ -238,7 +238,7 @@ TEST(SolverModel, TheStaircaseWarningFallsOnLongEPlaneFlaresAtCoarseMeshes) {
   // Steps a wavelength = (B - b) / (2 L) x cells a wavelength, worked by
   // hand from each horn's template figures (a cone: (D - d) / (2 L)), for
   // the coarse, normal and fine meshes (30, 40, 60 cells); the warning
-  // below 12.
+  // below 13.
   const struct {
     const char* what;
     HornDesign d;
@@ -246,8 +246,12 @@ TEST(SolverModel, TheStaircaseWarningFallsOnLongEPlaneFlaresAtCoarseMeshes) {
     bool warned[3];
   } cases[] = {
       {"entry H's 15 dB horn", horn15(), {19.3034, 25.7379, 38.6069}, {false, false, false}},
+      {"entry H's 18 dB horn", pyramidal_design(10000, 22.86, 10.16, 111.3, 82.47, 89.94),
+       {12.0597, 16.0796, 24.1194}, {true, false, false}},
       {"entry H's 20 dB horn", pyramidal_design(10000, 22.86, 10.16, 140.2, 103.8, 155.9),
-       {9.0096, 12.0128, 18.0192}, {true, false, false}},
+       {9.0096, 12.0128, 18.0192}, {true, true, false}},
+      {"entry H's 22 dB horn", pyramidal_design(10000, 22.86, 10.16, 176.4, 130.7, 260.8),
+       {6.9329, 9.2439, 13.8658}, {true, true, false}},
       {"entry H's 25 dB horn", pyramidal_design(10000, 22.86, 10.16, 249.2, 184.6, 548.6),
        {4.7696, 6.3595, 9.5392}, {true, true, true}},
       {"entry G's 20 dBi cone", cone20(), {10.8387, 14.4516, 21.6774}, {true, false, false}},
@@ -271,8 +275,8 @@ TEST(SolverModel, TheStaircaseWarningFallsOnLongEPlaneFlaresAtCoarseMeshes) {
   EXPECT_NEAR(model.e_wall_steps_per_wavelength, 11.0 / g->flare_length * 30, 1e-9);
   EXPECT_FALSE(staircase_costs_gain(model.e_wall_steps_per_wavelength));
   // The edge itself.
-  EXPECT_TRUE(staircase_costs_gain(11.999));
-  EXPECT_FALSE(staircase_costs_gain(12.0));
+  EXPECT_TRUE(staircase_costs_gain(12.999));
+  EXPECT_FALSE(staircase_costs_gain(13.0));
 }
 
 }  // namespace
