@@ -149,6 +149,23 @@ TEST(SolverModel, BandStaysAboveTheGuidesCutOffAndHoldsTheDesignFrequency) {
   EXPECT_DOUBLE_EQ(m.band.s11_freqs[4], 1e10);
   // TE10 cut-off wavenumber pi / a, 1/m.
   EXPECT_NEAR(m.port_kc, 3.14159265358979 / 0.02286, 1e-9);
+
+  // The 20 mm round guide cuts off at c x'11 / (pi d) = 8784.9 MHz (python3,
+  // c = 299792458 m/s, x'11 = 1.8411838): a cone's band starts 3 % above
+  // it; the W2IMU feed's half-way from it to 10 GHz, 9392.5 MHz, as what
+  // the pulse carried nearer the cut-off rang on in the feed for tens
+  // of thousands of time steps. Both end at 12 GHz, below TE21.
+  const SolverModel cone = solver_model(cone20(), MeshDensity::coarse, 1);
+  EXPECT_NEAR(cone.band.low, 1.03 * 8784923322.17, 1e3);
+  std::string why;
+  const auto g = w2imu_geometry(10000, 20, 42, why);
+  ASSERT_TRUE(g) << why;
+  const HornDesign w2imu = conical_design(10000, 20, 42, g->flare_length + g->phasing_length);
+  const SolverModel feed = solver_model(w2imu, MeshDensity::coarse, 1, g->flare_length);
+  EXPECT_NEAR(feed.band.low, 9392461661.09, 1e3);
+  EXPECT_DOUBLE_EQ(feed.band.high, 12e9);
+  ASSERT_EQ(feed.band.s11_freqs.size(), 6u);  // 9500 to 12000 MHz
+  EXPECT_DOUBLE_EQ(feed.band.s11_freqs.front(), 9.5e9);
 }
 
 TEST(SolverModel, FilledLinesKeepEveryFixedLineAndStepNoLongerThanAsked) {
