@@ -56,6 +56,8 @@ const std::vector<std::string> kHorn20 = {"--freq", "10000", "--guide", "WR90", 
 const std::vector<std::string> kCone20 = {"--freq", "10000", "--guide", "20", "--cone",
                                           "132,155"};
 
+const std::vector<std::string> kW2imu = {"--freq", "10000", "--guide", "20", "--dual-mode", "42"};
+
 std::vector<std::string> with(std::vector<std::string> v, const char* mesh) {
   v.insert(v.end(), {"--mesh", mesh});
   return v;
@@ -76,6 +78,11 @@ BENCHMARK_CAPTURE(simulate, horn20_fine, with(kHorn20, "fine"))
 BENCHMARK_CAPTURE(simulate, cone20_normal, with(kCone20, "normal"))
     ->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(simulate, cone20_fine, with(kCone20, "fine"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+
+BENCHMARK_CAPTURE(simulate, w2imu_normal, with(kW2imu, "normal"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(simulate, w2imu_fine, with(kW2imu, "fine"))
     ->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();
