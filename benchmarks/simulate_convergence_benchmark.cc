@@ -49,8 +49,14 @@ void simulate(benchmark::State& state, std::vector<std::string> args) {
 
 const std::vector<std::string> kHorn15 = {"--freq", "10000", "--guide", "WR90", "--horn",
                                           "78.81,58.38,37.47"};
+// Entry H's 20 dB horn: its long E-plane wall is the one the staircase
+// warning is measured on.
+const std::vector<std::string> kHorn20 = {"--freq", "10000", "--guide", "WR90", "--horn",
+                                          "140.2,103.8,155.9"};
 const std::vector<std::string> kCone20 = {"--freq", "10000", "--guide", "20", "--cone",
                                           "132,155"};
+
+const std::vector<std::string> kW2imu = {"--freq", "10000", "--guide", "20", "--dual-mode", "42"};
 
 std::vector<std::string> with(std::vector<std::string> v, const char* mesh) {
   v.insert(v.end(), {"--mesh", mesh});
@@ -63,9 +69,20 @@ BENCHMARK_CAPTURE(simulate, horn15_normal, with(kHorn15, "normal"))
     ->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(simulate, horn15_fine, with(kHorn15, "fine"))
     ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(simulate, horn20_coarse, with(kHorn20, "coarse"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(simulate, horn20_normal, with(kHorn20, "normal"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(simulate, horn20_fine, with(kHorn20, "fine"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(simulate, cone20_normal, with(kCone20, "normal"))
     ->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(simulate, cone20_fine, with(kCone20, "fine"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+
+BENCHMARK_CAPTURE(simulate, w2imu_normal, with(kW2imu, "normal"))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(simulate, w2imu_fine, with(kW2imu, "fine"))
     ->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
 #include "conical/conical_horn.h"
 #include "conical/flat_pattern.h"
 #include "console/console.h"

@@ -6,9 +6,9 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
+#include "antenna/cone_phase_loss.h"
 #include "conical/entries.h"
-#include "conical/phase_loss.h"
 #include "console/console.h"
 #include "console/length.h"
 #include "console/units.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "antenna/antenna.h"
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
 #include "console/console.h"
 #include "console/test_support.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "antenna/antenna.h"
-#include "conical/cone_geometry.h"
-#include "conical/phase_loss.h"
+#include "antenna/cone_geometry.h"
+#include "antenna/cone_phase_loss.h"
 #include "console/console.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/optimum_design.h"

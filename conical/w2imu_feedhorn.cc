@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <ostream>
 
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
 #include "conical/w2imu_design.h"

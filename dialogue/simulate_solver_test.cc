@@ -96,6 +96,35 @@ TEST(SimulateSolver, CoarseRunOfThe15dBHornAgreesWithTheFineMesh) {
   EXPECT_EQ(run_shell("ls -A " + dir).out, "h15.ps\n");
 }
 
+TEST(SimulateSolver, TheConesOwnGainIsTheGainEntryCPrintsForIt) {
+  // A small cone from entry C's dialogue (10 GHz, 22 mm guide, 60 mm
+  // aperture, 30 mm long) and its template through the solver at the
+  // coarse mesh: the program's figure printed beside the cone's
+  // directivity and gain is entry C's corrected gain for the same horn
+  // (python3 from the formulas gives 14.1582 dBi: rim error 0.2677
+  // wavelength, Lc 1.8114 dB, uniform aperture 15.9696 dBi), and each
+  // difference is the two printed figures' own.
+  const std::string dir = make_temp_dir();
+  const RunResult c = run_kovris(script('C', "10000\n22 60\nL\n30\nYes\nc60\nc60.ps"), dir);
+  ASSERT_EQ(c.status, 0);
+  const double entry_c = figure(c.out, "Gain for conical horn after phase error correction = ");
+  EXPECT_NEAR(entry_c, 14.2, 1e-9) << c.out;
+  const RunResult r = run_kovris_with({"simulate", "c60.ps", "--mesh", "coarse", "--threads", "4"},
+                                      "", dir, 300, {"TMPDIR=" + dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("# full-wave simulation of a conical horn"), std::string::npos);
+  for (const char* key : {"# directivity: ", "# gain: "}) {
+    SCOPED_TRACE(key);
+    const std::size_t at = r.out.find(key);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+    const double own = figure(line, "(KOVRIS ");
+    EXPECT_NEAR(own, entry_c, 0.05) << line;
+    EXPECT_NEAR(own, 14.1582, 0.005) << line;
+    EXPECT_NEAR(figure(line, "dBi, difference "), figure(line, key) - own, 1e-9) << line;
+  }
+}
+
 /// A folder of stand-in solver programs: `openems_body` as openEMS, and an
 /// nf2ff that does nothing.
 std::string stand_in_solver(const std::string& dir, const std::string& openems_body) {

@@ -25,6 +25,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,10 +34,10 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <sstream>
 #include <vector>
 
-#include "antenna/horn_gain.h"
 #include "console/console.h"
 #include "console/options.h"
 #include "pattern/beamwidth.h"
+#include "pattern/closed_form_gain.h"
 #include "pattern/design_options.h"
 #include "pattern/dish_feed.h"
 #include "pattern/far_field.h"
@@ -287,20 +288,6 @@ std::string beside(const std::string& mine, const std::string& theirs) {
     out += "\n";
   }
   return out;
-}
-
-/// The program's own gain of the horn: the pyramidal horn's gain with the
-/// phase-error losses of its E- and H-plane.
-std::optional<double> closed_form_gain(const HornDesign& d) {
-  if (d.kind != HornKind::pyramidal) return std::nullopt;
-  const double lambda = wavelength_mm(d.freq_mhz);
-  const double e_flare = std::atan2((d.aperture_h - d.guide_h) * 0.5, d.axial_length);
-  const double h_flare = std::atan2((d.aperture_e - d.guide_e) * 0.5, d.axial_length);
-  std::ostringstream quiet;  // an excessive phase error is the pattern's to report
-  const double s = phase_error(d.aperture_e, h_flare, lambda);
-  const double t = phase_error(d.aperture_h, e_flare, lambda);
-  return 10 * (std::log10(d.aperture_e * d.aperture_h / (lambda * lambda)) + 1.008) -
-         (Le(s, quiet) + Lh(t, quiet));
 }
 
 }  // namespace
@@ -567,6 +554,14 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                   " dB in the " + std::to_string(model.max_timesteps) +
                   " time steps allowed (a resonance rings on): the figures are less certain\n"
             : std::string())
+    << (staircase_costs_gain(model.e_wall_steps_per_wavelength)
+            ? std::string("# warning: the ") + (cone ? "cone's wall" : "E-plane wall") +
+                  " climbs only " + fixed_text(model.e_wall_steps_per_wavelength, 1) +
+                  " mesh steps a wavelength along the axis (fewer than " +
+                  format_g(kStaircaseStepsPerWavelength, 3) +
+                  "): the staircase of the mesh costs directivity (tenths of a dB on the long "
+                  "horns measured); a finer mesh reads closer\n"
+            : std::string())
     << "# S11 across the band\n"
     << "# MHz S11_dB\n";
   for (double f : model.band.s11_freqs)
@@ -574,15 +569,20 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
       << two_decimals(s11_db(port_s11(*u, *i, f, model.port_kc))) << "\n";
   std::optional<double> own_gain;
   if (!w2imu) own_gain = closed_form_gain(d);
+  // The program's gain beside a figure, the difference taken between the
+  // two figures as printed, so that it adds up on the line.
+  auto beside_gain = [&](double x) {
+    const std::string mine = two_decimals(x);
+    if (!own_gain) return mine + " dBi";
+    const std::string theirs = two_decimals(*own_gain);
+    return mine + " dBi (KOVRIS " + theirs + " dBi, difference " +
+           signed_text(std::strtod(mine.c_str(), nullptr) - std::strtod(theirs.c_str(), nullptr),
+                       2) +
+           " dB)";
+  };
   o << "# S11 at " << freq << ": " << fixed_text(s11_db(s11), 1) << " dB\n"
-    << "# directivity: " << two_decimals(dir) << " dBi";
-  if (own_gain)
-    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
-      << signed_text(dir - *own_gain, 2) << " dB)";
-  o << "\n# gain: " << two_decimals(gain) << " dBi";
-  if (own_gain)
-    o << " (KOVRIS " << fixed_text(*own_gain, 2) << " dBi, difference "
-      << signed_text(gain - *own_gain, 2) << " dB)";
+    << "# directivity: " << beside_gain(dir) << "\n"
+    << "# gain: " << beside_gain(gain);
   o << "\n# the walls are perfect conductors, so the directivity is also the IEEE gain; the "
        "gain above is the realized gain, directivity x (1 - |S11|^2)\n"
     << "# far field from the near-to-far-field box at " << freq

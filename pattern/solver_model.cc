@@ -156,6 +156,10 @@ const char* mesh_name(MeshDensity m) {
   return "normal";
 }
 
+bool staircase_costs_gain(double steps_per_wavelength) {
+  return steps_per_wavelength < kStaircaseStepsPerWavelength;
+}
+
 double solver_memory_bytes(std::size_t cells) { return 110.0 * static_cast<double>(cells); }
 
 std::string xml_number(double x) {
@@ -213,11 +217,19 @@ SolverModel solver_model(const HornDesign& d, MeshDensity m, int threads,
   band.f0 = f0;
   band.low = std::max(0.8 * f0, std::min(1.03 * f_cut, 0.5 * (f_cut + f0)));
   band.high = std::min(1.2 * f0, std::max(0.98 * f_next, 0.5 * (f0 + f_next)));
+  // The dual-mode feed traps what the pulse carries near the feed guide's
+  // TE11 cut-off between its steep cone and the phasing section's TM11,
+  // cut off just below it: the pulse starts half-way from the cut-off to
+  // the design frequency.
+  if (flare < L) band.low = std::max(band.low, 0.5 * (f_cut + f0));
   for (int k = -4; k <= 4; ++k) {
     const double f = f0 * (1 + 0.05 * k);
     if (f >= band.low * (1 - 1e-9) && f <= band.high * (1 + 1e-9)) band.s11_freqs.push_back(f);
   }
   const double lambda_g = lambda / std::sqrt(1 - std::pow(lambda / cutoff_mm, 2));
+  // The wall across the E-plane: y from gy at the throat to ay at the end
+  // of the flare.
+  model.e_wall_steps_per_wavelength = (ay - gy) / flare * cells_per_wavelength(m);
 
   // Mesh lines.
   const double clear = lambda / 4;

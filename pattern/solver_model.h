@@ -74,7 +74,29 @@ struct SolverModel {
   long max_timesteps = 0;
   /// Estimated time steps to reach -50 dB of the field energy.
   long expected_timesteps = 0;
+  /// Mesh steps the flare's wall across the E-plane (a cone's wall) climbs
+  /// over a free-space wavelength along the axis: the wall's slope times
+  /// the cells a wavelength. See staircase_costs_gain.
+  double e_wall_steps_per_wavelength = 0;
 };
+
+/// The fewest mesh steps a wavelength along the axis below which the
+/// staircase the mesh makes of a slanted E-plane wall costs gain. Measured
+/// here (openEMS v0.0.35, 10 GHz, directivity at the coarse, normal and fine
+/// meshes): entry H's 18 dB horn on WR-90 (E-plane wall slope 0.402; 12.1,
+/// 16.1 and 24.1 steps) 17.47, 17.62 and 17.80 dBi; its 20 dB horn (slope
+/// 0.300; 9.0, 12.0, 18.0 steps) 19.58, 19.81 and 19.89 dBi; the 20 dBi cone
+/// (slope 0.361; 10.8, 14.5, 21.7 steps) 19.53, 19.71 and 19.87 dBi: below
+/// 13 steps each read 0.3 dB or more under the fine mesh, while the 15 dB
+/// horn's steep wall (slope 0.643; 19.3 steps at the coarse mesh) moved
+/// 0.22 dB from coarse to fine. Not the mesh's only error, but the one
+/// that grows with a long, shallow flare.
+constexpr double kStaircaseStepsPerWavelength = 13;
+
+/// True when `steps_per_wavelength` (SolverModel's) is below
+/// kStaircaseStepsPerWavelength: the output warns that the staircase costs
+/// gain.
+bool staircase_costs_gain(double steps_per_wavelength);
 
 /// The model of `d` (a horn with an empty `horn_design_fault`) at mesh `m`,
 /// the far-field tool told to use `threads` threads. A conical horn with a

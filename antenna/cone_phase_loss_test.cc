@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "conical/phase_loss.h"
+#include "antenna/cone_phase_loss.h"
 
 #include <gtest/gtest.h>
 

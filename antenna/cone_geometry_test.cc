@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "conical/cone_geometry.h"
+#include "antenna/cone_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "antenna/antenna.h"
-#include "conical/phase_loss.h"
+#include "antenna/cone_phase_loss.h"
 #include "console/console.h"
 #include "console/test_support.h"
 
