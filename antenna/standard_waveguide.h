@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
 // The standard rectangular waveguides by their EIA names, WR-10 to WR-2300:
 // inside dimensions, broad (H-plane) by narrow (E-plane) side. The number of
 // the name is the broad side in hundredths of an inch, rounded; the sides are the
