@@ -46,11 +46,6 @@ std::vector<std::string> with_inches(std::vector<std::string> args,
   return args;
 }
 
-std::vector<std::string> with_json(std::vector<std::string> args) {
-  args.push_back("--json");
-  return args;
-}
-
 /// A figure the dialogue prints after `label` with `digits` significant
 /// digits, and the JSON key that holds it (in mm when `length`, shown in
 /// the user's unit).
@@ -83,27 +78,6 @@ void expect_figures(const std::string& text,
     EXPECT_EQ(g(x, f.digits), written_after(text, f.label))
         << key << " after '" << f.label << "'";
   }
-}
-
-/// A refusal of the command: its one line on the error stream, status 2,
-/// nothing else; with --json the same words as {"error": ...}.
-void expect_refusal(const std::string& command,
-                    const std::vector<std::string>& args,
-                    const std::string& words) {
-  const RunResult r = run_kovris_with(args);
-  EXPECT_EQ(r.status, 2) << words;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "kovris " + command + ": " + words + "\n");
-  const RunResult j = run_kovris_with(with_json(args));
-  EXPECT_EQ(j.status, 2);
-  const auto json = read_json(j.out);
-  EXPECT_EQ(json.size(), 1u) << j.out;
-  EXPECT_EQ(json_text(json, "error"), words);
-}
-
-/// The first line the dialogue said on its error stream.
-std::string first_error_line(const RunResult& r) {
-  return r.err.substr(0, r.err.find('\n'));
 }
 
 // ------------------------------------------------------------ dish (D)
@@ -322,7 +296,7 @@ TEST(DishCommand, RefusesWhatTheEntryRefusesInItsWords) {
     run_entry('d', k.answers, false, &dialogue);
     const std::string words = first_error_line(dialogue);
     ASSERT_FALSE(words.empty());
-    expect_refusal("dish", k.args, words);
+    expect_refusal(k.args, words);
   }
 }
 
@@ -575,7 +549,7 @@ TEST(OffsetCommands, RefuseWhatTheEntriesRefuseInTheirWords) {
         k.last_line ? split_lines(dialogue.err).back()
                     : first_error_line(dialogue);
     ASSERT_FALSE(words.empty()) << dialogue.err;
-    expect_refusal(k.command, offset_args(k.command, k.d), words);
+    expect_refusal(offset_args(k.command, k.d), words);
   }
 }
 

@@ -34,11 +34,6 @@ std::string run_entry(char key, const std::string& answers, bool inches,
   return entries.size() > which ? entries[which] : "";
 }
 
-std::vector<std::string> with_json(std::vector<std::string> args) {
-  args.push_back("--json");
-  return args;
-}
-
 /// The command's text is the entry's result lines; its JSON, read back by
 /// Python, is returned.
 std::map<std::string, std::string> expect_same_as_entry(
@@ -71,25 +66,6 @@ void expect_figure(const std::string& text, std::size_t from,
   EXPECT_EQ(g(json_number(json, key) / per_unit, digits),
             written_after(rest, label))
       << key << " after '" << label << "'";
-}
-
-/// A refusal of the command: its one line on the error stream, status 2;
-/// with --json the same words as {"error": ...}.
-void expect_refusal(const std::vector<std::string>& args,
-                    const std::string& words) {
-  const RunResult r = run_kovris_with(args);
-  EXPECT_EQ(r.status, 2) << words;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "kovris " + args[0] + ": " + words + "\n");
-  const RunResult j = run_kovris_with(with_json(args));
-  EXPECT_EQ(j.status, 2);
-  const auto json = read_json(j.out);
-  EXPECT_EQ(json.size(), 1u) << j.out;
-  EXPECT_EQ(json_text(json, "error"), words);
-}
-
-std::string first_error_line(const RunResult& r) {
-  return r.err.substr(0, r.err.find('\n'));
 }
 
 // ------------------------------------------------------------ range (R)

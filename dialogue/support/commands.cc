@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "dialogue/support/commands.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -115,3 +117,24 @@ std::string written_after(const std::string& text, const std::string& label) {
   return text.substr(start, i - start);
 }
 
+std::vector<std::string> with_json(std::vector<std::string> args) {
+  args.push_back("--json");
+  return args;
+}
+
+void expect_refusal(const std::vector<std::string>& args,
+                    const std::string& words) {
+  const RunResult r = run_kovris_with(args);
+  EXPECT_EQ(r.status, 2) << words;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kovris " + args[0] + ": " + words + "\n");
+  const RunResult j = run_kovris_with(with_json(args));
+  EXPECT_EQ(j.status, 2);
+  const auto json = read_json(j.out);
+  EXPECT_EQ(json.size(), 1u) << j.out;
+  EXPECT_EQ(json_text(json, "error"), words);
+}
+
+std::string first_error_line(const RunResult& r) {
+  return r.err.substr(0, r.err.find('\n'));
+}

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/kovris_run.h"
+
 // The words of a figure without a number: words_key.
 #include "console/json_words.h"
 
@@ -40,3 +42,15 @@ std::string json_text(const std::map<std::string, std::string>& values,
 /// The first number written after `label` in `text`, as written ("" when
 /// there is none).
 std::string written_after(const std::string& text, const std::string& label);
+
+/// `args` with --json at its end.
+std::vector<std::string> with_json(std::vector<std::string> args);
+
+/// The command `args` (args[0] its name) refuses a value in `words`: status
+/// 2, nothing on the standard output, "kovris NAME: words" on the error
+/// stream; with --json the same status and {"error": words} alone.
+void expect_refusal(const std::vector<std::string>& args,
+                    const std::string& words);
+
+/// The first line `r` wrote on its error stream.
+std::string first_error_line(const RunResult& r);
