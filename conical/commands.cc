@@ -24,15 +24,7 @@ namespace {
   "                      as the entry does; PostScript, or PDF, SVG or DXF "  \
   "by\n"                                                                      \
   "                      FILE's ending\n"                                     \
-  "  --description TEXT  the template's description line (empty if not "    \
-  "given)\n"                                                                  \
-  "  --inches            lengths given and shown in inches (default mm)\n"   \
-  "  --json              one JSON object instead of the text (lengths in "   \
-  "mm)\n"                                                                     \
-  "  --help              this text\n"                                         \
-  "A value the entry would refuse is refused in its words on the standard "  \
-  "error,\n"                                                                  \
-  "status 2.\n"
+  KOVRIS_TEMPLATE_COMMAND_HELP
 
 const char kConeHelp[] =
     "Usage: kovris cone --freq MHZ --guide DIAMETER --aperture D\n"

@@ -50,6 +50,20 @@
 #include "console/length.h"
 #include "console/options.h"
 
+/// The last lines of the --help of a command that writes a template, after
+/// its --template line: a string literal, so that a command's whole help
+/// stays one constant.
+#define KOVRIS_TEMPLATE_COMMAND_HELP                                          \
+  "  --description TEXT  the template's description line (empty if not "    \
+  "given)\n"                                                                  \
+  "  --inches            lengths given and shown in inches (default mm)\n"   \
+  "  --json              one JSON object instead of the text (lengths in "   \
+  "mm)\n"                                                                     \
+  "  --help              this text\n"                                         \
+  "A value the entry would refuse is refused in its words on the standard "  \
+  "error,\n"                                                                  \
+  "status 2.\n"
+
 class Command {
  public:
   /// `name` as typed after "kovris" ("horn"); `help` the text of --help.

@@ -23,15 +23,7 @@ namespace {
   "                      PostScript, or PDF, SVG or DXF by FILE's ending "   \
   "(.pdf,\n"                                                                  \
   "                      .svg, .dxf)\n"                                       \
-  "  --description TEXT  the template's description line (empty if not "    \
-  "given)\n"                                                                  \
-  "  --inches            lengths given and shown in inches (default mm)\n"   \
-  "  --json              one JSON object instead of the text (lengths in "   \
-  "mm)\n"                                                                     \
-  "  --help              this text\n"                                         \
-  "A value the entry would refuse is refused in its words on the standard "  \
-  "error,\n"                                                                  \
-  "status 2.\n"
+  KOVRIS_TEMPLATE_COMMAND_HELP
 
 #define KOVRIS_GUIDE_OPTIONS                                                  \
   "  --freq MHZ          the frequency\n"                                     \
