@@ -282,7 +282,11 @@ TEST(Install, TheManPageNamesTheCalibrationFileWhereEntryPDoes) {
   const std::string page = read_file(text);
   const std::string calibration =
       std::string(KOVRIS_INSTALLED_DATADIR) + "/kovris/calibrate.ps";
-  EXPECT_NE(page.find("Print the calibration file " + calibration + " (see"),
+  // The words with groff's justifying runs of blanks made one.
+  std::string words;
+  for (char ch : page)
+    if (!(ch == ' ' && !words.empty() && words.back() == ' ')) words += ch;
+  EXPECT_NE(words.find(" Print the calibration file " + calibration + " (see"),
             std::string::npos)
       << page;
   EXPECT_NE(page.find("\n       " + calibration + "\n"), std::string::npos);

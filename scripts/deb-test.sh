@@ -124,7 +124,7 @@ cmp -s "$root/usr/share/kovris/calibrate.ps" "$src/share/calibrate.ps" ||
   fail "the installed calibration file is not share/calibrate.ps"
 # So does the man page, and it leaves no PREFIX for the reader to work out.
 zcat "$root/usr/share/man/man1/kovris.1.gz" |
-  groff -man -Tascii -ww -rLL=300n -P-cbou > "$work/kovris.man.txt" 2>/dev/null
+  groff -man -Tascii -ww -rLL=300n -P-cbou 2>/dev/null | tr -s ' ' > "$work/kovris.man.txt"
 grep -q '^ *Print the calibration file /usr/share/kovris/calibrate.ps ' "$work/kovris.man.txt" ||
   fail "the man page does not name /usr/share/kovris/calibrate.ps"
 grep -q 'PREFIX\|/usr/local' "$work/kovris.man.txt" &&
