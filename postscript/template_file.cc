@@ -11,6 +11,7 @@
 #include "console/command.h"
 #include "console/console.h"
 #include "console/output_file.h"
+#include "console/text_field.h"
 #include "console/text_file.h"
 #include "drawing/tiling.h"
 
@@ -160,10 +161,9 @@ void take_text(std::ostringstream& os, std::string& into) {
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {
-  std::string safe = descriptor;
-  for (char& ch : safe)
-    if (ch == '\r' || ch == '\f') ch = ' ';
-  os << "%" << safe << "%\n";
+  // The dialogue and the commands let no control character through; a line
+  // end here would end the comment and run the rest as PostScript.
+  os << "%" << blanks_for_controls(descriptor) << "%\n";
 }
 
 void write_origin(std::ostream& os, const Point& offset) {

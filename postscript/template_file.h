@@ -106,8 +106,10 @@ void write_unit_procs(std::ostream& os, bool mm_first);
 void take_text(std::ostringstream& os, std::string& into);
 
 /// "%", the description, "%": the user's own line in the comment block. A
-/// carriage return or a form feed would end the comment early in PostScript
-/// and let the rest of the line run as code, so each is written as a blank.
+/// line feed, a carriage return or a form feed would end the comment early
+/// in PostScript and let the rest of the line run as code, so each control
+/// character is written as a blank (the dialogue folds them already and
+/// the commands refuse them).
 void write_description(std::ostream& os, const std::string& descriptor);
 
 /// "x mm y mm translate": moves the page origin to `offset` (mm).
