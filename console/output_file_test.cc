@@ -15,15 +15,15 @@ namespace {
 TEST(WriteWholeFile, ReportsWhetherAllOfItWasWritten) {
   EXPECT_EQ(write_whole_file("/dev/full", [](std::ostream& os) {
               os << std::string(100000, 'x');
-            }),
-            Written::kCutShort);
-  EXPECT_EQ(write_whole_file("/nonexistent-kovris/x", [](std::ostream&) {}),
-            Written::kNotOpened);
+            }).result,
+            Written::Result::kCutShort);
+  EXPECT_EQ(write_whole_file("/nonexistent-kovris/x", [](std::ostream&) {}).result,
+            Written::Result::kNotOpened);
   char dir[] = "/tmp/kovris-whole-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string name = std::string(dir) + "/s.ps";
-  EXPECT_EQ(write_whole_file(name, [](std::ostream& os) { os << "abc"; }),
-            Written::kWhole);
+  EXPECT_EQ(write_whole_file(name, [](std::ostream& os) { os << "abc"; }).result,
+            Written::Result::kWhole);
   std::ifstream back(name);
   std::string text;
   back >> text;
