@@ -100,8 +100,9 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
     const std::string warning = off_paper_warning(off, paper);
     if (!warning.empty())
       con.refuse(warning + " The sheets were not written: " + name_ +
-                 " is a device or a pipe, not a file in a folder to put "
-                 "them beside; write the template to a file to get them.");
+                 " is written in place (a device, a pipe or an open "
+                 "descriptor), with no folder beside it for them; write the "
+                 "template to a file to get them.");
     return true;
   }
   const std::string tiled = sheets_file_name(name_);
