@@ -31,13 +31,7 @@ std::string folder_of(const std::string& path) {
 /// A file past the size limit (ulimit -f) is a failed write to report,
 /// with the old file kept, not a killed program that leaves its
 /// temporary behind: the signal the system sends for it is ignored.
-void ignore_file_size_signal() {
-  static const bool once = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)once;
-}
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 /// Six letters for a temporary's name, different in every call.
 std::string random_letters() {
