@@ -56,7 +56,7 @@ std::string random_letters() {
 }  // namespace
 
 bool find_output_place(const std::string& name, OutputPlace& place,
-                       int& error) {
+                       int& /*error*/) {
   place = OutputPlace{};
   place.path = name;
   const DWORD attributes = GetFileAttributesA(name.c_str());
@@ -74,8 +74,11 @@ bool find_output_place(const std::string& name, OutputPlace& place,
     const DWORD code = GetLastError();
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
       return true;  // a new file (its folder is checked when it is made)
-    error = errno_of(code);
-    return false;
+    // CON and its kind open only for reading or writing: whatever cannot
+    // be asked is opened in place, as it always was, and the opening says
+    // whether it can be written.
+    place.direct = true;
+    return true;
   }
   const DWORD type = GetFileType(h);
   CloseHandle(h);
