@@ -259,6 +259,32 @@ TEST(WholeFile, AFolderThatTakesNoNewFileLeavesTheOldOne) {
   EXPECT_EQ(names_in(tmp.path), std::vector<std::string>{"d.svg"});
 }
 
+TEST(WholeFile, AReadOnlyFileSystemLeavesTheOldOne) {
+  // The good template on a file system mounted read-only (in a mount
+  // namespace of the test's own), where not even root writes.
+  TempDir tmp;
+  write_good_dish(tmp.path, "d.svg");
+  ASSERT_EQ(mkdir((tmp.path + "/ro").c_str(), 0755), 0);
+  const std::string inner =
+      "mount -t tmpfs -o size=1m tmpfs \"$1/ro\" || exit 97; "
+      "cp \"$1/d.svg\" \"$1/ro/d.svg\" && mount -o remount,ro \"$1/ro\" || "
+      "exit 97; cd \"$1/ro\" && \"$KOVRIS\" " +
+      std::string(kOtherDish) +
+      " d.svg 2>\"$1/err\" >/dev/null; echo $? > \"$1/status\"; "
+      "cmp -s d.svg \"$1/d.svg\" && echo same > \"$1/same\"; "
+      "ls -A > \"$1/left\"";
+  const ShellResult sh =
+      run_shell("unshare -rm sh -c '" + inner + "' sh '" + tmp.path + "' 2>&1");
+  if (sh.status != 0 || !file_exists(tmp.path + "/status"))
+    GTEST_SKIP() << "no file system can be mounted here: " << sh.out;
+  EXPECT_EQ(read_file(tmp.path + "/status"), "1\n");
+  EXPECT_EQ(read_file(tmp.path + "/err"),
+            "kovris dish: Cannot open output file for output: d.svg: "
+            "Read-only file system\n");
+  EXPECT_EQ(read_file(tmp.path + "/same"), "same\n");
+  EXPECT_EQ(read_file(tmp.path + "/left"), "d.svg\n");
+}
+
 TEST(WholeFile, ANameWhoseFolderIsAFileIsRefusedWithTheReason) {
   TempDir tmp;
   write_good_dish(tmp.path, "plain.ps");
