@@ -188,6 +188,50 @@ TEST(OutputFile, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(f.names(), std::vector<std::string>{"t.ps"});
 }
 
+TEST(OutputFile, AWriteThatFailsAtAnyByteLeavesTheOldFileWhole) {
+  // The size limit set at bytes all through a file of 150000 (the first,
+  // inside and at the ends of the writer's 64 KiB buffer, the last): each
+  // leaves the old file and no temporary; a limit the file fits in, and
+  // the limit's signal, are back as they were after the write.
+  Folder f;
+  const std::string name = f.path + "/cut.svg";
+  std::string text;
+  for (int i = 0; text.size() < 150000; ++i)
+    text += "L " + std::to_string(i) + " " + std::to_string(i % 97) + "\n";
+  text.resize(150000);
+  for (const rlim_t limit :
+       {rlim_t(0), rlim_t(1), rlim_t(4095), rlim_t(65535), rlim_t(65536),
+        rlim_t(65537), rlim_t(131072), rlim_t(149999), rlim_t(150000)}) {
+    put(name, "old bytes\n");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      signal(SIGXFSZ, SIG_DFL);
+      struct rlimit l = {limit, limit};
+      setrlimit(RLIMIT_FSIZE, &l);
+      const Written w = write_whole_file(name, [&](std::ostream& os) {
+        for (std::size_t at = 0; at < text.size(); at += 1000)
+          os << text.substr(at, 1000);
+      });
+      struct sigaction now;
+      sigaction(SIGXFSZ, nullptr, &now);
+      const bool signal_back = now.sa_handler == SIG_DFL;
+      const bool right = limit >= text.size()
+                             ? w.result == Written::Result::kWhole
+                             : w.result == Written::Result::kLeft &&
+                                   w.reason == "File too large";
+      _exit(right && signal_back ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "limit " << limit << ": status " << status;
+    EXPECT_EQ(read_all(name), limit >= text.size() ? text : "old bytes\n")
+        << "limit " << limit;
+    EXPECT_EQ(f.names(), std::vector<std::string>{"cut.svg"}) << limit;
+  }
+}
+
 TEST(OutputFile, AReplacedFileKeepsItsPermissionBits) {
   Folder f;
   for (unsigned bits : {0600u, 0640u, 0604u, 0751u, 0444u}) {

@@ -30,8 +30,24 @@ std::string folder_of(const std::string& path) {
 
 /// A file past the size limit (ulimit -f) is a failed write to report,
 /// with the old file kept, not a killed program that leaves its
-/// temporary behind: the signal the system sends for it is ignored.
-void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+/// temporary behind: the signal the system sends for it is ignored while
+/// a file is open, and put back as it was when the last one is closed (so
+/// that the solver's processes start with it as the program did).
+int g_files_open = 0;
+struct sigaction g_file_size_action;
+
+void hold_file_size_signal() {
+  if (g_files_open++ > 0) return;
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &g_file_size_action);
+}
+
+void release_file_size_signal() {
+  if (g_files_open > 0 && --g_files_open == 0)
+    sigaction(SIGXFSZ, &g_file_size_action, nullptr);
+}
 
 /// Six letters for a temporary's name, different in every call.
 std::string random_letters() {
@@ -101,7 +117,6 @@ bool find_output_place(const std::string& name, OutputPlace& place,
 
 OutputHandle create_temporary(const OutputPlace& place, std::string& temporary,
                               int& error) {
-  ignore_file_size_signal();
   const std::string folder = folder_of(place.path);
   // ".d.svg.kovris-Ab3xYz": hidden, and named after the file it becomes.
   // A long name is cut so that the temporary's stays within the system's
@@ -123,6 +138,7 @@ OutputHandle create_temporary(const OutputPlace& place, std::string& temporary,
       error = errno;
       return kNoOutputHandle;
     }
+    hold_file_size_signal();
     if (place.exists) {
       // The owner first (only root may give a file away; others keep
       // their own), then the bits, which a change of owner may clear.
@@ -133,7 +149,8 @@ OutputHandle create_temporary(const OutputPlace& place, std::string& temporary,
       }
       if (fchmod(fd, static_cast<mode_t>(place.mode)) != 0) {
         error = errno;
-        ::close(fd);
+        int ignored = 0;
+        close_output(fd, ignored);
         remove_temporary(temporary);
         return kNoOutputHandle;
       }
@@ -145,10 +162,15 @@ OutputHandle create_temporary(const OutputPlace& place, std::string& temporary,
 }
 
 OutputHandle open_in_place(const std::string& name, int& error) {
-  ignore_file_size_signal();
+  // Held before the opening: a regular file reached through /dev/stdout is
+  // emptied by it and may meet the limit at its first byte.
+  hold_file_size_signal();
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                         static_cast<mode_t>(0666));
-  if (fd < 0) error = errno;
+  if (fd < 0) {
+    error = errno;
+    release_file_size_signal();
+  }
   return fd;
 }
 
@@ -168,11 +190,10 @@ bool write_bytes(OutputHandle h, const char* data, std::size_t size,
 }
 
 bool close_output(OutputHandle h, int& error) {
-  if (::close(h) != 0 && errno != EINTR) {
-    error = errno;
-    return false;
-  }
-  return true;
+  const bool closed = ::close(h) == 0 || errno == EINTR;
+  if (!closed) error = errno;
+  release_file_size_signal();
+  return closed;
 }
 
 bool replace_file(const std::string& temporary, const std::string& path,
