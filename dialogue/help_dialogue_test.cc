@@ -115,13 +115,19 @@ TEST(PostInfo, SavesTheHelpWithoutBanner) {
 
 TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
   const std::string long_name(1100, 'x');
+  // The system's reason follows the words where the system was asked; a
+  // name too long to take has the words alone.
+  const std::string missing = ": No such file or directory";
   struct Case {
     char key;
     std::string answers;
+    std::string said;
   } cases[] = {
-      {'i', "y no-such-folder/info.txt"},
-      {'p', "no-such-folder/print.txt"},
-      {'p', long_name},
+      {'i', "y no-such-folder/info.txt",
+       kCannotOpen + (": no-such-folder/info.txt" + missing)},
+      {'p', "no-such-folder/print.txt",
+       kCannotOpen + (": no-such-folder/print.txt" + missing)},
+      {'p', long_name, kCannotOpen},
   };
   for (const Case& c : cases) {
     TempDir tmp;
@@ -129,9 +135,8 @@ TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
     RunResult r = run_kovris(script(c.key, c.answers), dir);
     const std::string what = std::string(1, c.key) + " " + c.answers.substr(0, 30);
     EXPECT_EQ(r.status, 0) << what;
-    ASSERT_GE(r.err.size(), sizeof kCannotOpen - 1) << what;
-    EXPECT_EQ(r.err.substr(r.err.size() - (sizeof kCannotOpen - 1)), kCannotOpen)
-        << what;
+    ASSERT_GE(r.err.size(), c.said.size()) << what;
+    EXPECT_EQ(r.err.substr(r.err.size() - c.said.size()), c.said) << what;
     EXPECT_EQ(count_of(r.out, kPause), 1) << what;
     EXPECT_EQ(rmdir(dir.c_str()), 0) << what << ": a file was written";
   }

@@ -714,7 +714,8 @@ TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
                                        dir + "/no/such/folder/p.svg"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kovris pattern: cannot open the plot file '" + dir +
-                       "/no/such/folder/p.svg' for writing\n");
+                       "/no/such/folder/p.svg' for writing: No such file or "
+                       "directory\n");
   // A plot on a full device: the same status, and why.
   ASSERT_EQ(symlink("/dev/full", (dir + "/full.svg").c_str()), 0);
   const RunResult full = run_kovris_with(
@@ -723,8 +724,8 @@ TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
       "", dir);
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err,
-            "kovris pattern: the plot file 'full.svg' could not be written in full "
-            "(is the disk full?)\n");
+            "kovris pattern: the plot file 'full.svg' could not be written in full: "
+            "No space left on device; what was written there is incomplete\n");
 }
 
 }  // namespace
