@@ -241,7 +241,7 @@ TEST(HornDrawing, EveryStrokeOfTheFileInOneRole) {
 
 namespace {
 
-/// The horn of an issue's or a builder's design, laid out as the entries
+/// The horn of a builder's design, laid out as the entries
 /// lay it out: the optimum horn of `gain` dB (entry H) or, with `fd` above
 /// 0, the feed for that f/D (entry F), at `freq` MHz on an h by e guide.
 Horn designed(double freq, double h_wg, double e_wg, double gain,
