@@ -136,22 +136,20 @@ std::vector<Outline> cut_outlines(const std::string& file, int& pieces) {
   return rings;
 }
 
-/// Ghostscript's reading of a PostScript file: each page's stroked paths,
-/// every one a list of points in mm on the page, straight segments only
-/// (a horn template has no curves).
-std::vector<std::vector<Outline>> stroked_paths(const std::string& file) {
-  // Each stroke prints its path in default user space, points; each page
-  // ends with a line of its own.
-  const std::string prologue =
-      "/stroke { { matrix defaultmatrix itransform (M ) print exch =only "
-      "( ) print =only ( ) print } { matrix defaultmatrix itransform (L ) "
-      "print exch =only ( ) print =only ( ) print } { } { (Z ) print } "
-      "pathforall (\\n) print stroke } bind def\n"
-      "/showpage { (page\\n) print showpage } bind def\n";
-  const std::string with = with_prologue(file, "paths", prologue);
-  const std::string text =
-      pipe_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " +
-                  shell_quoted(with) + " 2>&1");
+/// PostScript that makes Ghostscript print each path it strokes, in
+/// default user space (points), on a line of its own, and a line "page" at
+/// each showpage.
+const char kPrintStrokes[] =
+    "/stroke { { transform matrix defaultmatrix itransform (M ) print "
+    "exch =only ( ) print =only ( ) print } { transform matrix "
+    "defaultmatrix itransform (L ) print exch =only ( ) print =only ( ) "
+    "print } { (C ) print 6 { pop } "
+    "repeat } { (Z ) print } pathforall (\\n) print stroke } bind def\n"
+    "/showpage { (page\\n) print showpage } bind def\n";
+
+/// The paths of what Ghostscript printed under kPrintStrokes, in mm, page
+/// by page; a curve ("C") is a failure (a horn template has none).
+std::vector<std::vector<Outline>> paths_printed(const std::string& text) {
   std::vector<std::vector<Outline>> pages(1);
   const double mm = 25.4 / 72.0;
   for (const std::string& line : split_lines(text)) {
@@ -159,17 +157,19 @@ std::vector<std::vector<Outline>> stroked_paths(const std::string& file) {
       pages.emplace_back();
       continue;
     }
+    if (line.rfind("M ", 0) != 0) continue;  // Ghostscript's own notes
     const std::vector<std::string> w = words_of(line);
     Outline path;
     for (std::size_t i = 0; i < w.size();) {
-      if ((w[i] == "M" || w[i] == "L") && i + 2 < w.size() + 0) {
-        path.push_back(Point(std::stod(w[i + 1]) * mm, std::stod(w[i + 2]) * mm));
+      if ((w[i] == "M" || w[i] == "L") && i + 2 < w.size()) {
+        path.push_back(
+            Point(std::stod(w[i + 1]) * mm, std::stod(w[i + 2]) * mm));
         i += 3;
       } else if (w[i] == "Z") {
         if (!path.empty()) path.push_back(path.front());
         i += 1;
       } else {
-        ADD_FAILURE() << "Ghostscript said: " << line;
+        ADD_FAILURE() << "not a straight path: " << line;
         break;
       }
     }
@@ -177,6 +177,35 @@ std::vector<std::vector<Outline>> stroked_paths(const std::string& file) {
   }
   if (pages.back().empty()) pages.pop_back();
   return pages;
+}
+
+/// Ghostscript's reading of a PostScript file: each page's stroked paths,
+/// every one a list of points in mm on the page.
+std::vector<std::vector<Outline>> stroked_paths(const std::string& file) {
+  const std::string with = with_prologue(file, "paths", kPrintStrokes);
+  return paths_printed(
+      pipe_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " +
+                  shell_quoted(with) + " 2>&1"));
+}
+
+/// The same for page `page` of a PDF file, through Ghostscript's
+/// PostScript-based PDF interpreter (whose strokes go through the stroke
+/// operator the prologue replaces), a page at a time.
+std::vector<Outline> pdf_stroked_paths(const std::string& pdf,
+                                       const std::string& dir, int page) {
+  const std::string prologue = dir + "/print-strokes.ps";
+  {
+    std::ofstream os(prologue);
+    os << kPrintStrokes;
+  }
+  const std::string n = std::to_string(page);
+  const std::vector<std::vector<Outline>> pages = paths_printed(pipe_output(
+      "gs -q -dSAFER -dNOPAUSE -dBATCH -dNEWPDF=false -sDEVICE=nullpage "
+      "-dFirstPage=" + n + " -dLastPage=" + n + " " + shell_quoted(prologue) +
+      " " + shell_quoted(pdf) + " 2>&1"));
+  std::vector<Outline> all;
+  for (const auto& p : pages) all.insert(all.end(), p.begin(), p.end());
+  return all;
 }
 
 /// The segments of `paths`, each once (a fold dashed over the outline, or
@@ -277,9 +306,60 @@ TEST_P(Plates, NoPieceOfAnyFormLiesOverAnother) {
       EXPECT_FALSE(outline_crosses_itself(pages[i][0])) << c.what;
     }
   }
-  // The PDF: as many pages as the PostScript, through Ghostscript.
-  EXPECT_EQ(render_pages(dir + "/t.pdf", dir, 10).size(), pages.size())
-      << c.what;
+  // The PDF: as many pages as the PostScript, each read the same way, its
+  // lines meeting only at their corners, and each page where the
+  // PostScript page is, within the 0.2 mm of true size (the PostScript
+  // writes 4 digits, some 0.05 mm on a plate 100 mm out, and its origin
+  // shift as many).
+  const std::vector<std::string> png = render_pages(dir + "/t.pdf", dir, 10);
+  ASSERT_EQ(png.size(), pages.size()) << c.what;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::vector<Outline> pdf =
+        pdf_stroked_paths(dir + "/t.pdf", dir, static_cast<int>(i) + 1);
+    ASSERT_FALSE(pdf.empty()) << c.what << ", PDF page " << i + 1;
+    std::string where;
+    EXPECT_FALSE(segments_meet_wrongly(pdf, where))
+        << c.what << ", PDF page " << i + 1 << ": " << where;
+    double pdf_x = 1e9, ps_x = 1e9, pdf_y = 1e9, ps_y = 1e9;
+    for (const Outline& o : pdf)
+      for (const Point& p : o) {
+        pdf_x = std::min(pdf_x, p.x());
+        pdf_y = std::min(pdf_y, p.y());
+      }
+    for (const Outline& o : pages[i])
+      for (const Point& p : o) {
+        ps_x = std::min(ps_x, p.x());
+        ps_y = std::min(ps_y, p.y());
+      }
+    EXPECT_NEAR(pdf_x, ps_x, 0.2) << c.what << ", page " << i + 1;
+    EXPECT_NEAR(pdf_y, ps_y, 0.2) << c.what << ", page " << i + 1;
+  }
+}
+
+TEST(Plates, EntryFsFirstEstimateFollowsTheRuleAndTheBuildersLengthToo) {
+  // The 10368 MHz feed for f/D 0.5 comes out 1.6 mm long, and the entry
+  // asks the builder to adjust the length. Its template as estimated is
+  // laid out as plates; the same horn made 30 mm long folds from one sheet.
+  const TempDir tmp;
+  const RunResult first = run_kovris(
+      script('f', "10368 22.86 10.16\n0.5\nn\ny\nfirst\nfirst.svg"),
+      tmp.path);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.out.find("YOU must adjust the length"), std::string::npos);
+  EXPECT_EQ(count_of(first.err, kWhy), 1) << first.err;
+  const RunResult longer = run_kovris(
+      script('f', "10368 22.86 10.16\n0.5\ny\n30 24.78 21.24\nn\ny\n"
+                  "longer\nlonger.svg"),
+      tmp.path);
+  ASSERT_EQ(longer.status, 0) << longer.err;
+  EXPECT_EQ(count_of(longer.err, kWhy), 0) << longer.err;
+  for (const char* name : {"first.svg", "longer.svg"}) {
+    int pieces = 0;
+    const std::vector<Outline> rings =
+        cut_outlines(tmp.path + "/" + name, pieces);
+    EXPECT_EQ(pieces, std::string(name) == "first.svg" ? 4 : 1) << name;
+    EXPECT_FALSE(any_overlap(rings)) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortWideAndOddHorns, Plates,
