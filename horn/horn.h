@@ -69,9 +69,10 @@ class Horn : public Antenna {
   /// one E-plane and one H-plane plate on two pages, each labelled to be
   /// cut twice; the SVG and DXF then hold all four plates. A pattern laid
   /// out apart because it would overlap itself is said in one line
-  /// (kPlatesApart) on the error stream once the file is open. Needs coords. When the drawing runs off the paper
-  /// it is printed on, the template driver says so on the error stream after
-  /// the file is written and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
+  /// (kPlatesApart) on the error stream once the file is open. Needs
+  /// coords. When the drawing runs off the paper it is printed on, the
+  /// template driver says so on the error stream after the file is written
+  /// and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
   /// (drawing/drawing_limit.h) is refused in one line on the error stream
   /// before the naming dialogue, and no file is written.
   void PS_template(Console& con);
