@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 #include "dish/curve_fit.h"
+#include "dish/fit_report.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(CurveFit, PrintsWhatThePlainSearchPrintsLineForLine) {
   for (int precision : {6, 3, 12}) {
     std::ostringstream fast;
     fast.precision(precision);
-    const FitResult r = fit_offset_curve(p, 1000, fast);
+    const FitResult r = fit_offset_curve(p, 1000, progress_lines(fast));
     EXPECT_EQ(r.focal_lengths, 6000);
     double min_f = 0, min_y = 0;
     EXPECT_EQ(fast.str(), plain_search(p, 1000, precision, min_f, min_y))
@@ -92,7 +93,7 @@ TEST(CurveFit, PrintsWhatThePlainSearchPrintsLineForLine) {
 
 TEST(CurveFit, WorkedExampleWithoutFurtherPoints) {
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(three(55, 270, 600), 600, progress);
+  const FitResult r = fit_offset_curve(three(55, 270, 600), 600, progress_lines(progress));
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.focal_length, 315, 0.5);
   EXPECT_EQ(r.y_offset, 0);
@@ -121,7 +122,7 @@ TEST(CurveFit, WorkedExampleWithoutFurtherPoints) {
 TEST(CurveFit, ProgressUsesTheStreamsPrecision) {
   std::ostringstream progress;
   progress.precision(2);
-  fit_offset_curve(three(55, 270, 600), 600, progress);
+  fit_offset_curve(three(55, 270, 600), 600, progress_lines(progress));
   EXPECT_EQ(lines_of(progress.str()).front(),
             " Curve fitting, error = 1.5e+02,  minimum error = 88");
 }
@@ -132,7 +133,7 @@ TEST(CurveFit, EqualErrorsKeepTheEarliestTrial) {
   // the smallest focal length, stays the best.
   FitPoints p = three(0, 0, 600);
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(p, 600, progress);
+  const FitResult r = fit_offset_curve(p, 600, progress_lines(progress));
   ASSERT_TRUE(r.found);
   EXPECT_EQ(r.min_error, 0);
   EXPECT_EQ(r.focal_length, 0.4 * 600);
@@ -151,7 +152,7 @@ TEST(CurveFit, NoTrialBelowTheStartingMinimumIsNoFit) {
   }
   p.yin[22] = 600;
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(p, 600, progress);
+  const FitResult r = fit_offset_curve(p, 600, progress_lines(progress));
   EXPECT_FALSE(r.found);
   EXPECT_NE(progress.str().find("minimum error = 1e+06\n"), std::string::npos);
 }
@@ -162,7 +163,7 @@ TEST(CurveFit, ATrialWithoutARealTiltCountsForNothing) {
   // The line shows the error of the first trial, the only one computed.
   const double L = 1, d = 0.1, s = 0.5;
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(three(d, s, L), L, progress);
+  const FitResult r = fit_offset_curve(three(d, s, L), L, progress_lines(progress));
   const std::string text = progress.str();
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);

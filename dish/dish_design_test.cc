@@ -1,23 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "dish/dish.h"
+#include "dish/dish_design.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "antenna/antenna.h"
 #include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "dish/aperture_gain.h"
+#include "dish/dish_report.h"
+#include "dish/questions.h"
 
 namespace {
+
+/// Entry D's questions answered in `d`, and the dish they give; its focus
+/// lines follow the questions on the output, as in the entry.
+Dish asked_dish(Dialogue& d) {
+  const Dish dish = design_dish(ask_dish(d.con, 0.0));
+  if (dish.refusal == nullptr) write_dish_focus(d.out, dish);
+  return dish;
+}
 
 TEST(DishInit, DepthGivesFocalLengthAndRatio) {
   reset_units();
   Dialogue d("600 n 75\n");
-  Dish dish;
-  dish.d_init(d.con);
+  const Dish dish = asked_dish(d);
   EXPECT_EQ(dish.diameter, 600);
   EXPECT_EQ(dish.depth, 75);
   EXPECT_EQ(dish.focal_length, 300);  // 600^2 / (75 * 16)
@@ -34,8 +45,7 @@ TEST(DishInit, DepthGivesFocalLengthAndRatio) {
 TEST(DishInit, RatioLeavesTheDepthAtZeroAndPrintsNoRatioLine) {
   reset_units();
   Dialogue d("600 y 0.25\n");
-  Dish dish;
-  dish.d_init(d.con);
+  const Dish dish = asked_dish(d);
   EXPECT_EQ(dish.depth, 0);
   EXPECT_EQ(dish.focal_length, 150);
   EXPECT_FALSE(has(d.out.str(), "f/D ="));
@@ -45,11 +55,10 @@ TEST(DishInit, RatioLeavesTheDepthAtZeroAndPrintsNoRatioLine) {
 TEST(DishInit, RefusesSizesOfZeroOrLessAndAsksAgain) {
   reset_units();
   Dialogue d("0 -600 600 y 0 -1 0.5 \n");
-  Dish dish;
-  dish.d_init(d.con);
+  const Dish dish = asked_dish(d);
   EXPECT_EQ(dish.diameter, 600);
   EXPECT_EQ(dish.f_over_D, 0.5);
-  EXPECT_EQ(dish.bad, 0);
+  EXPECT_EQ(dish.refusal, nullptr);
   const std::string err = d.err.str();
   EXPECT_TRUE(has(err, "The answer 0 is not accepted here: enter a number greater than 0."));
   EXPECT_TRUE(has(err, "The answer -600 is not accepted here"));
@@ -68,12 +77,11 @@ TEST(DishInit, SizesBeyondADoubleEndTheEntry) {
   for (const char* answers :
        {"1e200 n 1e-200\n", "1e-200 n 1e200\n", "1e-300 y 1e-300\n"}) {
     Dialogue d(answers);
-    Dish dish;
-    dish.d_init(d.con);
-    EXPECT_EQ(dish.bad, 4) << answers;
+    const Dish dish = asked_dish(d);
+    ASSERT_NE(dish.refusal, nullptr) << answers;
     EXPECT_FALSE(has(d.out.str(), "inf")) << answers;
     EXPECT_FALSE(has(d.out.str(), "Focal length")) << answers;
-    EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"))
+    EXPECT_TRUE(has(dish.refusal, "beyond the numbers the program can hold"))
         << answers;
   }
 }
@@ -81,8 +89,7 @@ TEST(DishInit, SizesBeyondADoubleEndTheEntry) {
 TEST(DishInit, InchesAreTypedAndShown) {
   switch_to_inches();
   Dialogue d("24 n 3\n");
-  Dish dish;
-  dish.d_init(d.con);
+  const Dish dish = asked_dish(d);
   reset_units();
   EXPECT_NEAR(dish.diameter, 609.6, 1e-4);
   EXPECT_NEAR(dish.depth, 76.2, 1e-4);
@@ -116,30 +123,30 @@ TEST(DishIllumination, ValuesWithoutARealNumberAreSaidInWords) {
        "beamwidth of 0 degrees\n"},
   };
   for (const WordsCase& wc : cases) {
-    Dialogue d("");
+    std::ostringstream out;
     Dish dish;
     dish.f_over_D = wc.f_over_D;
     dish.focal_length = wc.focal_length;
-    dish.illumination(d.con);
-    EXPECT_TRUE(has(d.out.str(), wc.words)) << d.out.str();
-    EXPECT_EQ(d.err.str(), "") << wc.f_over_D;
-    EXPECT_FALSE(has(d.out.str(), "nan")) << wc.f_over_D;
-    EXPECT_FALSE(has(d.out.str(), "inf")) << wc.f_over_D;
+    dish.feed = dish_feed(wc.f_over_D, wc.focal_length);
+    write_dish_illumination(out, dish);
+    EXPECT_TRUE(has(out.str(), wc.words)) << out.str();
+    EXPECT_FALSE(has(out.str(), "nan")) << wc.f_over_D;
+    EXPECT_FALSE(has(out.str(), "inf")) << wc.f_over_D;
     // The beamwidth's digit count is still set.
-    EXPECT_EQ(d.out.precision(), 3) << wc.f_over_D;
+    EXPECT_EQ(out.precision(), 3) << wc.f_over_D;
   }
 }
 
 TEST(DishGain, WorkedExampleLeavesThreeDigits) {
-  Dialogue d("");
-  Dish dish;
-  dish.diameter = 600;
-  dish.wavelength = c / 1e7;
-  dish.calc_gain(d.con);
-  EXPECT_EQ(d.out.str(), "\nGain at 50% efficiency = 33 dBi \n");
-  EXPECT_EQ(dish.efficiency, 0.5);
-  EXPECT_DOUBLE_EQ(dish.aperture, 3.1415927 * 300 * 300);
-  EXPECT_EQ(d.out.precision(), 3);
+  std::ostringstream out;
+  const Dish dish = design_dish({c / 1e7, 600, 0.5, 0});
+  write_dish_gain(out, dish);
+  EXPECT_EQ(out.str(), "\nGain at 50% efficiency = 33 dBi \n");
+  EXPECT_EQ(kDishEfficiency, 0.5);
+  EXPECT_DOUBLE_EQ(circular_aperture(600), 3.1415927 * 300 * 300);
+  // 10 log10(0.5 (pi 600 / 29.9792456)^2) = 10 log10(1976.65) = 32.959 dBi.
+  EXPECT_NEAR(dish.gain_dbi, 32.9593, 0.0001);
+  EXPECT_EQ(out.precision(), 3);
 }
 
 }  // namespace

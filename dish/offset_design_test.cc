@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "dish/offset_dish.h"
+#include "dish/offset_design.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "dish/offset_report.h"
+#include "dish/questions.h"
+#include "dish/three_points.h"
 
 namespace {
 
@@ -20,13 +23,13 @@ const char kRetry[] = " Enter 0 to continue, 1 to try again: ";
 TEST(OffsetInit, AsksTheFourMeasurements) {
   reset_units();
   Dialogue d("600 540 55 270\n");
-  OffsetDish dish;
-  dish.offset_init2(d.con);
-  EXPECT_EQ(dish.large_diameter, 600);
-  EXPECT_EQ(dish.small_diameter, 540);
-  EXPECT_EQ(dish.odepth, 55);
-  EXPECT_EQ(dish.odepth_position, 270);
-  EXPECT_EQ(dish.bad, 0);
+  const OffsetAnswers a = ask_offset_measurements(d.con, 30, false);
+  EXPECT_EQ(a.measured.large_diameter, 600);
+  EXPECT_EQ(a.measured.small_diameter, 540);
+  EXPECT_EQ(a.measured.odepth, 55);
+  EXPECT_EQ(a.measured.odepth_position, 270);
+  EXPECT_EQ(a.measured.wavelength, 30);
+  EXPECT_EQ(a.status, 0);
   EXPECT_EQ(d.out.str(),
             "\nPLEASE ENTER:\n"
             "\nDiameter of large axis of dish in mm.  : "
@@ -40,7 +43,7 @@ TEST(OffsetInit, AsksTheFourMeasurements) {
 struct RetryCase {
   const char* answers;
   bool fitting;
-  short bad;       // after offset_init2
+  short bad;       // the answers' status
   int warnings;
   int large_asks;
   bool depth_asked;
@@ -65,9 +68,8 @@ TEST(OffsetInit, TheRetryQuestion) {
   };
   for (const RetryCase& rc : cases) {
     Dialogue d(std::string(rc.answers) + "\n");
-    OffsetDish dish;
-    dish.offset_init2(d.con, rc.fitting);
-    EXPECT_EQ(dish.bad, rc.bad) << rc.answers;
+    const OffsetAnswers a = ask_offset_measurements(d.con, 30, rc.fitting);
+    EXPECT_EQ(a.status, rc.bad) << rc.answers;
     EXPECT_EQ(count(d.err.str(), kWarning), rc.warnings) << rc.answers;
     EXPECT_EQ(count(d.out.str(), kLarge), rc.large_asks) << rc.answers;
     EXPECT_EQ(has(d.out.str(), "deepest point in"), rc.depth_asked)
@@ -81,8 +83,7 @@ TEST(OffsetInit, TheRetryQuestion) {
 TEST(OffsetInit, RetryRefusalsLeaveTheRetryPromptAsked) {
   reset_units();
   Dialogue d("540 600 x\n99999 1 600 540 55 270\n");
-  OffsetDish dish;
-  dish.offset_init2(d.con);
+  ask_offset_measurements(d.con, 30, false);
   EXPECT_EQ(count(d.out.str(), kRetry), 3);
   EXPECT_TRUE(has(d.err.str(), "Expected a number here, but read \"x\""));
   EXPECT_TRUE(has(d.err.str(), "from -32768 to 32767"));
@@ -93,8 +94,8 @@ TEST(OffsetInit, EntryTKeepsTheMeasurementsOnADishItCanSearch) {
   // Large axis above 10000 mm; deepest point deeper than the dish is long
   // or off the dish.
   Dialogue d("10001 600 540 601 55 -1 601 270\n");
-  OffsetDish dish;
-  dish.offset_init2(d.con, true);
+  const OffsetMeasurements dish =
+      ask_offset_measurements(d.con, 30, true).measured;
   EXPECT_EQ(dish.large_diameter, 600);
   EXPECT_EQ(dish.odepth, 55);
   EXPECT_EQ(dish.odepth_position, 270);
@@ -107,25 +108,22 @@ TEST(OffsetInit, EntryTKeepsTheMeasurementsOnADishItCanSearch) {
                        "from 0 to 600."));
   // Entry O takes the same numbers as typed.
   Dialogue o("10001 600 601 -1\n");
-  OffsetDish any;
-  any.offset_init2(o.con);
+  const OffsetMeasurements any =
+      ask_offset_measurements(o.con, 30, false).measured;
   EXPECT_EQ(any.large_diameter, 10001);
   EXPECT_EQ(o.err.str(), "");
 }
 
 TEST(OffsetResults, NothingUndefinedIsPrinted) {
   reset_units();
-  // Sizes whose products leave the range of a double.
-  Dialogue d("");
-  OffsetDish dish;
-  dish.wavelength = 30;
-  dish.large_diameter = dish.small_diameter = dish.odepth =
-      dish.odepth_position = 1e200;
-  dish.three_points(d.con);
-  EXPECT_EQ(dish.bad, 0);
-  EXPECT_FALSE(dish.check_results(d.con));
-  EXPECT_EQ(dish.bad, 4);
-  EXPECT_TRUE(has(d.err.str(), "beyond the numbers the program can hold"));
+  // Sizes whose products leave the range of a double: the search finds
+  // its paraboloid, but the report's figures are refused.
+  const OffsetMeasurements m{30, 1e200, 1e200, 1e200, 1e200};
+  EXPECT_EQ(three_point_fit(1e200, 1e200, 1e200, 1e200).outcome,
+            ThreePointOutcome::kConverged);
+  const OffsetDish dish = design_offset_dish(m);
+  ASSERT_NE(dish.refusal, nullptr);
+  EXPECT_TRUE(has(dish.refusal, "beyond the numbers the program can hold"));
 }
 
 TEST(OffsetResults, VertexBelowTheBottomEdgeFromOneMillimetre) {
@@ -138,25 +136,20 @@ TEST(OffsetResults, VertexBelowTheBottomEdgeFromOneMillimetre) {
                         Case{1.0, "whose vertex is 0.0008333  mm.  behind "
                                   "and 1  mm.  below"}}) {
     reset_units();
-    Dialogue d("");
-    OffsetDish dish;
-    dish.wavelength = 30;
-    dish.large_diameter = 600;
-    dish.small_diameter = 540;
-    dish.odepth = 55;
-    dish.odepth_position = 270;
-    dish.three_points(d.con);
+    std::ostringstream out;
+    OffsetDish dish = design_offset_dish({30, 600, 540, 55, 270});
     dish.focal_length = 300;
     dish.ybot = c.ybot;
     dish.xbot = c.ybot * c.ybot / (4 * 300);  // 1 / 1200 mm at 1 mm
     dish.f_over_D = 0.4567;
     dish.tilt_angle = 1.1;  // 63.0254 degrees
-    dish.display_results(d.con);
-    EXPECT_TRUE(has(d.out.str(), c.words)) << d.out.str();
+    complete_offset_dish(dish);
+    write_offset_geometry(out, dish);
+    EXPECT_TRUE(has(out.str(), c.words)) << out.str();
     // Both sentences give the parabola's f/D with 2 digits and the tilt
     // with 3.
-    EXPECT_TRUE(has(d.out.str(), "f/D = 0.46, which")) << d.out.str();
-    EXPECT_TRUE(has(d.out.str(), "axis is 63 degrees")) << d.out.str();
+    EXPECT_TRUE(has(out.str(), "f/D = 0.46, which")) << out.str();
+    EXPECT_TRUE(has(out.str(), "axis is 63 degrees")) << out.str();
   }
 }
 
