@@ -179,4 +179,53 @@ TEST(CurveFit, ATrialWithoutARealTiltCountsForNothing) {
   EXPECT_GE(r.trials, r.focal_lengths);
 }
 
+TEST(DesignFittedOffsetDish, TheWorkedExampleWithoutFurtherPoints) {
+  // The dish of entry O's worked example: the same paraboloid, vertex at
+  // the bottom edge, offset 0; its one surface point, the deepest point,
+  // lies within the grid's 0.1 mm of it.
+  const OffsetMeasurements m{c / 1e7, 600, 540, 55, 270};
+  int lines = 0;
+  const OffsetFit fit = design_fitted_offset_dish(
+      m, fit_frame(m, 0), [&lines](double, double) { ++lines; });
+  ASSERT_EQ(fit.refusal, nullptr);
+  ASSERT_EQ(fit.dish.refusal, nullptr);
+  // One progress line per focal length, 240 mm to 600 mm by 0.1 mm.
+  EXPECT_NEAR(lines, 3600, 1);
+  EXPECT_EQ(fit.surface_points, 1);
+  EXPECT_LT(fit.fit_error_mm, 0.1);
+  EXPECT_NEAR(fit.dish.focal_length, 314.7, 0.1);
+  EXPECT_EQ(fit.dish.ybot, 0.0);
+  EXPECT_NEAR(fit.dish.tilt_angle * crad, 66.4, 0.05);
+  EXPECT_NEAR(fit.dish.f_over_D, 0.29, 0.005);
+  EXPECT_NEAR(std::hypot(fit.dish.xtop, fit.dish.ytop), 600, 1e-9);
+  EXPECT_NEAR(fit.dish.gain_50_dbi, 32.0442, 0.0001);
+}
+
+TEST(DesignFittedOffsetDish, NoTrialFittedIsRefusedInTheEntrysWords) {
+  // Twenty points 600 mm deep on a 600 mm dish.
+  const OffsetMeasurements m{30, 600, 540, 55, 270};
+  FitPoints p = fit_frame(m, 20);
+  for (int i = 2; i < p.off_num; ++i) {
+    p.xin[i] = 600;
+    p.yin[i] = 30.0 * (i - 1) - 15;
+  }
+  const OffsetFit fit = design_fitted_offset_dish(m, p, FitProgress());
+  ASSERT_NE(fit.refusal, nullptr);
+  EXPECT_STREQ(fit.refusal,
+               "No fit was found: every trial of the search left a squared "
+               "error of 1000000 mm^2 or more over these points; no results "
+               "are given.");
+}
+
+TEST(FitFrame, TheEdgesAndTheDeepestPointInPlace) {
+  const FitPoints p = fit_frame({30, 600, 540, 55, 270}, 3);
+  EXPECT_EQ(p.off_num, 5);
+  EXPECT_EQ(p.xin[0], 0);
+  EXPECT_EQ(p.yin[0], 0);
+  EXPECT_EQ(p.xin[1], 55);
+  EXPECT_EQ(p.yin[1], 270);
+  EXPECT_EQ(p.xin[5], 0);
+  EXPECT_EQ(p.yin[5], 600);
+}
+
 }  // namespace

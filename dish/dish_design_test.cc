@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -147,6 +148,72 @@ TEST(DishGain, WorkedExampleLeavesThreeDigits) {
   // 10 log10(0.5 (pi 600 / 29.9792456)^2) = 10 log10(1976.65) = 32.959 dBi.
   EXPECT_NEAR(dish.gain_dbi, 32.9593, 0.0001);
   EXPECT_EQ(out.precision(), 3);
+}
+
+// Entry D's design against dishes worked by hand. For f/D 0.5 the rim of
+// the 600 mm dish is 75 mm deep, 225 mm in front of the focus and 300 mm
+// off the axis: 375 mm from it, at 2 atan(300 / 225) = 106.26 degrees
+// across; 20 log10(375 / 300) = 1.938 dB; the feed's 3 dB beamwidth
+// 106.26 sqrt(3 / 8.062) = 64.82 degrees. f/D 0.25 puts the focus in the
+// rim's plane: 180 degrees, 20 log10(2) = 6.02 dB. The gain is
+// 10 log10(0.5 (pi D / wavelength)^2).
+struct DishCase {
+  const char* name;
+  DishInput in;
+  double focal_length, f_over_D, angle_deg, space_attn, taper, gain;
+};
+
+TEST(DesignDish, WorkedDishes) {
+  const double wl = c / 1e7;  // 10000 MHz
+  const DishCase cases[] = {
+      {"depth 75", {wl, 600, 0, 75}, 300, 0.5, 106.2602, 1.93820, 8.06180,
+       32.9593},
+      {"f/D 0.5", {wl, 600, 0.5, 0}, 300, 0.5, 106.2602, 1.93820, 8.06180,
+       32.9593},
+      {"f/D 0.25", {wl, 600, 0.25, 0}, 150, 0.25, 180.0000, 6.02060, 3.97940,
+       32.9593},
+      {"f/D 1", {wl, 540, 1, 0}, 540, 1, 56.1450, 0.52658, 9.47342,
+       32.0442},
+  };
+  for (const DishCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const Dish dish = design_dish(k.in);
+    EXPECT_EQ(dish.refusal, nullptr);
+    EXPECT_EQ(dish.depth, k.in.depth);
+    EXPECT_NEAR(dish.focal_length, k.focal_length, 1e-9);
+    EXPECT_NEAR(dish.f_over_D, k.f_over_D, 1e-12);
+    EXPECT_NEAR(feed_angle_deg(dish), k.angle_deg, 0.0001);
+    EXPECT_NEAR(dish.feed.space_attn, k.space_attn, 0.00001);
+    EXPECT_NEAR(dish.feed.desired_taper, k.taper, 0.00001);
+    EXPECT_NEAR(dish.gain_dbi, k.gain, 0.0001);
+    EXPECT_EQ(dish.feed.status, DishFeedStatus::kOk);
+  }
+  const Dish worked = design_dish(cases[0].in);
+  EXPECT_NEAR(worked.feed.R_edge, 375.0, 1e-9);
+  EXPECT_NEAR(worked.feed.BW3 * crad, 64.8209, 0.0001);
+  EXPECT_NEAR(worked.feed.simple_horn_diameter, 66 / 64.8209, 0.0001);
+}
+
+TEST(DesignDish, SizesBeyondADoubleAreRefusedInTheEntrysWords) {
+  const double wl = c / 1e7;
+  for (const DishInput& in :
+       {DishInput{wl, 1e200, 0, 1e-200}, DishInput{wl, 1e-300, 1e-300, 0},
+        DishInput{wl, HUGE_VAL, 0.5, 0}}) {
+    const Dish dish = design_dish(in);
+    ASSERT_NE(dish.refusal, nullptr) << in.diameter;
+    EXPECT_STREQ(dish.refusal,
+                 "These sizes give a focal length beyond the numbers the "
+                 "program can hold; no dish is computed.");
+  }
+  // A dish too large for its gain still has its geometry; the gain is said
+  // in words.
+  const Dish huge = design_dish({wl, 1e160, 0.5, 0});
+  EXPECT_EQ(huge.refusal, nullptr);
+  EXPECT_FALSE(std::isfinite(huge.gain_dbi));
+  std::ostringstream out;
+  write_dish_gain(out, huge);
+  EXPECT_EQ(out.str(), std::string("\nGain at 50% efficiency = ") +
+                           kDishGainTooLarge + " \n");
 }
 
 }  // namespace

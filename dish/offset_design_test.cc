@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
 #include "console/test_support.h"
 #include "console/console.h"
+#include "antenna/antenna.h"
 #include "console/units.h"
 #include "dish/offset_report.h"
 #include "dish/questions.h"
@@ -151,6 +153,66 @@ TEST(OffsetResults, VertexBelowTheBottomEdgeFromOneMillimetre) {
     EXPECT_TRUE(has(out.str(), "f/D = 0.46, which")) << out.str();
     EXPECT_TRUE(has(out.str(), "axis is 63 degrees")) << out.str();
   }
+}
+
+TEST(DesignOffsetDish, WorkedExample) {
+  // 600 by 540 mm, 55 mm deep at 270 mm, at 10000 MHz. The paraboloid
+  // found must carry the top edge, (xbot + xtop, ybot + ytop), on
+  // y^2 = 4 f x; the focus lies f from a vertex at the bottom edge and
+  // sqrt((f - xtop)^2 + ytop^2) from the top edge. The gains are
+  // 10 log10(e (pi 540 / 29.9792456)^2) for e = 0.5 and 0.6.
+  const OffsetDish dish = design_offset_dish({c / 1e7, 600, 540, 55, 270});
+  ASSERT_EQ(dish.refusal, nullptr);
+  const double f = dish.focal_length;
+  EXPECT_NEAR(f, 314.7, 0.05);
+  const double x_top = dish.xbot + dish.xtop, y_top = dish.ybot + dish.ytop;
+  EXPECT_NEAR(y_top * y_top / (4 * f), x_top, 0.05);
+  EXPECT_NEAR(std::hypot(dish.xtop, dish.ytop), 600, 1e-9);
+  EXPECT_LT(dish.ybot, 1.0);  // the vertex at the bottom edge
+  EXPECT_NEAR(parabola_diameter(dish), 1099.7, 0.05);
+  EXPECT_NEAR(dish.f_over_D, f / parabola_diameter(dish), 1e-12);
+  EXPECT_NEAR(dish.aim.bottom_string, f, 0.01);
+  // The aim takes the bottom edge at the vertex, true to the search's
+  // 0.01 mm.
+  EXPECT_NEAR(dish.aim.top_string, std::hypot(f - x_top, y_top), 0.01);
+  EXPECT_NEAR(dish.aim.top_string, 554.86, 0.005);
+  EXPECT_NEAR(dish.tilt_angle * crad, 66.4, 0.05);
+  EXPECT_NEAR(dish.aim.large_feedangle * crad, 82.3, 0.05);
+  EXPECT_NEAR(dish.aim.small_feedangle * crad, 83.2, 0.05);
+  EXPECT_TRUE(dish.taper.has_taper);
+  EXPECT_NEAR(dish.taper.BW3 * crad, 48.5, 0.05);
+  EXPECT_NEAR(dish.taper.equiv_f_over_D, 0.66, 0.005);
+  EXPECT_NEAR(dish.gain_50_dbi, 32.0442, 0.0001);
+  EXPECT_NEAR(dish.gain_60_dbi, 32.8360, 0.0001);
+}
+
+TEST(DesignOffsetDish, RefusalsInTheEntrysWords) {
+  struct Case {
+    OffsetMeasurements m;
+    const char* words;
+  };
+  const Case cases[] = {
+      {{30, 540, 600, 55, 270},
+       "The small axis is longer than the large axis, so the tilt of the "
+       "dish is undefined (no angle has a sine above 1); no results are "
+       "given."},
+      // No depth: the three points lie on one line.
+      {{30, 600, 540, 0, 270},
+       "These measurements give no parabola through the bottom edge, the "
+       "deepest point and the top edge; no results are given."},
+  };
+  for (const Case& k : cases) {
+    const OffsetDish dish = design_offset_dish(k.m);
+    ASSERT_NE(dish.refusal, nullptr) << k.words;
+    EXPECT_STREQ(dish.refusal, k.words);
+  }
+  // Entry O refuses such axes as they are typed; entry T only warns.
+  EXPECT_STREQ(offset_axes_refusal(540, 600), cases[0].words);
+  EXPECT_EQ(offset_axes_refusal(600, 540), nullptr);
+  EXPECT_EQ(offset_axes_refusal(600, 600), nullptr);
+  EXPECT_STREQ(offset_axes_warning(540, 600),
+               " WARNING - Large diameter smaller than small diameter\n");
+  EXPECT_EQ(offset_axes_warning(600, 540), nullptr);
 }
 
 }  // namespace
