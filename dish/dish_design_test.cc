@@ -21,7 +21,7 @@ namespace {
 /// Entry D's questions answered in `d`, and the dish they give; its focus
 /// lines follow the questions on the output, as in the entry.
 Dish asked_dish(Dialogue& d) {
-  const Dish dish = design_dish(ask_dish(d.con, 0.0));
+  const Dish dish = design_dish(ask_dish(d.con, c / 1e7));  // 10000 MHz
   if (dish.refusal == nullptr) write_dish_focus(d.out, dish);
   return dish;
 }

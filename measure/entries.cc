@@ -88,6 +88,7 @@ void ask_meter_passes(Console& con, double wavelength_mm) {
     write_corrected_gain(con.out, pass.gain_dbi);
     r.diameter_mm = ask_positive_length_float(
         con, std::string("Aperture diameter in ") + units + ": ");
+    // Every answer of the pass is in: the whole pass, as the command has it.
     pass = design_meter_pass(setting, r);
     write_aperture_efficiency(con.out, pass.efficiency_percent,
                               pass.gain_dbi.has_value());
