@@ -123,11 +123,10 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
     // The file goes out through the template writer, which says on the
     // console's error stream why a file was not written.
     cmd.mark();
-    if (!template_done(cmd, write_dish_template_file(
-                                con, dish, *file,
-                                description ? *description : "")
-                                ? TemplateOutcome::kWritten
-                                : TemplateOutcome::kNotWritten))
+    const bool written = write_dish_template_file(
+        con, dish, *file, description ? *description : "");
+    if (!template_done(cmd, written ? TemplateOutcome::kWritten
+                                    : TemplateOutcome::kNotWritten))
       return cmd.status();
   }
 
