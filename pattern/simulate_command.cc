@@ -25,6 +25,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
@@ -47,6 +48,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "pattern/solver_model.h"
 #include "pattern/solver_results.h"
 #include "pattern/solver_run.h"
+#include "pattern/stop_signals.h"
 #include "pattern/template_design.h"
 #include "pattern/w2imu_geometry.h"
 
@@ -290,9 +292,7 @@ std::string beside(const std::string& mine, const std::string& theirs) {
   return out;
 }
 
-}  // namespace
-
-int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   SimulateRequest r;
   r.help = asks_for_help(argc, argv, 2);
   if (!r.help)
@@ -303,6 +303,13 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     return out ? 0 : 1;
   }
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return usage(err, "--fd must be from 0.05 to 100");
+  // More threads than CPUs only makes the solver's threads wait for each
+  // other (openEMS starts as many as it is told).
+  const int cpus = usable_cores();
+  if (r.threads && *r.threads > cpus)
+    return usage(err, "--threads " + std::to_string(*r.threads) + " is more than the " +
+                          std::to_string(cpus) + (cpus == 1 ? " CPU" : " CPUs") +
+                          " this process may use");
   std::optional<Form> form;
   if (r.plot) {
     form = plot_form_of(*r.plot);
@@ -367,7 +374,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return usage(err, "no horn: " + fault);
 
-  const int threads = r.threads ? *r.threads : usable_cores();
+  const int threads = r.threads ? *r.threads : cpus;
   const SolverModel model =
       solver_model(d, r.mesh, threads, w2imu ? w2imu->flare_length : 0);
   const double need = solver_memory_bytes(model.cells);
@@ -385,6 +392,10 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     return failure(err, "the openEMS field solver is not installed: install the Debian package "
                         "openems (and libhdf5-dev to build this program with it)");
 
+  // From here to the end a stop signal or a closed output ends the run
+  // through the returns below, so that the solver is stopped and the
+  // working folder removed (the guard outlives the folder's).
+  const StopSignals signals;
   WorkFolder work;
   if (r.keep) {
     std::error_code ec;
@@ -416,7 +427,9 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const auto started = std::chrono::steady_clock::now();
   SolverLog log;
   bool progress_shown = false;
-  auto on_line = [&](const std::string& line) {
+  // False when the standard error is gone (a closed pipe or terminal): the
+  // run stops.
+  auto on_line = [&](const std::string& line) -> bool {
     if (log.version.empty()) {
       const std::size_t v = line.find("openEMS");
       const std::size_t ver = line.find("version ");
@@ -444,6 +457,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     log.tail.push_back(line);
     if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
+    return static_cast<bool>(err);
   };
   auto end_progress = [&] {
     if (terminal && progress_shown) {
@@ -455,6 +469,9 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
     end_progress();
     if (o.interrupted) return failure(err, std::string("stopped: ") + program + " was interrupted");
+    if (o.output_closed)
+      return failure(err, std::string("stopped: the standard error could not be written, so ") +
+                              program + " was stopped");
     if (!o.started) return failure(err, std::string(program) + " could not be started");
     if (o.signal != 0)
       return failure(err, std::string(program) + " was killed (signal " +
@@ -469,18 +486,19 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
 
   const ChildOutcome solved = run_child(
       {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
-      work.path, threads, on_line);
+      work.path, threads, on_line, signals);
   if (auto s = child_failure("openEMS", solved)) return *s;
   end_progress();
   if (log.unused_primitive)
     return failure(err, "the solver left part of the model unused (a port plane off the mesh "
                         "lines): no result");
   for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
-    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line);
+    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line, signals);
     if (auto s = child_failure("nf2ff", far)) return *s;
   }
   const double taken =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (signals.requested()) return failure(err, "stopped: interrupted before the results");
 
   // The results.
   std::string why;
@@ -611,6 +629,17 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     if (!plot_error.empty()) return failure(err, plot_error);
   }
   return 0;
+}
+
+}  // namespace
+
+int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const int status = simulate(argc, argv, out, err);
+  // A closed output stays closed: the stream still holds what it could not
+  // write and tries again at the program's exit, which would end the
+  // program by SIGPIPE after the run had ended cleanly with its status.
+  if (!out || !err) std::signal(SIGPIPE, SIG_IGN);
+  return status;
 }
 
 #endif  // _WIN32
