@@ -82,8 +82,9 @@ constexpr const char kSimulateUsage[] =
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
     "                      (default normal)\n"
-    "  --threads N         CPUs the solver may use (default: all of this "
-    "machine's)\n"
+    "  --threads N         CPUs the solver may use (default: all this "
+    "process may\n"
+    "                      use, and no more)\n"
     "  --fd F/D            the prime-focus dish the horn feeds: levels at the "
     "rim\n"
     "                      and aperture efficiency from the computed pattern\n"
@@ -92,11 +93,13 @@ constexpr const char kSimulateUsage[] =
     "patterns\n"
     "                      together (.ps, .pdf or .svg)\n"
     "  --help              this text\n"
-    "Progress goes to the standard error; Ctrl-C stops the solver. Usage "
-    "errors\n"
-    "give one line on the standard error and status 2, a run that fails one "
-    "line\n"
-    "and status 1.\n";
+    "Progress goes to the standard error. Ctrl-C, SIGQUIT, SIGTERM, a "
+    "closed\n"
+    "terminal (SIGHUP, unless under nohup) or a closed output stops the "
+    "solver and\n"
+    "removes its files (status 1). Usage errors give one line on the "
+    "standard error\n"
+    "and status 2, a run that fails one line and status 1.\n";
 
 struct SimulateRequest {
   std::optional<std::string> template_name;
