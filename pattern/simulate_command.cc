@@ -48,6 +48,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "pattern/solver_model.h"
 #include "pattern/solver_results.h"
 #include "pattern/solver_run.h"
+#include "pattern/solver_time.h"
 #include "pattern/stop_signals.h"
 #include "pattern/template_design.h"
 #include "pattern/w2imu_geometry.h"
@@ -416,14 +417,10 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
       !write_file(work.path + "/nf2ff_sphere.xml", model.sphere_xml))
     return failure(err, "the model could not be written to '" + work.path + "'");
 
-  // The packaged solver did 10 to 25 million cell updates a second for
-  // each thread on this kind of machine (shared with other work): reckon
-  // 12, up to eight threads.
-  const double speed = 12e6 * std::min(threads, 8);
-  const double estimate = static_cast<double>(model.cells) * model.expected_timesteps / speed;
+  const double estimate = solver_run_seconds(model.cells, model.expected_timesteps, threads);
   const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
-      << " mesh, about " << seconds_text(estimate + 2) << " on " << threads
+      << " mesh, about " << seconds_text(estimate) << " on " << threads
       << (threads == 1 ? " thread" : " threads") << "\n";
   err.flush();
 
