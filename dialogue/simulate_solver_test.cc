@@ -333,6 +333,32 @@ TEST(SimulateSolver, EverySignalThatEndsARunStopsTheSolverAndRemovesItsFolder) {
   }
 }
 
+TEST(SimulateSolver, CtrlZSuspendsTheSolverWithTheProgramAndFgResumesIt) {
+  // The solver runs in a group of its own, which the terminal's Ctrl-Z
+  // (SIGTSTP) and fg (SIGCONT) reach only through the program: the stand-in
+  // and its sleep are stopped (T) while the program is, and run (S, asleep)
+  // again after it continues.
+  const std::string dir = make_temp_dir();
+  const std::string tmp = dir + "/tmp";
+  mkdir(tmp.c_str(), 0755);
+  const std::string bin = stand_in_solver(dir, waiting_solver(dir));
+  auto state = [&](const char* file) {
+    return "$(sed 's/.*) //' /proc/$(cat " + dir + "/" + file + ")/stat | cut -c1)";
+  };
+  const ShellResult r = run_shell(
+      "cd " + dir + " && TMPDIR=" + tmp + " PATH=" + bin +
+      ":/usr/bin:/bin \"$KOVRIS\" simulate --freq 10000 --guide WR90 --horn " + kHorn15 +
+      " --mesh coarse > out.txt 2> err.txt & pid=$!; "
+      "for i in $(seq 100); do [ -s " + dir + "/sleeper.pid ] && break; sleep 0.05; done; "
+      "kill -TSTP $pid; sleep 0.3; echo stopped $(sed 's/.*) //' /proc/$pid/stat | cut -c1) " +
+      state("solver.pid") + " " + state("sleeper.pid") +
+      "; kill -CONT $pid; sleep 0.3; echo continued " + state("solver.pid") + " " +
+      state("sleeper.pid") + "; kill -TERM $pid; wait $pid; echo status $?");
+  EXPECT_EQ(r.out, "stopped T T T\ncontinued S S\nstatus 1\n");
+  EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+  EXPECT_EQ(left_running(dir), "");
+}
+
 TEST(SimulateSolver, AClosedOutputStopsTheSolverAndRemovesItsFolder) {
   // `kovris simulate ... 2>&1 | head -2`: the progress line after head has
   // gone cannot be written; with the default SIGPIPE of a user's shell the

@@ -153,6 +153,7 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
   // Also here, so that the group exists before the first kill below
   // (whichever of the two runs first).
   setpgid(child, child);
+  stop.follow(child);
 
   using Clock = std::chrono::steady_clock;
   std::string pending;
@@ -175,6 +176,7 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
         // group: whatever it started dies with it.
         ended = true;
         kill(-child, SIGKILL);
+        stop.follow(0);
         drain_until = Clock::now() + std::chrono::seconds(1);
       }
     }
@@ -231,6 +233,7 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
   }
   if (reading >= 0) close(reading);
   if (!ended) kill(-child, SIGKILL);  // only when poll itself failed
+  stop.follow(0);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -13,10 +13,27 @@
 namespace {
 
 /// The guarded signals, in the order of StopSignals::old_.
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGCHLD};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP,
+                            SIGPIPE, SIGCHLD, SIGTSTP, SIGCONT};
 
 volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t followed = 0;  // a pid_t
 int wake[2] = {-1, -1};
+
+extern "C" void on_suspend(int) {
+  const int saved = errno;
+  if (followed > 0) kill(-static_cast<pid_t>(followed), SIGSTOP);
+  // Stops here (SIGSTOP cannot be caught) until continued; SIGCONT's
+  // handler then continues the group.
+  kill(getpid(), SIGSTOP);
+  errno = saved;
+}
+
+extern "C" void on_continue(int) {
+  const int saved = errno;
+  if (followed > 0) kill(-static_cast<pid_t>(followed), SIGCONT);
+  errno = saved;
+}
 
 extern "C" void on_signal(int s) {
   const int saved = errno;
@@ -56,15 +73,27 @@ StopSignals::StopSignals() {
   struct sigaction ignored {};
   ignored.sa_handler = SIG_IGN;
   sigemptyset(&ignored.sa_mask);
+  struct sigaction suspend = caught, resume = caught;
+  suspend.sa_handler = on_suspend;
+  resume.sa_handler = on_continue;
+  followed = 0;
   for (int k = 0; k < kCount; ++k) {
     const int s = kSignals[k];
     sigaction(s, nullptr, &old_[k]);
-    if (s == SIGHUP && old_[k].sa_handler == SIG_IGN) continue;
-    sigaction(s, s == SIGPIPE ? &ignored : s == SIGCHLD ? &child : &caught, nullptr);
+    // Not a signal ignored at the start: a hang-up under nohup, or a
+    // Ctrl-Z where the shell has no job control.
+    if ((s == SIGHUP || s == SIGTSTP) && old_[k].sa_handler == SIG_IGN) continue;
+    const struct sigaction* mine = s == SIGPIPE   ? &ignored
+                                   : s == SIGCHLD ? &child
+                                   : s == SIGTSTP ? &suspend
+                                   : s == SIGCONT ? &resume
+                                                  : &caught;
+    sigaction(s, mine, nullptr);
   }
 }
 
 StopSignals::~StopSignals() {
+  followed = 0;
   for (int k = 0; k < kCount; ++k) sigaction(kSignals[k], &old_[k], nullptr);
   for (int& fd : wake) {
     if (fd >= 0) close(fd);
@@ -73,6 +102,8 @@ StopSignals::~StopSignals() {
 }
 
 int StopSignals::requested() const { return stop_signal; }
+
+void StopSignals::follow(pid_t group) const { followed = group; }
 
 int StopSignals::wake_fd() const { return wake[0]; }
 

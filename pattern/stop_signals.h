@@ -21,6 +21,11 @@
 /// wait for a child polls that pipe beside the child's output, so nothing
 /// is lost between two looks and nothing spins. Every signal's handling is
 /// put back as it was when the guard goes. One guard at a time.
+///
+/// The solver runs in a process group of its own, which the terminal's
+/// Ctrl-Z and `fg` no longer reach: while a group is followed, SIGTSTP
+/// stops it (SIGSTOP) before it stops this program, and SIGCONT continues
+/// it, so that a suspended run holds no CPU.
 class StopSignals {
  public:
   StopSignals();
@@ -38,13 +43,17 @@ class StopSignals {
   /// Empties the wake-up pipe.
   void drain() const;
 
+  /// The process group Ctrl-Z and `fg` are passed on to; 0 for none
+  /// (the group must still exist: its leader not yet waited for).
+  void follow(pid_t group) const;
+
   /// In a forked child before exec: each signal's handling as it was
   /// before the guard (a handler becomes the default at exec), so that
   /// the solver ends on SIGTERM and a nohup's ignored SIGHUP stays ignored.
   void restore_in_child() const;
 
  private:
-  static constexpr int kCount = 6;
+  static constexpr int kCount = 8;
   struct sigaction old_[kCount];
 };
 
