@@ -5,9 +5,11 @@
 // gives before it starts: a model of the packaged openEMS v0.0.35 and its
 // nf2ff, fitted to runs of entry H's 15 dB horn (10 GHz, WR-90) at the
 // coarse, normal and fine meshes on 1 to 15 threads of this project's
-// 15-CPU build machine while it was shared with other work (loads of 17
-// to 36). Within a factor of two of those runs (0.6 to 1.7 of the run);
-// the time of a busier or an idle machine may fall outside that.
+// 15-CPU build machine while it was shared with other work (load
+// averages of 17 to 36). Within a factor of two of those runs: they took
+// 0.78 to 1.46 times the estimate in simulate_estimate_benchmark, 0.79 to
+// 1.64 in the runs it was fitted to. A busier or an idle machine may fall
+// outside.
 #pragma once
 
 #include <cstddef>
