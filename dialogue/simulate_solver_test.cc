@@ -390,20 +390,24 @@ TEST(SimulateSolver, AClosedOutputStopsTheSolverAndRemovesItsFolder) {
 }
 
 TEST(SimulateSolver, TheRealSolverIsStoppedByAClosedPipeAndAHangUp) {
-  // The 15 dB horn at the coarse mesh through openEMS itself, stopped early:
-  // by `2>&1 | head -2` and by `kill -HUP`. Nothing runs in the working
-  // folder afterwards (ps and /proc), and the folder is gone.
+  // The 15 dB horn through openEMS itself, stopped early: by `2>&1 | head
+  // -2` and by `kill -HUP`. Nothing runs in the working folder afterwards
+  // (ps and /proc), and the folder is gone. The normal mesh on one thread
+  // runs longer than the solver's first progress line (4 s) on any
+  // machine, so that the closed pipe is met while it runs; it is stopped
+  // there.
   const std::string dir = make_temp_dir();
   ASSERT_EQ(run_kovris(script('H', "10000 22.86 10.16 15\nn\nyes\n\nh15.ps"), dir).status, 0);
   const std::string tmp = dir + "/tmp";
   mkdir(tmp.c_str(), 0755);
   const std::string run = "TMPDIR=" + tmp +
-                          " \"$KOVRIS\" simulate h15.ps --mesh coarse --threads 2";
+                          " \"$KOVRIS\" simulate h15.ps --mesh normal --threads 1";
   {
     SCOPED_TRACE("| head -2");
     const ShellResult r =
         run_shell("cd " + dir + " && { " + run + " 2>&1; echo $? > status; } | head -2");
-    EXPECT_NE(r.out.find(" cells at the coarse mesh, about "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" cells at the normal mesh, about "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nkovris simulate: solver: time step "), std::string::npos) << r.out;
     EXPECT_EQ(read_file(dir + "/status"), "1\n");
     EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
     EXPECT_EQ(left_running(tmp), "");
