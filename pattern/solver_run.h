@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include "pattern/stop_signals.h"
+#endif
 
 struct ChildOutcome {
   bool started = false;      ///< the program was found and ran
@@ -34,9 +36,11 @@ struct ChildOutcome {
 /// group is killed. The child has been waited for when this returns: no
 /// process it started is left running. Not started at all when `stop`
 /// already noted a signal.
+#ifndef _WIN32
 ChildOutcome run_child(const std::vector<std::string>& args, const std::string& dir,
                        int threads, const std::function<bool(const std::string&)>& on_line,
                        const StopSignals& stop);
+#endif
 
 /// Seconds the solver is given to end on SIGTERM before it is killed.
 constexpr int kStopGraceSeconds = 3;
