@@ -89,13 +89,19 @@ bool read_diameter(Command& cmd, const char* name, double& mm) {
 }
 
 /// The checks of the diameter questions: an error or a warning asks again
-/// in the dialogue, so both are refusals here.
+/// in the dialogue, so both are refusals here. The entry asks the two
+/// diameters again together, so the refusal names them both.
 bool diameters_fit(Command& cmd, Conical_horn& horn,
                    Conical_horn::DiameterCheck check) {
   cmd.mark();
   if (check(cmd.console(), horn) == Conical_horn::DiameterVerdict::kFits)
     return true;
-  return cmd.refuse_said();
+  return cmd.refuse_said("--guide and --aperture", "");
+}
+
+/// The value typed for `name`, which was read already.
+const std::string& typed(const Command& cmd, const char* name) {
+  return *cmd.options().value(name);
 }
 
 /// The template the entries write on a Yes to their template question.
@@ -170,16 +176,19 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
                     Range::positive(), Overflow::kLength, given))
       return cmd.status();
     cmd.mark();
-    if (!horn.take_axial_length(con, given)) return cmd.refuse_said(), cmd.status();
+    if (!horn.take_axial_length(con, given))
+      return cmd.refuse_said("--length", typed(cmd, "length")), cmd.status();
     horn.write_flare_from_length(con.out);
   } else {
     if (!cmd.number("flare", flare_degrees_range(), given)) return cmd.status();
     cmd.mark();
-    if (!horn.take_flare_angle(con, given)) return cmd.refuse_said(), cmd.status();
+    if (!horn.take_flare_angle(con, given))
+      return cmd.refuse_said("--flare", typed(cmd, "flare")), cmd.status();
     horn.write_length_from_flare(con.out);
   }
   cmd.mark();
-  if (!horn.gain_computable(con)) return cmd.refuse_said(), cmd.status();
+  if (!horn.gain_computable(con))
+    return cmd.refuse_said("--aperture", typed(cmd, "aperture")), cmd.status();
   horn.simple_gain(con);
   const double simple_gain = horn.con_gain;
   horn.gain(con);
@@ -215,14 +224,16 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
     return cmd.status();
   Console& con = cmd.console();
   if (!optimum_gain_in_range(gain))
-    return cmd.refuse(kOptimumConeGainRefusal), cmd.status();
+    return cmd.refuse("--gain", typed(cmd, "gain"), kOptimumConeGainRefusal),
+           cmd.status();
   cmd.mark();
-  if (!horn.optimum_gain_answered(con, gain)) return cmd.refuse_said(), cmd.status();
+  if (!horn.optimum_gain_answered(con, gain))
+    return cmd.refuse_said("--gain", typed(cmd, "gain")), cmd.status();
   if (!read_diameter(cmd, "guide", horn.circ_wg_diam)) return cmd.status();
   cmd.mark();
   switch (horn.check_optimum_waveguide(con, gain)) {
     case Conical_horn::DiameterVerdict::kError:
-      return cmd.refuse_said(), cmd.status();
+      return cmd.refuse_said("--guide", typed(cmd, "guide")), cmd.status();
     case Conical_horn::DiameterVerdict::kWarning:
       // A warning only, here: the entry goes on with the design.
       cmd.warn(cmd.said_since_mark());
@@ -231,7 +242,9 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
       break;
   }
   cmd.mark();
-  if (!horn.design_optimum(con, gain)) return cmd.refuse_said(), cmd.status();
+  // Past the checks above only a gain too large to compute is left.
+  if (!horn.design_optimum(con, gain))
+    return cmd.refuse_said("--gain", typed(cmd, "gain")), cmd.status();
   horn.gain(con);
   if (!template_if_asked(cmd, horn)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
@@ -274,7 +287,8 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
       !diameters_fit(cmd, horn, Conical_horn::check_w2imu_diameters))
     return cmd.status();
   cmd.mark();
-  if (!horn.design_w2imu(con)) return cmd.refuse_said(), cmd.status();
+  if (!horn.design_w2imu(con))
+    return cmd.refuse_said("--aperture", typed(cmd, "aperture")), cmd.status();
   if (!template_if_asked(cmd, horn)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");

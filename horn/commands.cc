@@ -150,7 +150,7 @@ int run_horn(int argc, const char* const* argv, std::ostream& out,
   if (!read_horn_start(cmd, h) || !cmd.number("gain", Range::any(), gain))
     return cmd.status();
   if (!optimum_gain_accepted(gain)) {
-    cmd.refuse(kOptimumGainRefusal);
+    cmd.refuse("--gain", *cmd.options().value("gain"), kOptimumGainRefusal);
     return cmd.status();
   }
   Console& con = cmd.console();
@@ -184,19 +184,21 @@ int run_horn_gain(int argc, const char* const* argv, std::ostream& out,
   if (!read_horn_start(cmd, h) ||
       !cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", sides))
     return cmd.status();
-  // The limits of horn_dimensions' three questions, asked in the order
-  // axial length, H-plane, E-plane aperture.
+  // The limits of horn_dimensions' three questions; of two wrong items the
+  // refusal names the first as typed.
   const Range range = Range::between(kMinHornDimension, kMaxHornDimension);
-  if (!cmd.length("--horn", sides[2], range, Overflow::kLength,
-                  h.axial_length) ||
-      !cmd.length("--horn", sides[0], range, Overflow::kLength,
+  const Subject h_aperture("--horn", "the H-plane aperture");
+  if (!cmd.length(h_aperture, sides[0], range, Overflow::kLength,
                   h.H_aperture) ||
-      !cmd.length("--horn", sides[1], range, Overflow::kLength, h.E_aperture))
+      !cmd.length({"--horn", "the E-plane aperture"}, sides[1], range,
+                  Overflow::kLength, h.E_aperture) ||
+      !cmd.length({"--horn", "the axial length"}, sides[2], range,
+                  Overflow::kLength, h.axial_length))
     return cmd.status();
   Console& con = cmd.console();
   cmd.mark();
   h.check_aperture(con);
-  if (h.bad >= 3) return cmd.refuse_said(), cmd.status();
+  if (h.bad >= 3) return cmd.refuse_said(h_aperture, sides[0]), cmd.status();
   evaluate_horn(h, con);
   if (!template_if_asked(cmd, h)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
@@ -225,7 +227,9 @@ int run_feed_horn(int argc, const char* const* argv, std::ostream& out,
   fh.G3RPE_approximation(con, f_over_d);
   cmd.mark();
   fh.check_aperture(con);
-  if (fh.bad >= 3) return cmd.refuse_said(), cmd.status();
+  // The aperture is the one the G3RPE curves give for the f/D.
+  if (fh.bad >= 3)
+    return cmd.refuse_said("--fd", *cmd.options().value("fd")), cmd.status();
   evaluate_horn(fh, con);
   if (!template_if_asked(cmd, fh)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {

@@ -96,32 +96,37 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
                   lens.spacing))
     return cmd.status();
   if (const char* problem = spacing_problem(lens.spacing, lens.wavelength))
-    return cmd.refuse(problem), cmd.status();
+    return cmd.refuse("--spacing", *spacing, problem), cmd.status();
   const std::string problem = diameter_problem(lens.Lens_diam, lens.spacing);
-  if (!problem.empty()) return cmd.refuse(problem), cmd.status();
+  if (!problem.empty())
+    return cmd.refuse("--diameter", *diameter, problem), cmd.status();
 
   if (!read_rectangular_guide(cmd, lens)) return cmd.status();
   std::vector<std::string> horn;
   const Range dimension =
       Range::between(kMinHornDimension, kMaxHornDimension);
-  // In the order of horn_dimensions' questions: axial length, H-plane and
-  // E-plane aperture.
+  // The limits of horn_dimensions' questions; of two wrong items the
+  // refusal names the first as typed.
+  const Subject h_aperture("--horn", "the H-plane aperture");
   if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", horn) ||
-      !cmd.length("--horn", horn[2], dimension, Overflow::kLength,
-                  lens.axial_length) ||
-      !cmd.length("--horn", horn[0], dimension, Overflow::kLength,
+      !cmd.length(h_aperture, horn[0], dimension, Overflow::kLength,
                   lens.H_aperture) ||
-      !cmd.length("--horn", horn[1], dimension, Overflow::kLength,
-                  lens.E_aperture))
+      !cmd.length({"--horn", "the E-plane aperture"}, horn[1], dimension,
+                  Overflow::kLength, lens.E_aperture) ||
+      !cmd.length({"--horn", "the axial length"}, horn[2], dimension,
+                  Overflow::kLength, lens.axial_length))
     return cmd.status();
   const HornFeedProblem feed = horn_feed_problem(lens);
-  if (!feed.words.empty()) return cmd.refuse(feed.words), cmd.status();
+  if (!feed.words.empty())
+    return cmd.refuse("--horn", *cmd.options().value("horn"), feed.words),
+           cmd.status();
 
   // The entry's steps from the horn on, as mlens runs them.
   Console& con = cmd.console();
   cmd.mark();
   lens.check_aperture(con);
-  if (lens.bad_input() >= 3) return cmd.refuse_said(), cmd.status();
+  if (lens.bad_input() >= 3)
+    return cmd.refuse_said(h_aperture, horn[0]), cmd.status();
   lens.horn_angles();
   lens.horn_calcgain(con);
   lens.calculate();

@@ -38,6 +38,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "console/console.h"
 #include "console/options.h"
 #include "console/output_file.h"
+#include "console/progress_line.h"
 #include "pattern/beamwidth.h"
 #include "pattern/closed_form_gain.h"
 #include "pattern/design_options.h"
@@ -406,10 +407,12 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   const StopSignals signals;
   WorkFolder work;
   if (r.keep) {
-    std::error_code ec;
-    std::filesystem::create_directories(*r.keep, ec);
+    std::error_code made, ec;
+    std::filesystem::create_directories(*r.keep, made);
     if (!std::filesystem::is_directory(*r.keep, ec))
-      return failure(err, "the folder '" + *r.keep + "' could not be made");
+      return failure(err, "the folder '" + *r.keep + "' could not be made: " +
+                              (made ? made.message()
+                                    : std::string("it is not a folder")));
     work.path = *r.keep;
     work.keep = true;
   } else {
@@ -427,7 +430,6 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   }
 
   const double estimate = solver_run_seconds(model.cells, model.expected_timesteps, threads);
-  const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
       << " mesh, about " << seconds_text(estimate) << " on " << threads
       << (threads == 1 ? " thread" : " threads") << "\n";
@@ -435,7 +437,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
 
   const auto started = std::chrono::steady_clock::now();
   SolverLog log;
-  bool progress_shown = false;
+  ProgressLine progress(err, kMe, progress_in_place(err));
   // False when the standard error is gone (a closed pipe or terminal): the
   // run stops.
   auto on_line = [&](const std::string& line) -> bool {
@@ -454,27 +456,14 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
     if (progress_line(line, step, db)) {
       log.timestep = step;
       log.energy_db = db;
-      const std::string text = "solver: time step " + std::to_string(step) + ", field energy " +
-                               fixed_text(db, 1) + " dB (stops at -50 dB)";
-      if (terminal) {
-        err << "\r" << text << "\x1b[K";
-      } else {
-        err << kMe << ": " << text << "\n";
-      }
-      err.flush();
-      progress_shown = true;
+      progress.show("solver: time step " + std::to_string(step) + ", field energy " +
+                    fixed_text(db, 1) + " dB (stops at -50 dB)");
     }
     log.tail.push_back(line);
     if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
     return static_cast<bool>(err);
   };
-  auto end_progress = [&] {
-    if (terminal && progress_shown) {
-      err << "\n";
-      err.flush();
-    }
-    progress_shown = false;
-  };
+  auto end_progress = [&] { progress.end(); };
   auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
     end_progress();
     if (o.interrupted) return failure(err, std::string("stopped: ") + program + " was interrupted");
