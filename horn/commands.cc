@@ -184,16 +184,17 @@ int run_horn_gain(int argc, const char* const* argv, std::ostream& out,
   if (!read_horn_start(cmd, h) ||
       !cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", sides))
     return cmd.status();
-  // The limits of horn_dimensions' three questions; of two wrong items the
-  // refusal names the first as typed.
+  // The limits of horn_dimensions' three questions, asked in the order
+  // axial length, H-plane, E-plane aperture: of two wrong items the refusal
+  // names the one the entry would refuse first.
   const Range range = Range::between(kMinHornDimension, kMaxHornDimension);
   const Subject h_aperture("--horn", "the H-plane aperture");
-  if (!cmd.length(h_aperture, sides[0], range, Overflow::kLength,
+  if (!cmd.length({"--horn", "the axial length"}, sides[2], range,
+                  Overflow::kLength, h.axial_length) ||
+      !cmd.length(h_aperture, sides[0], range, Overflow::kLength,
                   h.H_aperture) ||
       !cmd.length({"--horn", "the E-plane aperture"}, sides[1], range,
-                  Overflow::kLength, h.E_aperture) ||
-      !cmd.length({"--horn", "the axial length"}, sides[2], range,
-                  Overflow::kLength, h.axial_length))
+                  Overflow::kLength, h.E_aperture))
     return cmd.status();
   Console& con = cmd.console();
   cmd.mark();

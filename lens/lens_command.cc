@@ -105,16 +105,16 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   std::vector<std::string> horn;
   const Range dimension =
       Range::between(kMinHornDimension, kMaxHornDimension);
-  // The limits of horn_dimensions' questions; of two wrong items the
-  // refusal names the first as typed.
+  // In the order of horn_dimensions' questions: axial length, H-plane and
+  // E-plane aperture.
   const Subject h_aperture("--horn", "the H-plane aperture");
   if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", horn) ||
+      !cmd.length({"--horn", "the axial length"}, horn[2], dimension,
+                  Overflow::kLength, lens.axial_length) ||
       !cmd.length(h_aperture, horn[0], dimension, Overflow::kLength,
                   lens.H_aperture) ||
       !cmd.length({"--horn", "the E-plane aperture"}, horn[1], dimension,
-                  Overflow::kLength, lens.E_aperture) ||
-      !cmd.length({"--horn", "the axial length"}, horn[2], dimension,
-                  Overflow::kLength, lens.axial_length))
+                  Overflow::kLength, lens.E_aperture))
     return cmd.status();
   const HornFeedProblem feed = horn_feed_problem(lens);
   if (!feed.words.empty())
