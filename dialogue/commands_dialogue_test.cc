@@ -762,6 +762,9 @@ struct OptionRefused {
   const char* option;             ///< whose value is replaced
   const char* bad;                ///< by this
   const char* named;              ///< how the refusal begins, after "kovris CMD: "
+  /// The good line is run too (not for simulate, whose good line would run
+  /// the field solver: its refusals come before).
+  bool run_good = true;
 };
 
 std::vector<std::string> replaced(std::vector<std::string> args,
@@ -818,6 +821,13 @@ TEST(Commands, EveryRefusedValueNamesItsOption) {
   const std::vector<std::string> sky = {"sky-noise", "--sky-temp", "10",
                                         "--ground-temp", "290", "--y-factor",
                                         "3"};
+  const std::vector<std::string> pattern = {"pattern", "--freq", "10000",
+                                            "--guide", "22.86,10.16", "--horn",
+                                            "78,58,37"};
+  const std::vector<std::string> pattern_cone = {
+      "pattern", "--freq", "10000", "--guide", "20", "--cone", "100,150"};
+  std::vector<std::string> simulate = pattern;
+  simulate[0] = "simulate";
   const OptionRefused cases[] = {
       {horn, "--freq", "0", "--freq: The answer 0 "},
       {horn, "--guide", "0,10.16", "--guide: the H-plane side 0 "},
@@ -888,6 +898,39 @@ TEST(Commands, EveryRefusedValueNamesItsOption) {
       {sky, "--ground-temp", "-5", "--ground-temp: "},
       {sky, "--y-factor", "1e-17", "--y-factor 1e-17: "},
       {sky, "--y-factor", "1e999", "--y-factor: "},
+      // The pattern model's own words, after the option and item.
+      {pattern, "--freq", "0", "--freq: no horn: "},
+      {pattern, "--guide", "0,10.16",
+       "--guide: the H-plane side 0 is not accepted here: no horn: "},
+      {pattern, "--guide", "10,5",
+       "--guide: the H-plane side 10 is not accepted here: no horn: a "
+       "waveguide 10 mm wide is cut off"},
+      {pattern, "--guide", "22.86,-1",
+       "--guide: the E-plane side -1 is not accepted here: "},
+      {pattern, "--horn", "20,58,37",
+       "--horn: the H-plane aperture 20 is not accepted here: no horn: the "
+       "H-plane aperture is narrower than the waveguide"},
+      {pattern, "--horn", "78,5,37",
+       "--horn: the E-plane aperture 5 is not accepted here: "},
+      {pattern, "--horn", "78,58,0",
+       "--horn: the axial length 0 is not accepted here: "},
+      {pattern, "--horn", "2000,58,37", "--horn: no horn: "},
+      {pattern, "--fd", "0", "--fd must be"},
+      {pattern, "--step", "0", "--step must be"},
+      {pattern, "--to", "200", "--to must be"},
+      {pattern_cone, "--guide", "15",
+       "--guide: the diameter 15 is not accepted here: no horn: a circular "
+       "waveguide of 15 mm is cut off"},
+      {pattern_cone, "--cone", "10,150",
+       "--cone: the aperture diameter 10 is not accepted here: "},
+      {pattern_cone, "--cone", "100,-1",
+       "--cone: the axial length -1 is not accepted here: "},
+      {simulate, "--freq", "0", "--freq: no horn: ", false},
+      {simulate, "--guide", "10,5",
+       "--guide: the H-plane side 10 is not accepted here: ", false},
+      {simulate, "--horn", "78,0,37",
+       "--horn: the E-plane aperture 0 is not accepted here: ", false},
+      {simulate, "--threads", "0", "--threads needs", false},
   };
   std::map<std::string, bool> accepted;
   for (const OptionRefused& c : cases) {
@@ -900,7 +943,7 @@ TEST(Commands, EveryRefusedValueNamesItsOption) {
       for (const std::string& a : c.good) k += a + " ";
       return k;
     }();
-    if (!accepted.count(key)) {
+    if (c.run_good && !accepted.count(key)) {
       const RunResult ok = run_kovris_with(c.good);
       EXPECT_EQ(ok.status, 0) << ok.err;
       accepted[key] = true;

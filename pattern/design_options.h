@@ -28,3 +28,11 @@ std::optional<std::string> parse_list(const std::string& option,
 /// The design the options give, lengths in mm; a usage message (one
 /// sentence, no line end) when they give none or a wrong one.
 std::optional<std::string> design_from_options(const DesignOptions& r, HornDesign& d);
+
+/// Why `d`, read from the options `r`, is no horn (horn_design_fault), as
+/// one line that names the option and, for an item of a list, the item it
+/// refuses: "--horn: the H-plane aperture 20 is not accepted here: no
+/// horn: the H-plane aperture is narrower than the waveguide"; lengths in
+/// its words in `unit`. Empty when `d` is a horn.
+std::string option_design_fault(const DesignOptions& r, const HornDesign& d,
+                                LengthUnit unit);

@@ -250,10 +250,16 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   } else if (auto bad = design_from_options(r, d)) {
     return usage_error(err, me, bad->message);
   }
-  const std::string fault =
-      horn_design_fault(d, r.inches && !r.template_name ? LengthUnit::inches
-                                                         : LengthUnit::mm);
-  if (!fault.empty()) return usage_error(err, me, "no horn: " + fault);
+  if (r.template_name) {
+    const std::string fault = horn_design_fault(d, LengthUnit::mm);
+    if (!fault.empty()) return usage_error(err, me, "no horn: " + fault);
+  } else {
+    // Given by options, the fault names the option it refuses.
+    const std::string fault = option_design_fault(
+        DesignOptions{r.freq, r.guide, r.horn, r.cone, r.inches}, d,
+        r.inches ? LengthUnit::inches : LengthUnit::mm);
+    if (!fault.empty()) return usage_error(err, me, fault);
+  }
 
   const FarField field(d);
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);

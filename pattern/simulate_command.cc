@@ -380,6 +380,11 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
       return usage(err, "--plot draws the aperture method's pattern beside the solver's, and "
                         "the program has none for the W2IMU feedhorn");
   }
+  if (!w2imu && !r.template_name) {
+    // Given by --horn or --cone, the fault names the option it refuses.
+    const std::string fault = option_design_fault(r.design, d, LengthUnit::mm);
+    if (!fault.empty()) return usage(err, fault);
+  }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return usage(err, "no horn: " + fault);
 
