@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
+
+#include "console/number_text.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ std::size_t utf8_length(const std::string& s, std::size_t i) {
 }
 
 }  // namespace
-
-std::string json_number(double x) {
-  if (!std::isfinite(x)) return "null";
-  char buf[40];
-  for (int digits = 15; digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    if (std::strtod(buf, nullptr) == x) break;
-  }
-  return buf;
-}
 
 std::string json_string(const std::string& text) {
   std::string out = "\"";
@@ -134,7 +125,10 @@ void JsonWriter::string(const std::string& text) {
 
 void JsonWriter::number(double x) {
   separate();
-  out_ << json_number(x);
+  if (std::isfinite(x))
+    out_ << round_trip_number(x);
+  else
+    out_ << "null";
 }
 
 void JsonWriter::boolean(bool b) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "console/number_text.h"
 #include "drawing/forms.h"
 #include "drawing/vector_text.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kMaxArcStepDeg = 22.5;
 
 /// Appends a length in points, to 0.001 pt, without trailing zeros.
-void append_num(std::string& out, double pt) { append_fixed_number(out, pt, 3); }
+void append_num(std::string& out, double pt) { append_trimmed_fixed(out, pt, 3); }
 
 std::string num(double pt) {
   std::string s;

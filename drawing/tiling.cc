@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "console/number_text.h"
 
 namespace {
 
@@ -121,23 +122,12 @@ std::string sheet_label(const SheetGrid& g, const Sheet& s) {
          std::to_string(g.columns);
 }
 
-std::string short_mm(double mm) {
-  double v = std::round(mm * 100.0) / 100.0;
-  if (v == 0.0) v = 0.0;  // no "-0"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 std::string sheet_comment(const SheetGrid& g, const Sheet& s, int page) {
   return "% sheet " + std::to_string(s.row) + "," + std::to_string(s.column) +
          " of " + std::to_string(g.rows) + "," + std::to_string(g.columns) +
-         ": page " + std::to_string(page) + ", x " + short_mm(s.window.xmin) +
-         " to " + short_mm(s.window.xmax) + " mm, y " + short_mm(s.window.ymin) +
-         " to " + short_mm(s.window.ymax) + " mm";
+         ": page " + std::to_string(page) + ", x " + trimmed_fixed(s.window.xmin, 2) +
+         " to " + trimmed_fixed(s.window.xmax, 2) + " mm, y " + trimmed_fixed(s.window.ymin, 2) +
+         " to " + trimmed_fixed(s.window.ymax, 2) + " mm";
 }
 
 Placement sheet_placement(const Sheet& s) {

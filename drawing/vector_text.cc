@@ -4,58 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-void append_fixed_number(std::string& out, double v, int decimals) {
-  double scale = 1.0;
-  for (int k = 0; k < decimals; ++k) scale *= 10.0;
-  const double units = std::round(v * scale);
-  if (!std::isfinite(units) || units == 0.0) {
-    out += '0';
-    return;
-  }
-  if (std::fabs(units) >= 1e18) {
-    // Beyond what 64 bits hold: far off any sheet, written in full.
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", units / scale);
-    out += buf;
-    return;
-  }
-  // Digits by hand: the dish curve writes tens of thousands of numbers.
-  const long long n = static_cast<long long>(units);
-  const unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n)
-                                     : static_cast<unsigned long long>(n);
-  unsigned long long place = 1;
-  for (int k = 0; k < decimals; ++k) place *= 10;
-  unsigned long long whole = u / place, fraction = u % place;
-  char buf[48];
-  int i = sizeof buf;
-  int frac_digits = decimals;
-  while (frac_digits > 0 && fraction % 10 == 0) {
-    fraction /= 10;
-    --frac_digits;
-  }
-  for (int k = 0; k < frac_digits; ++k) {
-    buf[--i] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  if (frac_digits > 0) buf[--i] = '.';
-  do {
-    buf[--i] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
-  if (n < 0) buf[--i] = '-';
-  out.append(buf + i, sizeof buf - i);
-}
-
-std::string fixed_number(double v, int decimals) {
-  std::string s;
-  append_fixed_number(s, v, decimals);
-  return s;
-}
+#include "console/number_text.h"
 
 void append_vector_number(std::string& out, double mm) {
-  append_fixed_number(out, mm, 4);
+  append_trimmed_fixed(out, mm, 4);
 }
 
 std::string vector_number(double mm) {

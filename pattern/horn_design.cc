@@ -7,9 +7,9 @@
 
 #include "antenna/antenna.h"
 #include "console/console.h"
+#include "console/number_text.h"
 #include "pattern/bessel.h"
 #include "pattern/pi.h"
-#include "pattern/plain_number.h"
 
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
 

@@ -35,6 +35,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <vector>
 
 #include "console/console.h"
+#include "console/number_text.h"
 #include "console/options.h"
 #include "pattern/beamwidth.h"
 #include "pattern/closed_form_gain.h"
