@@ -7,39 +7,7 @@
 #include <ostream>
 
 #include "console/number_text.h"
-
-namespace {
-
-/// The length of the well-formed UTF-8 sequence at `s[i]`, or 0.
-std::size_t utf8_length(const std::string& s, std::size_t i) {
-  const auto b = [&](std::size_t k) {
-    return static_cast<unsigned char>(s[k]);
-  };
-  const unsigned char c0 = b(i);
-  std::size_t n;
-  unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (c0 < 0x80) return 1;
-  if (c0 >= 0xC2 && c0 <= 0xDF) {
-    n = 2;
-  } else if (c0 >= 0xE0 && c0 <= 0xEF) {
-    n = 3;
-    if (c0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (c0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (c0 >= 0xF0 && c0 <= 0xF4) {
-    n = 4;
-    if (c0 == 0xF0) lo = 0x90;
-    if (c0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  if (b(i + 1) < lo || b(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-  return n;
-}
-
-}  // namespace
+#include "console/utf8.h"
 
 std::string json_string(const std::string& text) {
   std::string out = "\"";

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "console/utf8.h"
 
 void append_vector_number(std::string& out, double mm) {
   append_trimmed_fixed(out, mm, 4);
@@ -16,33 +17,6 @@ std::string vector_number(double mm) {
   append_vector_number(s, mm);
   return s;
 }
-
-namespace {
-
-/// The length of the UTF-8 sequence starting at s[i], or 0 when it is not
-/// one (overlong forms and surrogates included).
-std::size_t utf8_length(const std::string& s, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  std::size_t n;
-  unsigned int cp;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; }
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const unsigned char t = static_cast<unsigned char>(s[i + k]);
-    if ((t & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (t & 0x3F);
-  }
-  const unsigned int least[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
-}
-
-}  // namespace
 
 std::string xml_text(const std::string& text) {
   std::string out;
