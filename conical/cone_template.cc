@@ -123,7 +123,7 @@ bool drawable_cone(const Conical_horn& horn, Console& con, FlatPattern& p) {
   // brought into one turn first (fmod is exact), so that the sine of an
   // angle of astronomical size is the same on every system rather than
   // whatever a maths library makes of it.
-  constexpr double kTurn = 2 * kFullPi;  // radians
+  constexpr double kTurn = 2 * kPi;  // radians
   if (std::isfinite(horn.flare_angle) &&
       !(std::sin(std::fmod(horn.flare_angle, kTurn)) > 0.0)) {
     con.discard_line();

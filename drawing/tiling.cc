@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "drawing/measure.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ bool segment_meets(const Window& w, double x0, double y0, double x1,
 
 bool arc_meets(const Window& w, double cx, double cy, double r, double a0,
                double a1) {
-  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  constexpr double kDeg = kPi / 180.0;
   if (inside(w, cx + r * std::cos(a0 * kDeg), cy + r * std::sin(a0 * kDeg)) ||
       inside(w, cx + r * std::cos(a1 * kDeg), cy + r * std::sin(a1 * kDeg)))
     return true;

@@ -12,12 +12,12 @@
 
 #include "console/number_text.h"
 #include "console/options.h"
+#include "drawing/measure.h"
 #include "pattern/design_options.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
-#include "pattern/pi.h"
 #include "antenna/standard_waveguide.h"
 #include "pattern/template_design.h"
 

@@ -8,8 +8,8 @@
 #include "antenna/antenna.h"
 #include "console/console.h"
 #include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
-#include "pattern/pi.h"
 
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
 

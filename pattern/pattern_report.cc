@@ -10,10 +10,10 @@
 
 #include "console/console.h"
 #include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/beamwidth.h"
 #include "pattern/dish_feed.h"
 #include "pattern/dish_gain.h"
-#include "pattern/pi.h"
 
 namespace {
 

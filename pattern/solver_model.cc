@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
-#include "pattern/pi.h"
 
 namespace {
 
