@@ -14,6 +14,8 @@
 #include "console/console.h"
 #include "console/length.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The least gain with a flare angle, rounded up to the 1/1000 dB the

@@ -13,6 +13,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::max_pts;
+
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
                            std::ostream& progress) {
   const double L = large_diameter;

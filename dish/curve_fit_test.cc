@@ -14,6 +14,9 @@
 #include "dish/rotate_point.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+using kovris::max_pts;
+
 namespace {
 
 /// The bottom edge, the deepest point (depth, position) and the top edge.

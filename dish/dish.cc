@@ -14,6 +14,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::crad;
+
 Dish::Dish()
     : freq(0.0),
       diameter(0.0),

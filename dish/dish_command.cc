@@ -20,6 +20,8 @@
 #include "dish/dish_feed.h"
 #include "dish/dish_template.h"
 
+using kovris::crad;
+
 namespace {
 
 constexpr const char kDishHelp[] =

@@ -11,6 +11,8 @@
 #include "console/console.h"
 #include "console/units.h"
 
+using kovris::c;
+
 namespace {
 
 TEST(DishInit, DepthGivesFocalLengthAndRatio) {

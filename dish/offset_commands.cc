@@ -25,6 +25,9 @@
 #include "dish/offset_dish.h"
 #include "dish/offset_feed.h"
 
+using kovris::crad;
+using kovris::max_pts;
+
 namespace {
 
 #define KOVRIS_OFFSET_MEASUREMENTS                                            \

@@ -17,6 +17,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The largest large axis entry T searches, mm.

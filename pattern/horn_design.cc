@@ -11,6 +11,8 @@
 #include "drawing/measure.h"
 #include "pattern/bessel.h"
 
+using kovris::c;
+
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
 
 namespace {
