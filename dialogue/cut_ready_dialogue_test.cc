@@ -270,4 +270,53 @@ TEST(CutReadyDish, TheProfileIsOnePolylineWithNoRepeatedPoint) {
   }
 }
 
+TEST(CutReadyDish, TheSvgProfileHasTheDxfsPointsAndNoSegmentOfNoLength) {
+  // The same 851 and 29 curve points as the DXF's polyline: the vertex
+  // once, not again as the PostScript's "0 0 lineto".
+  const struct {
+    const char* diameter;
+    int points;
+  } cases[] = {{"600", 851}, {"20", 29}};
+  for (const auto& c : cases) {
+    const TempDir tmp;
+    for (const char* name : {"d.svg", "d.dxf"}) {
+      const RunResult r = run_kovris(
+          script('D', std::string("10368 ") + c.diameter + " y 0.45 y\nDish\n" + name),
+          tmp.path);
+      ASSERT_EQ(r.status, 0) << r.err;
+    }
+    const CutReading svg = read_cut_lines(tmp.path + "/d.svg");
+    ASSERT_TRUE(svg.of("unreadable").empty()) << svg.text;
+    // The profile, then the frame: a path to each of its five corners.
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& l : svg.lines)
+      if (!l.empty() && l[0] == "path") paths.push_back(l);
+    ASSERT_EQ(paths.size(), 2u) << svg.text;
+    EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "cut",
+                                                  std::to_string(c.points), "0"}))
+        << c.diameter;
+    EXPECT_EQ(paths[1], (std::vector<std::string>{"path", "cut", "5", "0"}));
+    const DxfReading dxf = read_dxf(tmp.path + "/d.dxf");
+    ASSERT_EQ(dxf.all("POLYLINE").size(), 1u) << dxf.text;
+    EXPECT_EQ(dxf.all("POLYLINE")[0][2], std::to_string(c.points));
+  }
+}
+
+TEST(CutReadySvg, NoTemplateDrawsASegmentOfNoLength) {
+  for (const Template& t : kTemplates) {
+    const TempDir tmp;
+    const RunResult r = run_kovris(script(t.key, t.answers + "t.svg"), tmp.path);
+    ASSERT_EQ(r.status, 0) << t.what;
+    const CutReading c = read_cut_lines(tmp.path + "/t.svg");
+    ASSERT_TRUE(c.of("unreadable").empty()) << c.text;
+    int paths = 0;
+    for (const auto& l : c.lines)
+      if (!l.empty() && l[0] == "path") {
+        ++paths;
+        EXPECT_EQ(l.at(3), "0") << t.what << "\n" << c.text;
+      }
+    EXPECT_GT(paths, 0) << t.what;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 // the PostScript template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -139,6 +140,48 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
   for (const char* kind : {"LINE", "ARC", "POLYLINE"})
     for (const auto& l : r.all(kind))
       EXPECT_TRUE(l.at(1) == "CUT" || l.at(1) == "FOLD") << kind;
+}
+
+TEST_P(DrawingForms, TheDxfHeaderExtentHoldsTheLabelsAsEzdxfMeasuresThem) {
+  // $EXTMIN and $EXTMAX hold every label as ezdxf measures it and every
+  // line with its width, and no more: a CAD program's first view is the
+  // whole template.
+  const Template& t = GetParam();
+  const TempDir tmp;
+  const RunResult dxf = run_kovris(script(t.key, t.answers + "t.dxf"), tmp.path);
+  ASSERT_EQ(dxf.status, 0);
+  const DxfReading r = read_dxf(tmp.path + "/t.dxf");
+  ASSERT_TRUE(r.ok) << r.text;
+  const auto header = r.all("headerbox");
+  const auto extent = r.all("extent");
+  const auto texts = r.all("textbox");
+  ASSERT_EQ(header.size(), 1u) << r.text;
+  ASSERT_EQ(extent.size(), 1u) << r.text;
+  ASSERT_EQ(texts.size(), r.all("TEXT").size()) << r.text;
+  ASSERT_FALSE(texts.empty());
+  auto at = [](const std::vector<std::string>& l, int i) { return std::stod(l.at(i)); };
+  // What ezdxf finds: the lines grown by half their width, and the labels.
+  double want[4] = {at(extent[0], 1) - kHalfLine, at(extent[0], 2) - kHalfLine,
+                    at(extent[0], 3) + kHalfLine, at(extent[0], 4) + kHalfLine};
+  bool label_beyond_lines = false;
+  for (const auto& b : texts) {
+    label_beyond_lines = label_beyond_lines || at(b, 1) < want[0] ||
+                         at(b, 2) < want[1] || at(b, 3) > want[2] ||
+                         at(b, 4) > want[3];
+    want[0] = std::min(want[0], at(b, 1));
+    want[1] = std::min(want[1], at(b, 2));
+    want[2] = std::max(want[2], at(b, 3));
+    want[3] = std::max(want[3], at(b, 4));
+    // Each label inside the header's extent.
+    EXPECT_LE(at(header[0], 1), at(b, 1)) << t.what;
+    EXPECT_LE(at(header[0], 2), at(b, 2)) << t.what;
+    EXPECT_GE(at(header[0], 3), at(b, 3)) << t.what;
+    EXPECT_GE(at(header[0], 4), at(b, 4)) << t.what;
+  }
+  // Every template's title stands above its lines.
+  EXPECT_TRUE(label_beyond_lines) << t.what;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(at(header[0], i + 1), want[i], kTol) << t.what << " side " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, DrawingForms,

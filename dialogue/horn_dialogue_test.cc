@@ -656,7 +656,9 @@ TEST(EntryE, FileThatCannotBeOpenedIsReportedAndTheEntryEnds) {
   const Session s = run_in_dir(
       script('e', "10000 22.86 10.16\n150 140 100\ny\n\nno/such/dir/t.ps"), nullptr);
   EXPECT_EQ(s.r.status, 0);
-  EXPECT_EQ(s.r.err, "Cannot open output file for output");
+  EXPECT_EQ(s.r.err,
+            "Cannot open output file for output: no/such/dir/t.ps: No such "
+            "file or directory");
   EXPECT_FALSE(file_exists(s.dir + "/no"));
   EXPECT_NE(s.r.out.find(std::string(kNaming) + kPause), std::string::npos);
 }

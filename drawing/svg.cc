@@ -78,10 +78,14 @@ std::string arc_path(const Arc& a, double dx) {
 
 std::string polyline_path(const Polyline& l, double dx) {
   std::string d;
-  bool first = true;
-  for (const Point& p : l.points) {
-    point(d, first ? 'M' : 'L', dx, p.x(), p.y());
-    first = false;
+  for (std::size_t i = 0; i < l.points.size(); ++i) {
+    const Point& p = l.points[i];
+    // A point that repeats the one before adds a segment of no length (the
+    // dish profile's first "0 0 lineto"), which a cutter may burn as a dot:
+    // left out, as the DXF leaves it out.
+    if (i > 0 && p.x() == l.points[i - 1].x() && p.y() == l.points[i - 1].y())
+      continue;
+    point(d, i == 0 ? 'M' : 'L', dx, p.x(), p.y());
   }
   if (l.closed) d += "Z ";
   return d;
