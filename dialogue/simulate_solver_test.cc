@@ -6,6 +6,8 @@
 // run fails (no solver, a model too large, Ctrl-C, a solver that fails or is
 // killed), with stand-in solver programs on PATH for the failures.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -38,6 +40,27 @@ bool empty_folder(const std::string& dir) {
 }
 
 constexpr const char kHorn15[] = "78.81,58.38,37.47";
+
+/// True while process `pid` runs: it exists and is not a zombie (a zombie
+/// whose parent went waits for the system to reap it, and holds nothing).
+bool running(const std::string& pid_text) {
+  const long pid = std::strtol(pid_text.c_str(), nullptr, 10);
+  if (pid <= 1) return false;
+  const std::string line = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+/// The processes left running (zombies aside) that have `text` in their
+/// command line (ps) or their current folder under `text` (/proc), one
+/// line each; empty when none.
+std::string left_running(const std::string& text) {
+  return run_shell("ps -eo pid=,stat=,args= | awk -v m='" + text +
+                   "' -v self=$$ '$1 != self && $2 !~ /^Z/ && index($0, m) && !/awk -v m=/'; "
+                   "for p in /proc/[0-9]*; do case $(readlink $p/cwd 2>/dev/null) in '" +
+                   text + "'*) echo \"$p in $(readlink $p/cwd)\";; esac; done")
+      .out;
+}
 
 TEST(SimulateSolver, CoarseRunOfThe15dBHornAgreesWithTheFineMesh) {
   // Entry H's 15 dB horn at 10 GHz on WR-90 from its template, through the
@@ -261,6 +284,186 @@ TEST(SimulateSolver, CtrlCStopsTheSolverAndRemovesTheWorkingFolder) {
   const std::string pid = read_file(dir + "/solver.pid");
   ASSERT_FALSE(pid.empty());
   EXPECT_NE(run_shell("kill -0 " + pid).status, 0);
+}
+
+/// A stand-in that says it runs (its process and a sleep it started
+/// written to solver.pid and sleeper.pid in `dir`), then waits.
+std::string waiting_solver(const std::string& dir) {
+  return "echo $$ > " + dir + "/solver.pid\n"
+         "sleep 60 & echo $! > " + dir + "/sleeper.pid\n"
+         "echo '[@ 1s] Timestep: 10 || Speed: 1 MC/s || Energy: ~1e-3 (- 0.00dB)'\n"
+         "wait\n";
+}
+
+TEST(SimulateSolver, EverySignalThatEndsARunStopsTheSolverAndRemovesItsFolder) {
+  // A closed terminal (SIGHUP), Ctrl-\ (SIGQUIT), Ctrl-C (SIGINT) and a
+  // termination request (SIGTERM), each while openEMS runs and while nf2ff
+  // runs: the program says it stopped, status 1, and neither the stand-in
+  // nor the sleep it started is left, nor the working folder.
+  for (int sig : {SIGHUP, SIGQUIT, SIGINT, SIGTERM}) {
+    for (const std::string program : {"openEMS", "nf2ff"}) {
+      SCOPED_TRACE(program + " signal " + std::to_string(sig));
+      const std::string dir = make_temp_dir();
+      const std::string tmp = dir + "/tmp";
+      mkdir(tmp.c_str(), 0755);
+      const std::string bin =
+          stand_in_solver(dir, program == "openEMS" ? waiting_solver(dir) : "exit 0\n");
+      if (program == "nf2ff") script_file(bin + "/nf2ff", waiting_solver(dir));
+      const ShellResult r = run_shell(
+          "cd " + dir + " && TMPDIR=" + tmp + " PATH=" + bin +
+          ":/usr/bin:/bin \"$KOVRIS\" simulate --freq 10000 --guide WR90 --horn " + kHorn15 +
+          " --mesh coarse > out.txt 2> err.txt & pid=$!; "
+          "for i in $(seq 100); do [ -s " + dir + "/sleeper.pid ] && break; sleep 0.05; done; "
+          "kill -" + std::to_string(sig) + " $pid; wait $pid; echo status $?");
+      EXPECT_EQ(r.out, "status 1\n");
+      const std::string err = read_file(dir + "/err.txt");
+      const std::string last = "kovris simulate: stopped: " + program + " was interrupted\n";
+      ASSERT_GE(err.size(), last.size()) << err;
+      EXPECT_EQ(err.substr(err.size() - last.size()), last) << err;
+      EXPECT_EQ(read_file(dir + "/out.txt"), "");
+      EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+      const std::string solver = read_file(dir + "/solver.pid");
+      const std::string sleeper = read_file(dir + "/sleeper.pid");
+      ASSERT_FALSE(solver.empty());
+      ASSERT_FALSE(sleeper.empty());
+      EXPECT_FALSE(running(solver)) << solver;
+      EXPECT_FALSE(running(sleeper)) << sleeper;
+      EXPECT_EQ(left_running(dir), "");
+    }
+  }
+}
+
+TEST(SimulateSolver, CtrlZSuspendsTheSolverWithTheProgramAndFgResumesIt) {
+  // The solver runs in a group of its own, which the terminal's Ctrl-Z
+  // (SIGTSTP) and fg (SIGCONT) reach only through the program: the stand-in
+  // and its sleep are stopped (T) while the program is, and run (S, asleep)
+  // again after it continues.
+  const std::string dir = make_temp_dir();
+  const std::string tmp = dir + "/tmp";
+  mkdir(tmp.c_str(), 0755);
+  const std::string bin = stand_in_solver(dir, waiting_solver(dir));
+  auto state = [&](const char* file) {
+    return "$(sed 's/.*) //' /proc/$(cat " + dir + "/" + file + ")/stat | cut -c1)";
+  };
+  const ShellResult r = run_shell(
+      "cd " + dir + " && TMPDIR=" + tmp + " PATH=" + bin +
+      ":/usr/bin:/bin \"$KOVRIS\" simulate --freq 10000 --guide WR90 --horn " + kHorn15 +
+      " --mesh coarse > out.txt 2> err.txt & pid=$!; "
+      "for i in $(seq 100); do [ -s " + dir + "/sleeper.pid ] && break; sleep 0.05; done; "
+      "kill -TSTP $pid; sleep 0.3; echo stopped $(sed 's/.*) //' /proc/$pid/stat | cut -c1) " +
+      state("solver.pid") + " " + state("sleeper.pid") +
+      "; kill -CONT $pid; sleep 0.3; echo continued " + state("solver.pid") + " " +
+      state("sleeper.pid") + "; kill -TERM $pid; wait $pid; echo status $?");
+  EXPECT_EQ(r.out, "stopped T T T\ncontinued S S\nstatus 1\n");
+  EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+  EXPECT_EQ(left_running(dir), "");
+}
+
+TEST(SimulateSolver, AClosedOutputStopsTheSolverAndRemovesItsFolder) {
+  // `kovris simulate ... 2>&1 | head -2`: the progress line after head has
+  // gone cannot be written; with the default SIGPIPE of a user's shell the
+  // program still ends by itself, status 1, the stand-in (which would
+  // report time steps for ever) and its folder gone.
+  const std::string dir = make_temp_dir();
+  const std::string tmp = dir + "/tmp";
+  mkdir(tmp.c_str(), 0755);
+  const std::string bin = stand_in_solver(
+      dir, "echo $$ > " + dir + "/solver.pid\n"
+           "i=0; while :; do\n"
+           "  echo \"[@ 1s] Timestep: $i || Speed: 1 MC/s || Energy: ~1e-3 (- 0.00dB)\"\n"
+           "  i=$((i+1)); sleep 0.05\n"
+           "done\n");
+  const ShellResult r = run_shell(
+      "cd " + dir + " && { TMPDIR=" + tmp + " PATH=" + bin +
+      ":/usr/bin:/bin \"$KOVRIS\" simulate --freq 10000 --guide WR90 --horn " + kHorn15 +
+      " --mesh coarse 2>&1; echo $? > status; } | head -2");
+  EXPECT_NE(r.out.find(" cells at the coarse mesh, about "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nkovris simulate: solver: time step 0, field energy"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(read_file(dir + "/status"), "1\n");
+  EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+  const std::string solver = read_file(dir + "/solver.pid");
+  ASSERT_FALSE(solver.empty());
+  EXPECT_FALSE(running(solver)) << solver;
+  EXPECT_EQ(left_running(dir), "");
+}
+
+TEST(SimulateSolver, TheRealSolverIsStoppedByAClosedPipeAndAHangUp) {
+  // The 15 dB horn through openEMS itself, stopped early: by `2>&1 | head
+  // -2` and by `kill -HUP`. Nothing runs in the working folder afterwards
+  // (ps and /proc), and the folder is gone. The normal mesh on one thread
+  // runs longer than the solver's first progress line (4 s) on any
+  // machine, so that the closed pipe is met while it runs; it is stopped
+  // there.
+  const std::string dir = make_temp_dir();
+  ASSERT_EQ(run_kovris(script('H', "10000 22.86 10.16 15\nn\nyes\n\nh15.ps"), dir).status, 0);
+  const std::string tmp = dir + "/tmp";
+  mkdir(tmp.c_str(), 0755);
+  const std::string run = "TMPDIR=" + tmp +
+                          " \"$KOVRIS\" simulate h15.ps --mesh normal --threads 1";
+  {
+    SCOPED_TRACE("| head -2");
+    const ShellResult r =
+        run_shell("cd " + dir + " && { " + run + " 2>&1; echo $? > status; } | head -2");
+    EXPECT_NE(r.out.find(" cells at the normal mesh, about "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nkovris simulate: solver: time step "), std::string::npos) << r.out;
+    EXPECT_EQ(read_file(dir + "/status"), "1\n");
+    EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+    EXPECT_EQ(left_running(tmp), "");
+  }
+  {
+    SCOPED_TRACE("kill -HUP");
+    // Sent once openEMS runs in the folder.
+    const ShellResult r = run_shell(
+        "cd " + dir + " && " + run + " > out.txt 2> err.txt & pid=$!; "
+        "for i in $(seq 200); do for p in /proc/[0-9]*; do "
+        "case $(readlink $p/cwd 2>/dev/null) in " + tmp + "/*) found=$p;; esac; done; "
+        "[ -n \"$found\" ] && break; sleep 0.05; done; "
+        "kill -HUP $pid; wait $pid; echo status $?; [ -n \"$found\" ] && echo found");
+    EXPECT_EQ(r.out, "status 1\nfound\n");
+    EXPECT_NE(read_file(dir + "/err.txt").find("kovris simulate: stopped: openEMS was interrupted\n"),
+              std::string::npos)
+        << read_file(dir + "/err.txt");
+    EXPECT_EQ(read_file(dir + "/out.txt"), "");
+    EXPECT_TRUE(empty_folder(tmp)) << run_shell("ls -AR " + tmp).out;
+    EXPECT_EQ(left_running(tmp), "");
+  }
+}
+
+TEST(SimulateSolver, MoreThreadsThanThisProcessMayUseIsAUsageError) {
+  // The process bound to one of its CPUs (taskset), then to two: --threads 2
+  // is refused on one, naming it, before the solver starts; on two it is
+  // what the solver is told.
+  if (run_shell("command -v taskset").status != 0) GTEST_SKIP() << "no taskset";
+  cpu_set_t mine;
+  CPU_ZERO(&mine);
+  ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+  std::vector<int> cpus;
+  for (int c = 0; c < CPU_SETSIZE && cpus.size() < 2; ++c)
+    if (CPU_ISSET(c, &mine)) cpus.push_back(c);
+  const std::string dir = make_temp_dir();
+  const std::string bin = stand_in_solver(dir, "echo \"$@\" > " + dir + "/args\n");
+  const std::string simulate = " \"$KOVRIS\" simulate --freq 10000 --guide WR90 --horn " +
+                               std::string(kHorn15) + " --mesh coarse --threads 2 2>&1";
+  const ShellResult one = run_shell("cd " + dir + " && TMPDIR=" + dir + " PATH=" + bin +
+                                    ":/usr/bin:/bin taskset -c " + std::to_string(cpus[0]) +
+                                    simulate + "; echo status $?");
+  EXPECT_EQ(one.out,
+            "kovris simulate: --threads 2 is more than the 1 CPU this process may use\n"
+            "status 2\n");
+  EXPECT_FALSE(file_exists(dir + "/args"));
+  if (cpus.size() < 2) GTEST_SKIP() << "one CPU only";
+  const ShellResult two = run_shell("cd " + dir + " && TMPDIR=" + dir + " PATH=" + bin +
+                                    ":/usr/bin:/bin taskset -c " + std::to_string(cpus[0]) +
+                                    "," + std::to_string(cpus[1]) + simulate +
+                                    "; echo status $?");
+  EXPECT_NE(two.out.find(" on 2 threads\n"), std::string::npos) << two.out;
+  // The stand-in wrote no results.
+  EXPECT_NE(two.out.find("the solver wrote no port voltage"), std::string::npos) << two.out;
+  EXPECT_EQ(two.out.substr(two.out.size() - 9), "status 1\n") << two.out;
+  EXPECT_NE(read_file(dir + "/args").find("--numThreads=2"), std::string::npos)
+      << read_file(dir + "/args");
 }
 
 }  // namespace

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 #include "dish/curve_fit.h"
-#include "dish/entries.h"
 
 #include <cmath>
-#include <ostream>
-#include <string>
 
-#include "dish/offset_dish.h"
 #include "dish/rotate_point.h"
-#include "console/console.h"
-#include "console/length.h"
-#include "console/units.h"
 
 using kovris::max_pts;
 
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
-                           std::ostream& progress) {
+                           const FitProgress& progress) {
   const double L = large_diameter;
   const int off_num = points.off_num;
   const double* xin = points.xin;
@@ -67,77 +60,47 @@ FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
       }
       y_offset = y_offset + 1.0;
     }
-    progress << " Curve fitting, error = " << error
-             << ",  minimum error = " << min_error << "\n";
+    if (progress) progress(error, min_error);
     ++best.focal_lengths;
     f = f + 0.1;
   }
   return best;
 }
 
-FitPoints OffsetDish::fit_frame(int further) const {
+FitPoints fit_frame(const OffsetMeasurements& measured, int further) {
   FitPoints points;
   points.off_num = further + 2;
   points.xin[0] = 0;
   points.yin[0] = 0;
-  points.xin[1] = odepth;
-  points.yin[1] = odepth_position;
+  points.xin[1] = measured.odepth;
+  points.yin[1] = measured.odepth_position;
   points.xin[points.off_num] = 0;
-  points.yin[points.off_num] = large_diameter;
+  points.yin[points.off_num] = measured.large_diameter;
   return points;
 }
 
-void OffsetDish::curve_fit(Console& con) {
-  const int further = con.integer(
-      "\nNumber of additional points for curve fitting: ",
-      Range::between(0, max_pts - 3));
-  FitPoints points = fit_frame(further);
-  // A measured point lies on the dish: between its edges, and no deeper
-  // than it is long. That also keeps every trial's error a finite number.
-  const Range on_dish = on_dish_range(typed_large_);
-  for (int i = 2; i < points.off_num; ++i) {
-    points.xin[i] = ask_length(
-        con, std::string("\nDepth of dish at next point in") + units + ": ",
-        on_dish, Overflow::kLength);
-    points.yin[i] = ask_length(
-        con,
-        std::string("\nDistance of next point from bottom edge along large "
-                    "axis  in") +
-            units + ": ",
-        on_dish, Overflow::kLength);
-  }
-  fit(con, points, con.out);
-}
-
-void OffsetDish::fit(Console& con, const FitPoints& points,
-                     std::ostream& out) {
-  bad = 0;
-  const int off_num = points.off_num;
-  const FitResult fit = fit_offset_curve(points, large_diameter, out);
+OffsetFit design_fitted_offset_dish(const OffsetMeasurements& measured,
+                                    const FitPoints& points,
+                                    const FitProgress& progress) {
+  OffsetFit result;
+  result.dish.measured = measured;
+  const double L = measured.large_diameter;
+  const FitResult fit = fit_offset_curve(points, L, progress);
   if (!fit.found) {
-    con.refuse(
+    result.refusal =
         "No fit was found: every trial of the search left a squared error of "
-        "1000000 mm^2 or more over these points; no results are given.");
-    bad = 4;
-    return;
+        "1000000 mm^2 or more over these points; no results are given.";
+    return result;
   }
-  focal_length = fit.focal_length;
-  tilt_angle = fit.tilt_angle;
-  ybot = fit.y_offset;
-  xbot = ybot * ybot / (focal_length * 4);
-  Rotate_point(0, large_diameter, tilt_angle, xtop, ytop);
-  f_over_D = focal_length / (2 * (ytop + ybot));
-  fit_error_ = std::sqrt(fit.min_error / (off_num - 1));
-  out << "Average surface error for " << off_num - 1
-      << " points on surface = " << fit_error_ / metric << units;
-}
-
-void o_curfit(Console& con) {
-  con.out << "\n\nTRIAL CURVE_FITTING FOR OFFSET PARABOLIC DISH ANTENNA \n\n";
-  OffsetDish dish;
-  dish.get_freq(con);
-  dish.offset_init2(con, true);
-  dish.curve_fit(con);
-  if (dish.bad_input() >= 3) return;
-  dish.report(con);
+  OffsetDish& dish = result.dish;
+  dish.focal_length = fit.focal_length;
+  dish.tilt_angle = fit.tilt_angle;
+  dish.ybot = fit.y_offset;
+  dish.xbot = dish.ybot * dish.ybot / (dish.focal_length * 4);
+  Rotate_point(0, L, dish.tilt_angle, dish.xtop, dish.ytop);
+  dish.f_over_D = dish.focal_length / (2 * (dish.ytop + dish.ybot));
+  result.surface_points = points.off_num - 1;
+  result.fit_error_mm = std::sqrt(fit.min_error / result.surface_points);
+  complete_offset_dish(dish);
+  return result;
 }

@@ -5,11 +5,10 @@
 // paraboloid's vertex from the dish's bottom edge.
 #pragma once
 
-#include <iosfwd>
+#include <functional>
 
 #include "antenna/antenna.h"
-
-class Console;
+#include "dish/offset_design.h"
 
 /// The measured points, in dish coordinates (mm): `xin` depths, `yin`
 /// distances from the bottom edge along the large axis. Index 0 is the
@@ -43,9 +42,29 @@ struct FitResult {
 /// exceeds 1 (no real tilt: that trial counts for nothing). The first trial
 /// with the least error wins (smallest f, then smallest offset).
 ///
-/// After each focal length it writes one progress line to `progress`,
-/// " Curve fitting, error = E,  minimum error = M", at the stream's own
-/// precision, without flushing. Accuracy: the grid's 0.1 mm in focal length
-/// and 1 mm in vertex offset.
+/// After each focal length it gives `progress` the last trial's error and
+/// the least error so far (mm^2): the entry shows one progress line for
+/// each (dish/fit_report.h) while the search runs. Accuracy: the grid's
+/// 0.1 mm in focal length and 1 mm in vertex offset.
+using FitProgress = std::function<void(double error, double min_error)>;
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
-                           std::ostream& progress);
+                           const FitProgress& progress);
+
+/// The points of `measured` with the bottom edge, the deepest point and the
+/// top edge in place and `further` points between them still to fill.
+FitPoints fit_frame(const OffsetMeasurements& measured, int further);
+
+/// Entry T's design: the grid search over `points` (from fit_frame, the
+/// further points filled), then the paraboloid it found and the report's
+/// figures.
+struct OffsetFit {
+  /// No trial fitted, in the dialogue's words; nullptr when one did.
+  const char* refusal = nullptr;
+  int surface_points = 0;   ///< the points on the surface: further + 1
+  double fit_error_mm = 0;  ///< root-mean-square distance from the parabola
+  /// The dish found; its own refusal when its figures are not finite.
+  OffsetDish dish;
+};
+OffsetFit design_fitted_offset_dish(const OffsetMeasurements& measured,
+                                    const FitPoints& points,
+                                    const FitProgress& progress);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "dish/curve_fit.h"
+#include "dish/fit_report.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void run(benchmark::State& state, const FitPoints& points, double L) {
   FitResult r;
   for (auto _ : state) {
     std::ofstream progress(file.path(), std::ios::trunc);
-    r = fit_offset_curve(points, L, progress);
+    r = fit_offset_curve(points, L, progress_lines(progress));
     progress.close();
     benchmark::DoNotOptimize(r);
   }

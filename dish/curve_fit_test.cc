@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 #include "dish/curve_fit.h"
+#include "dish/fit_report.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "dish/rotate_point.h"
 #include "console/test_support.h"
 
+using kovris::c;
 using kovris::crad;
 using kovris::max_pts;
 
@@ -83,7 +85,7 @@ TEST(CurveFit, PrintsWhatThePlainSearchPrintsLineForLine) {
   for (int precision : {6, 3, 12}) {
     std::ostringstream fast;
     fast.precision(precision);
-    const FitResult r = fit_offset_curve(p, 1000, fast);
+    const FitResult r = fit_offset_curve(p, 1000, progress_lines(fast));
     EXPECT_EQ(r.focal_lengths, 6000);
     double min_f = 0, min_y = 0;
     EXPECT_EQ(fast.str(), plain_search(p, 1000, precision, min_f, min_y))
@@ -95,7 +97,7 @@ TEST(CurveFit, PrintsWhatThePlainSearchPrintsLineForLine) {
 
 TEST(CurveFit, WorkedExampleWithoutFurtherPoints) {
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(three(55, 270, 600), 600, progress);
+  const FitResult r = fit_offset_curve(three(55, 270, 600), 600, progress_lines(progress));
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.focal_length, 315, 0.5);
   EXPECT_EQ(r.y_offset, 0);
@@ -124,7 +126,7 @@ TEST(CurveFit, WorkedExampleWithoutFurtherPoints) {
 TEST(CurveFit, ProgressUsesTheStreamsPrecision) {
   std::ostringstream progress;
   progress.precision(2);
-  fit_offset_curve(three(55, 270, 600), 600, progress);
+  fit_offset_curve(three(55, 270, 600), 600, progress_lines(progress));
   EXPECT_EQ(lines_of(progress.str()).front(),
             " Curve fitting, error = 1.5e+02,  minimum error = 88");
 }
@@ -135,7 +137,7 @@ TEST(CurveFit, EqualErrorsKeepTheEarliestTrial) {
   // the smallest focal length, stays the best.
   FitPoints p = three(0, 0, 600);
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(p, 600, progress);
+  const FitResult r = fit_offset_curve(p, 600, progress_lines(progress));
   ASSERT_TRUE(r.found);
   EXPECT_EQ(r.min_error, 0);
   EXPECT_EQ(r.focal_length, 0.4 * 600);
@@ -154,7 +156,7 @@ TEST(CurveFit, NoTrialBelowTheStartingMinimumIsNoFit) {
   }
   p.yin[22] = 600;
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(p, 600, progress);
+  const FitResult r = fit_offset_curve(p, 600, progress_lines(progress));
   EXPECT_FALSE(r.found);
   EXPECT_NE(progress.str().find("minimum error = 1e+06\n"), std::string::npos);
 }
@@ -165,7 +167,7 @@ TEST(CurveFit, ATrialWithoutARealTiltCountsForNothing) {
   // The line shows the error of the first trial, the only one computed.
   const double L = 1, d = 0.1, s = 0.5;
   std::ostringstream progress;
-  const FitResult r = fit_offset_curve(three(d, s, L), L, progress);
+  const FitResult r = fit_offset_curve(three(d, s, L), L, progress_lines(progress));
   const std::string text = progress.str();
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
@@ -179,6 +181,55 @@ TEST(CurveFit, ATrialWithoutARealTiltCountsForNothing) {
   EXPECT_EQ(lines_of(text).front(), first.str());
   EXPECT_TRUE(r.found);
   EXPECT_GE(r.trials, r.focal_lengths);
+}
+
+TEST(DesignFittedOffsetDish, TheWorkedExampleWithoutFurtherPoints) {
+  // The dish of entry O's worked example: the same paraboloid, vertex at
+  // the bottom edge, offset 0; its one surface point, the deepest point,
+  // lies within the grid's 0.1 mm of it.
+  const OffsetMeasurements m{c / 1e7, 600, 540, 55, 270};
+  int lines = 0;
+  const OffsetFit fit = design_fitted_offset_dish(
+      m, fit_frame(m, 0), [&lines](double, double) { ++lines; });
+  ASSERT_EQ(fit.refusal, nullptr);
+  ASSERT_EQ(fit.dish.refusal, nullptr);
+  // One progress line per focal length, 240 mm to 600 mm by 0.1 mm.
+  EXPECT_NEAR(lines, 3600, 1);
+  EXPECT_EQ(fit.surface_points, 1);
+  EXPECT_LT(fit.fit_error_mm, 0.1);
+  EXPECT_NEAR(fit.dish.focal_length, 314.7, 0.1);
+  EXPECT_EQ(fit.dish.ybot, 0.0);
+  EXPECT_NEAR(fit.dish.tilt_angle * crad, 66.4, 0.05);
+  EXPECT_NEAR(fit.dish.f_over_D, 0.29, 0.005);
+  EXPECT_NEAR(std::hypot(fit.dish.xtop, fit.dish.ytop), 600, 1e-9);
+  EXPECT_NEAR(fit.dish.gain_50_dbi, 32.0442, 0.0001);
+}
+
+TEST(DesignFittedOffsetDish, NoTrialFittedIsRefusedInTheEntrysWords) {
+  // Twenty points 600 mm deep on a 600 mm dish.
+  const OffsetMeasurements m{30, 600, 540, 55, 270};
+  FitPoints p = fit_frame(m, 20);
+  for (int i = 2; i < p.off_num; ++i) {
+    p.xin[i] = 600;
+    p.yin[i] = 30.0 * (i - 1) - 15;
+  }
+  const OffsetFit fit = design_fitted_offset_dish(m, p, FitProgress());
+  ASSERT_NE(fit.refusal, nullptr);
+  EXPECT_STREQ(fit.refusal,
+               "No fit was found: every trial of the search left a squared "
+               "error of 1000000 mm^2 or more over these points; no results "
+               "are given.");
+}
+
+TEST(FitFrame, TheEdgesAndTheDeepestPointInPlace) {
+  const FitPoints p = fit_frame({30, 600, 540, 55, 270}, 3);
+  EXPECT_EQ(p.off_num, 5);
+  EXPECT_EQ(p.xin[0], 0);
+  EXPECT_EQ(p.yin[0], 0);
+  EXPECT_EQ(p.xin[1], 55);
+  EXPECT_EQ(p.yin[1], 270);
+  EXPECT_EQ(p.xin[5], 0);
+  EXPECT_EQ(p.yin[5], 600);
 }
 
 }  // namespace

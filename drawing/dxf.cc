@@ -4,7 +4,8 @@
 // CAD and CNC program still reads, in millimetres ($INSUNITS 4, metric
 // $MEASUREMENT 1), with the coordinates of the SVG drawing: page 1 as on the
 // PostScript page (y up from the bottom edge), page 2 20 mm right of page 1's
-// drawn extent, labels included (page_shifts).
+// drawn extent, labels included (page_shifts); every plate of a pair that
+// the pages show once, as often as it is cut (cutter_bed).
 //
 // Three layers, each of its own colour, that a cutter's software assigns its
 // operations by: CUT (red, continuous), FOLD (blue, the file's own DASHED
@@ -233,7 +234,10 @@ Box file_extent(const Drawing& d) {
 
 }  // namespace
 
-void write_dxf(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
+void write_dxf(std::ostream& os, const Drawing& drawing,
+               const DesignNotes& notes) {
+  // A cutter's bed holds every piece of the item.
+  const Drawing d = cutter_bed(drawing);
   Dxf f(os);
   // The design, as the PostScript template's comments give it.
   for (const std::string& line : notes.comments) f.group(999, dxf_text(line));

@@ -7,7 +7,9 @@
 // The canvas is a sheet 210 by 279.4 mm with page 1 on it as on the
 // PostScript page (x from the left edge, y up from the bottom edge) and page
 // 2 of a two-page template 20 mm right of page 1's drawn extent, labels
-// included (page_shifts). SVG counts y down from the top, so a page point
+// included (page_shifts). A template whose pages show one plate of a pair
+// draws each plate as often as it is cut, side by side in the same way
+// (cutter_bed), so the file cuts the whole item as it stands. SVG counts y down from the top, so a page point
 // (x, y) of a page shifted by dx is drawn at (x + dx, 279.4 - y). A drawing
 // that runs off that canvas widens the viewBox outward to hold it, with every
 // coordinate unchanged, so nothing is cut off.
@@ -123,7 +125,10 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 
 }  // namespace
 
-void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
+void write_svg(std::ostream& os, const Drawing& drawing,
+               const DesignNotes& notes) {
+  // A cutter's bed holds every piece of the item.
+  const Drawing d = cutter_bed(drawing);
   // The sheet-sized canvas, widened where the drawing runs off it.
   Box canvas{0, kDefaultPaperWidthMM, 0, kCanvasHeightMM};  // page y
   const Box all = drawing_box(d, true);

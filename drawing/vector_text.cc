@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "console/number_text.h"
 #include "console/utf8.h"
@@ -54,6 +55,15 @@ std::vector<double> page_shifts(const Drawing& d) {
     shifts.push_back(dx);
   }
   return shifts;
+}
+
+Drawing cutter_bed(const Drawing& d) {
+  Drawing bed = d;
+  if (!bed.cutter_pages.empty()) {
+    bed.pages = std::move(bed.cutter_pages);
+    bed.cutter_pages.clear();
+  }
+  return bed;
 }
 
 Box drawing_box(const Drawing& d, bool with_labels) {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// Menu entries of measurement: the test range, gain from noise-figure
-// readings, receiver noise from sky and ground.
+// The door of the measurement room: the menu entries of the test range,
+// gain from noise-figure readings and receiver noise from sky and ground
+// (entries.cc), and their commands (commands.cc). Both call the entries'
+// designs (range_design.h, noise_gain_design.h, sky_noise_design.h) and
+// print their reports (range_report.h, noise_gain_report.h,
+// sky_noise_report.h).
 #pragma once
 
 #include <iosfwd>
@@ -19,9 +23,9 @@ void noise_sky_ground(Console& con);
 
 /// The commands of the same entries, `kovris range`, `kovris noise-gain` and
 /// `kovris sky-noise`: the arguments from argv[1] (the command's name) on,
-/// the results on `out`, messages on `err`. They write the entries' own
-/// result lines, so the figures are the dialogue's. Return 0 done, 2 a
-/// usage error or a refused value, 1 a stream not written.
+/// the results on `out`, messages on `err`. They print the entries' own
+/// reports of the same designs, so the figures are the dialogue's. Return
+/// 0 done, 2 a usage error or a refused value, 1 a stream not written.
 int run_range(int argc, const char* const* argv, std::ostream& out,
               std::ostream& err);
 int run_noise_gain(int argc, const char* const* argv, std::ostream& out,

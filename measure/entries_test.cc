@@ -9,9 +9,6 @@
 #include <string>
 
 #include "measure/entries.h"
-#include "measure/nf_corr.h"
-#include "measure/noise_sky_ground.h"
-#include "measure/range.h"
 #include "console/console.h"
 #include "console/units.h"
 #include "console/test_support.h"

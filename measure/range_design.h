@@ -5,6 +5,9 @@
 // under test and of the source antenna. Lengths in millimetres.
 #pragma once
 
+#include <string>
+#include <vector>
+
 /// The long-distance unit in which range lengths and heights are typed and
 /// shown: metres, or feet in the English setting (inches are too small for
 /// a range).
@@ -46,3 +49,52 @@ bool height_insufficient(double aperture_mm, double meas_height_mm);
 /// when the quotient overflows.
 double source_height(double wavelength_mm, double range_length_mm,
                      double meas_height_mm);
+
+/// What the range design is given: lengths in mm, each greater than 0.
+struct RangeInput {
+  double wavelength_mm = 0;
+  double aperture_mm = 0;      ///< the largest aperture to be measured
+  double range_length_mm = 0;  ///< the range length available
+  double meas_height_mm = 0;   ///< the measurement height available
+};
+
+/// What the aperture alone gives, before the range is known: the distance
+/// and height the report shows first. Infinite where a length is beyond a
+/// double (the report says kRangeTooLarge there).
+struct RangeMinimum {
+  double rayleigh_mm = 0;
+  double suggested_height_mm = 0;
+};
+
+/// The whole design. The warnings are the report's words (kRangeShortWarning,
+/// kRangeLowWarning), or nullptr when the range or the height is enough.
+struct RangeResult {
+  RangeMinimum minimum;
+  const char* length_warning = nullptr;
+  const char* height_warning = nullptr;
+  double source_height_mm = 0;  ///< infinite when the quotient overflows
+
+  /// The warnings given, in the report's order.
+  std::vector<std::string> warnings() const;
+};
+
+/// The Rayleigh distance and suggested height for an aperture.
+RangeMinimum range_minimum(double wavelength_mm, double aperture_mm);
+
+/// kRangeShortWarning for a range shorter than the Rayleigh distance;
+/// otherwise nullptr.
+const char* range_length_warning(const RangeMinimum& minimum,
+                                 double range_length_mm);
+
+/// kRangeLowWarning for a measurement height below 3.2 apertures; otherwise
+/// nullptr.
+const char* range_height_warning(double aperture_mm, double meas_height_mm);
+
+/// The range for `in`: the minimum, the two checks and the source height.
+RangeResult design_range(const RangeInput& in);
+
+/// Said where a length would stand when it is beyond what a double holds.
+extern const char kRangeTooLarge[];
+/// The two warnings, as the report says them between blank lines.
+extern const char kRangeShortWarning[];
+extern const char kRangeLowWarning[];

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
 #include "console/console.h"
@@ -73,6 +75,70 @@ TEST(RangeDesign, OverflowIsInfiniteNotNaN) {
   const double huge = std::numeric_limits<double>::max() / 4.0;
   EXPECT_TRUE(std::isinf(rayleigh_distance(huge, kWl10G)));
   EXPECT_TRUE(std::isinf(source_height(kWl10G, huge, 1e-300)));
+}
+
+// The whole design against hand-worked ranges: 2 D^2 / wavelength, 4 D,
+// wavelength R / 4 h, and the warnings in their words and order.
+struct RangeCase {
+  const char* name;
+  RangeInput in;
+  double rayleigh_mm, suggested_mm, source_mm;
+  std::vector<std::string> warnings;
+};
+
+TEST(DesignRange, FiguresAndWarningsOfWorkedRanges) {
+  const std::string too_short =
+      "WARNING - range too short for accurate gain measurement";
+  const std::string too_low =
+      "WARNING - measurement height insufficient for accurate gain "
+      "measurement";
+  const double foot = static_cast<double>(304.8f);
+  const double inch = static_cast<double>(25.4f);
+  const RangeCase cases[] = {
+      // 600 mm, 30 m, 2 m: 29.9792456 * 30000 / 8000 mm, no warning.
+      {"metric", {kWl10G, 600.0, 30000.0, 2000.0}, 24016.615, 2400.0,
+       112.4222, {}},
+      // 24 in, 100 ft, 6 ft: 6 ft is below 3.2 * 24 in = 6.4 ft.
+      {"english", {kWl10G, 24 * inch, 100 * foot, 6 * foot},
+       2 * 24 * inch * 24 * inch / kWl10G, 4 * 24 * inch, 124.9135,
+       {too_low}},
+      // 20 m is short of 24.0 m, 1.9 m below 1.92 m: both, range first;
+      // 29.9792456 * 20000 / 7600 = 78.89275 mm.
+      {"both", {kWl10G, 600.0, 20000.0, 1900.0}, 24016.615, 2400.0,
+       78.89275, {too_short, too_low}},
+  };
+  for (const RangeCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const RangeResult r = design_range(k.in);
+    EXPECT_NEAR(r.minimum.rayleigh_mm, k.rayleigh_mm, 0.001);
+    EXPECT_NEAR(r.minimum.suggested_height_mm, k.suggested_mm, 1e-9);
+    EXPECT_NEAR(r.source_height_mm, k.source_mm, 0.0001);
+    EXPECT_EQ(r.warnings(), k.warnings);
+    EXPECT_EQ(r.length_warning != nullptr,
+              !k.warnings.empty() && k.warnings.front() == too_short);
+  }
+}
+
+TEST(DesignRange, TheMinimumComesFromTheApertureAlone) {
+  // The dialogue shows it before the range is asked: the same figures as
+  // the whole design's, whatever range and height follow.
+  const RangeMinimum alone = range_minimum(kWl10G, 600.0);
+  const RangeResult whole = design_range({kWl10G, 600.0, 1.0, 1.0});
+  EXPECT_EQ(alone.rayleigh_mm, whole.minimum.rayleigh_mm);
+  EXPECT_EQ(alone.suggested_height_mm, whole.minimum.suggested_height_mm);
+  EXPECT_EQ(range_length_warning(alone, 24016.0), kRangeShortWarning);
+  EXPECT_EQ(range_length_warning(alone, 24017.0), nullptr);
+  EXPECT_EQ(range_height_warning(600.0, 1919.0), kRangeLowWarning);
+  EXPECT_EQ(range_height_warning(600.0, 1920.0), nullptr);
+}
+
+TEST(DesignRange, LengthsBeyondADoubleStayInfinite) {
+  const double huge = std::numeric_limits<double>::max() / 4.0;
+  const RangeResult r = design_range({kWl10G, huge, huge, 1e-300});
+  EXPECT_TRUE(std::isinf(r.minimum.rayleigh_mm));
+  EXPECT_TRUE(std::isinf(r.source_height_mm));
+  EXPECT_TRUE(std::isfinite(r.minimum.suggested_height_mm));
+  EXPECT_STREQ(kRangeTooLarge, "too large to compute");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
@@ -49,6 +50,8 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "pattern/solver_model.h"
 #include "pattern/solver_results.h"
 #include "pattern/solver_run.h"
+#include "pattern/solver_time.h"
+#include "pattern/stop_signals.h"
 #include "pattern/template_design.h"
 #include "pattern/w2imu_geometry.h"
 
@@ -83,8 +86,9 @@ constexpr const char kSimulateUsage[] =
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
     "                      (default normal)\n"
-    "  --threads N         CPUs the solver may use (default: all of this "
-    "machine's)\n"
+    "  --threads N         CPUs the solver may use (default: all this "
+    "process may\n"
+    "                      use, and no more)\n"
     "  --fd F/D            the prime-focus dish the horn feeds: levels at the "
     "rim\n"
     "                      and aperture efficiency from the computed pattern\n"
@@ -93,11 +97,13 @@ constexpr const char kSimulateUsage[] =
     "patterns\n"
     "                      together (.ps, .pdf or .svg)\n"
     "  --help              this text\n"
-    "Progress goes to the standard error; Ctrl-C stops the solver. Usage "
-    "errors\n"
-    "give one line on the standard error and status 2, a run that fails one "
-    "line\n"
-    "and status 1.\n";
+    "Progress goes to the standard error. Ctrl-C, SIGQUIT, SIGTERM, a "
+    "closed\n"
+    "terminal (SIGHUP, unless under nohup) or a closed output stops the "
+    "solver and\n"
+    "removes its files (status 1). Usage errors give one line on the "
+    "standard error\n"
+    "and status 2, a run that fails one line and status 1.\n";
 
 struct SimulateRequest {
   std::optional<std::string> template_name;
@@ -295,9 +301,7 @@ std::string beside(const std::string& mine, const std::string& theirs) {
   return out;
 }
 
-}  // namespace
-
-int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   SimulateRequest r;
   r.help = asks_for_help(argc, argv, 2);
   if (!r.help)
@@ -308,6 +312,13 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     return out ? 0 : 1;
   }
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return usage(err, "--fd must be from 0.05 to 100");
+  // More threads than CPUs only makes the solver's threads wait for each
+  // other (openEMS starts as many as it is told).
+  const int cpus = usable_cores();
+  if (r.threads && *r.threads > cpus)
+    return usage(err, "--threads " + std::to_string(*r.threads) + " is more than the " +
+                          std::to_string(cpus) + (cpus == 1 ? " CPU" : " CPUs") +
+                          " this process may use");
   std::optional<Form> form;
   if (r.plot) {
     form = plot_form_of(*r.plot);
@@ -372,7 +383,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return usage(err, "no horn: " + fault);
 
-  const int threads = r.threads ? *r.threads : usable_cores();
+  const int threads = r.threads ? *r.threads : cpus;
   const SolverModel model =
       solver_model(d, r.mesh, threads, w2imu ? w2imu->flare_length : 0);
   const double need = solver_memory_bytes(model.cells);
@@ -390,6 +401,10 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     return failure(err, "the openEMS field solver is not installed: install the Debian package "
                         "openems (and libhdf5-dev to build this program with it)");
 
+  // From here to the end a stop signal or a closed output ends the run
+  // through the returns below, so that the solver is stopped and the
+  // working folder removed (the guard outlives the folder's).
+  const StopSignals signals;
   WorkFolder work;
   if (r.keep) {
     std::error_code ec;
@@ -412,21 +427,19 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
                               file + "': " + why);
   }
 
-  // The packaged solver did 10 to 25 million cell updates a second for
-  // each thread on this kind of machine (shared with other work): reckon
-  // 12, up to eight threads.
-  const double speed = 12e6 * std::min(threads, 8);
-  const double estimate = static_cast<double>(model.cells) * model.expected_timesteps / speed;
+  const double estimate = solver_run_seconds(model.cells, model.expected_timesteps, threads);
   const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
-      << " mesh, about " << seconds_text(estimate + 2) << " on " << threads
+      << " mesh, about " << seconds_text(estimate) << " on " << threads
       << (threads == 1 ? " thread" : " threads") << "\n";
   err.flush();
 
   const auto started = std::chrono::steady_clock::now();
   SolverLog log;
   bool progress_shown = false;
-  auto on_line = [&](const std::string& line) {
+  // False when the standard error is gone (a closed pipe or terminal): the
+  // run stops.
+  auto on_line = [&](const std::string& line) -> bool {
     if (log.version.empty()) {
       const std::size_t v = line.find("openEMS");
       const std::size_t ver = line.find("version ");
@@ -454,6 +467,7 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     log.tail.push_back(line);
     if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
+    return static_cast<bool>(err);
   };
   auto end_progress = [&] {
     if (terminal && progress_shown) {
@@ -465,6 +479,9 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
   auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
     end_progress();
     if (o.interrupted) return failure(err, std::string("stopped: ") + program + " was interrupted");
+    if (o.output_closed)
+      return failure(err, std::string("stopped: the standard error could not be written, so ") +
+                              program + " was stopped");
     if (!o.started) return failure(err, std::string(program) + " could not be started");
     if (o.signal != 0)
       return failure(err, std::string(program) + " was killed (signal " +
@@ -479,18 +496,19 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
 
   const ChildOutcome solved = run_child(
       {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
-      work.path, threads, on_line);
+      work.path, threads, on_line, signals);
   if (auto s = child_failure("openEMS", solved)) return *s;
   end_progress();
   if (log.unused_primitive)
     return failure(err, "the solver left part of the model unused (a port plane off the mesh "
                         "lines): no result");
   for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
-    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line);
+    const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line, signals);
     if (auto s = child_failure("nf2ff", far)) return *s;
   }
   const double taken =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (signals.requested()) return failure(err, "stopped: interrupted before the results");
 
   // The results.
   std::string why;
@@ -621,6 +639,17 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     if (!plot_error.empty()) return failure(err, plot_error);
   }
   return 0;
+}
+
+}  // namespace
+
+int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const int status = simulate(argc, argv, out, err);
+  // A closed output stays closed: the stream still holds what it could not
+  // write and tries again at the program's exit, which would end the
+  // program by SIGPIPE after the run had ended cleanly with its status.
+  if (!out || !err) std::signal(SIGPIPE, SIG_IGN);
+  return status;
 }
 
 #endif  // _WIN32

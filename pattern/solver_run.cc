@@ -5,25 +5,26 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace {
-
-volatile std::sig_atomic_t stop_requested = 0;
-
-extern "C" void on_stop_signal(int) { stop_requested = 1; }
 
 /// The first `threads` CPUs this process may use, for the child.
 void limit_cpus(int threads) {
@@ -94,8 +95,14 @@ std::string make_work_folder() {
 }
 
 ChildOutcome run_child(const std::vector<std::string>& args, const std::string& dir,
-                       int threads, const std::function<void(const std::string&)>& on_line) {
+                       int threads, const std::function<bool(const std::string&)>& on_line,
+                       const StopSignals& stop) {
   ChildOutcome outcome;
+  if (stop.requested()) {
+    outcome.interrupted = true;
+    outcome.stop_signal = stop.requested();
+    return outcome;
+  }
   int out[2], failed[2];
   if (pipe(out) != 0) return outcome;
   if (pipe(failed) != 0) {
@@ -103,27 +110,25 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
     close(out[1]);
     return outcome;
   }
+  fcntl(out[0], F_SETFD, FD_CLOEXEC);
+  fcntl(failed[0], F_SETFD, FD_CLOEXEC);
   fcntl(failed[1], F_SETFD, FD_CLOEXEC);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  struct sigaction stop {}, old_int {}, old_term {};
-  stop.sa_handler = on_stop_signal;
-  sigemptyset(&stop.sa_mask);
-  stop.sa_flags = 0;  // no restart: a read returns at once with EINTR
-  stop_requested = 0;
-  sigaction(SIGINT, &stop, &old_int);
-  sigaction(SIGTERM, &stop, &old_term);
-
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == 0) {
-    // The child: the default signal handling, its own CPUs, its output
-    // into the pipe.
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
-    close(out[0]);
-    close(failed[0]);
+    // The child: the signal handling this program was started with, a
+    // process group of its own, death with this program, its own CPUs,
+    // its output into the pipe.
+    stop.restore_in_child();
+    setpgid(0, 0);
+#ifdef __linux__
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);  // this program died before the line above
+#endif
     dup2(out[1], STDOUT_FILENO);
     dup2(out[1], STDERR_FILENO);
     close(out[1]);
@@ -137,50 +142,107 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
     if (write(failed[1], &e, sizeof e) < 0) _exit(126);
     _exit(127);
   }
+  (void)parent;
   close(out[1]);
   close(failed[1]);
   if (child < 0) {
     close(out[0]);
     close(failed[0]);
-    sigaction(SIGINT, &old_int, nullptr);
-    sigaction(SIGTERM, &old_term, nullptr);
     return outcome;
   }
+  // Also here, so that the group exists before the first kill below
+  // (whichever of the two runs first).
+  setpgid(child, child);
+  stop.follow(child);
+
+  using Clock = std::chrono::steady_clock;
   std::string pending;
   char buf[4096];
-  bool killed = false;
+  int reading = out[0];
+  bool ended = false;       // the child has exited (not yet waited for)
+  bool terminated = false;  // the group had SIGTERM
+  bool killed = false;      // the group had SIGKILL
+  Clock::time_point kill_at{}, drain_until{};
+  auto deliver = [&](const std::string& line) {
+    if (line.empty() || outcome.output_closed) return;
+    if (!on_line(line)) outcome.output_closed = true;
+  };
   for (;;) {
-    if (stop_requested && !killed) {
-      kill(child, SIGTERM);
+    if (!ended) {
+      siginfo_t info{};
+      if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+          info.si_pid == child) {
+        // Ended but not yet waited for, so its number still names its
+        // group: whatever it started dies with it.
+        ended = true;
+        kill(-child, SIGKILL);
+        stop.follow(0);
+        drain_until = Clock::now() + std::chrono::seconds(1);
+      }
+    }
+    if (!ended && !terminated && (stop.requested() || outcome.output_closed)) {
+      kill(-child, SIGTERM);
+      terminated = true;
+      kill_at = Clock::now() + std::chrono::seconds(kStopGraceSeconds);
+    }
+    if (!ended && terminated && !killed && Clock::now() >= kill_at) {
+      kill(-child, SIGKILL);
       killed = true;
     }
-    const ssize_t n = read(out[0], buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    pending.append(buf, static_cast<std::size_t>(n));
-    std::size_t nl;
-    while ((nl = pending.find_first_of("\r\n")) != std::string::npos) {
-      const std::string line = pending.substr(0, nl);
-      pending.erase(0, nl + 1);
-      if (!line.empty()) on_line(line);
+    if (ended && reading < 0) break;
+    if (ended && Clock::now() >= drain_until) break;  // a pipe held open elsewhere
+
+    struct pollfd fds[2];
+    nfds_t count = 0;
+    if (reading >= 0) fds[count++] = {reading, POLLIN, 0};
+    const nfds_t wake_at = count;
+    if (stop.wake_fd() >= 0) fds[count++] = {stop.wake_fd(), POLLIN, 0};
+    int timeout_ms = -1;
+    auto until = [&](Clock::time_point t) {
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count() + 1;
+      const int m = static_cast<int>(std::max<long long>(0, std::min<long long>(ms, 60000)));
+      timeout_ms = timeout_ms < 0 ? m : std::min(timeout_ms, m);
+    };
+    if (ended) until(drain_until);
+    if (terminated && !killed && !ended) until(kill_at);
+    // Without a wake-up pipe a signal is seen at the latest a second late.
+    if (stop.wake_fd() < 0 && !ended) until(Clock::now() + std::chrono::seconds(1));
+    const int ready = poll(fds, count, timeout_ms);
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) continue;
+    if (wake_at < count && (fds[wake_at].revents & POLLIN)) stop.drain();
+    if (reading >= 0 && fds[0].revents) {
+      const ssize_t n = read(reading, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        close(reading);
+        reading = -1;
+        if (!pending.empty()) deliver(pending);
+        pending.clear();
+        continue;
+      }
+      pending.append(buf, static_cast<std::size_t>(n));
+      std::size_t nl;
+      while ((nl = pending.find_first_of("\r\n")) != std::string::npos) {
+        const std::string line = pending.substr(0, nl);
+        pending.erase(0, nl + 1);
+        deliver(line);
+      }
     }
   }
-  if (!pending.empty()) on_line(pending);
-  close(out[0]);
+  if (reading >= 0) close(reading);
+  if (!ended) kill(-child, SIGKILL);  // only when poll itself failed
+  stop.follow(0);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    if (stop_requested && !killed) {
-      kill(child, SIGTERM);
-      killed = true;
-    }
   }
   int exec_errno = 0;
   const bool exec_failed = read(failed[0], &exec_errno, sizeof exec_errno) == sizeof exec_errno;
   close(failed[0]);
-  sigaction(SIGINT, &old_int, nullptr);
-  sigaction(SIGTERM, &old_term, nullptr);
   outcome.started = !exec_failed;
-  outcome.interrupted = stop_requested != 0;
+  outcome.stop_signal = terminated ? stop.requested() : 0;
+  outcome.interrupted = outcome.stop_signal != 0;
   if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   return outcome;

@@ -22,25 +22,26 @@ struct MenuEntry {
   MenuProcedure run;
 };
 
-// Each letter's procedure lives in the folder of its antenna kind.
+// Each letter's procedure lives in the folder of its antenna kind; the
+// comment names the file that holds it.
 const MenuEntry kMenu[] = {
     // Older entries, in the order of the menu screen.
     {'H', newhorn},           // horn/entries.h
     {'E', oldhorn},           // horn/entries.h
-    {'D', pdish},             // dish/entries.h
+    {'D', pdish},             // dish/entries.cc
     {'L', mlens},             // lens/entries.h
-    {'R', range},             // measure/entries.h
-    {'M', nf_corr},           // measure/entries.h
+    {'R', range},             // measure/entries.cc
+    {'M', nf_corr},           // measure/entries.cc
     {'I', info},              // shell/help.h
     {'P', postinfo},          // shell/help.h
-    {'O', odish},             // dish/entries.h
+    {'O', odish},             // dish/entries.cc
     {'F', feedhorn},          // horn/entries.h
-    {'N', noise_sky_ground},  // measure/entries.h
+    {'N', noise_sky_ground},  // measure/entries.cc
     {'U', english_units},     // console/units.h
     // Newer entries.
     {'C', conhorn},           // conical/entries.h
     {'G', con_opt},           // conical/entries.h
-    {'T', o_curfit},          // dish/entries.h
+    {'T', o_curfit},          // dish/entries.cc
     {'W', imu_horn},          // conical/entries.h
 };
 

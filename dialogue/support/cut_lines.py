@@ -17,6 +17,7 @@ whether the cut lines free whole pieces. Prints one line per finding:
                              commands go to, and how many of them repeat
                              the point before (a segment of no length)
   shared N                   segments both cut and fold
+  ring X Y X Y ...           the corners of each closed cut outline, mm
 
 Points are matched to 0.01 mm. Exits 1 when the file cannot be read."""
 import math
@@ -245,6 +246,8 @@ def main(path):
         if here == start:
             rings.append(ring)
     print("pieces", len(rings))
+    for ring in rings:
+        print("ring", " ".join("%.4f %.4f" % p for p in ring))
     outside = 0
     for a, b in segs["fold"]:
         mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)

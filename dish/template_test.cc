@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "dish/dish_template.h"
+#include "dish/template.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dish/dish.h"
+#include "dish/dish_design.h"
 #include "drawing/page_fit.h"
 #include "console/console.h"
 #include "console/units.h"

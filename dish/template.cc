@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "dish/dish_template.h"
+#include "dish/template.h"
 
 #include <sstream>
 #include <utility>
 #include <ostream>
 
-#include "dish/dish.h"
+#include "dish/dish_design.h"
 #include "postscript/canvas.h"
 #include "console/console.h"
 #include "console/length.h"
@@ -112,10 +112,10 @@ bool write_dish_template_file(Console& con, const Dish& dish,
   return file.finish(con, dish_drawing(dish, descriptor));
 }
 
-void Dish::PS_template(Console& con) {
+void ask_dish_template(Console& con, const Dish& dish) {
   // Drawings this large are not templates any more; say so before the
   // naming dialogue, after the rest of the "Yes" line.
-  if (const char* refusal = dish_template_refusal(*this)) {
+  if (const char* refusal = dish_template_refusal(dish)) {
     con.discard_line();
     con.refuse(refusal);
     return;
@@ -123,5 +123,5 @@ void Dish::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kDishTemplate, descriptor)) return;
-  file.finish(con, dish_drawing(*this, descriptor));
+  file.finish(con, dish_drawing(dish, descriptor));
 }

@@ -17,7 +17,8 @@
 #include "drawing/drawing_limit.h"
 #include "postscript/template_file.h"
 
-class Dish;
+class Console;
+struct Dish;
 
 /// The largest dish diameter, and depth, drawn (mm): the largest length any
 /// template draws (drawing/drawing_limit.h). The radius in points is an int
@@ -58,6 +59,11 @@ PageExtent dish_template_extent(const Dish& dish);
 /// Why `dish` gets no template (a diameter or depth beyond kMaxTemplateMM),
 /// in the dialogue's words; nullptr when it can be drawn.
 const char* dish_template_refusal(const Dish& dish);
+
+/// Entry D's template dialogue after its "Yes": the refusal of a dish too
+/// large to draw (the rest of the answer's line discarded), or the naming
+/// dialogue and the file, with the off-sheet warning and tiled sheets.
+void ask_dish_template(Console& con, const Dish& dish);
 
 /// The template of `dish` in the file `name`, as the dialogue writes it had
 /// the user typed that name and `descriptor`: the form by the name's ending,
