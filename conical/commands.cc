@@ -16,6 +16,8 @@
 #include "console/command.h"
 #include "console/console.h"
 
+using kovris::crad;
+
 namespace {
 
 #define KOVRIS_COMMON_OPTIONS                                                 \

@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::crad;
+
 double suggested_aperture_wavelengths(double f_over_D) {
   return f_over_D * kSuggestedAperturePerFoD;
 }

@@ -12,6 +12,8 @@
 #include "console/console.h"
 #include "console/length.h"
 
+using kovris::crad;
+
 const Range& w2imu_f_over_d_range() {
   // f/D of a real dish; the bound keeps the estimate finite.
   static const Range range = Range::above_up_to(0.0, 100.0);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "console/number_text.h"
+#include "console/utf8.h"
 #include "drawing/forms.h"
 #include "drawing/vector_text.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr double kMaxArcStepDeg = 22.5;
 
 /// Appends a length in points, to 0.001 pt, without trailing zeros.
-void append_num(std::string& out, double pt) { append_fixed_number(out, pt, 3); }
+void append_num(std::string& out, double pt) { append_trimmed_fixed(out, pt, 3); }
 
 std::string num(double pt) {
   std::string s;
@@ -138,23 +140,9 @@ std::string pdf_text_string(const std::string& text) {
   };
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    const int more = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2
-                                 : (b >> 3) == 30 ? 3 : -1;
-    unsigned cp = more == 0 ? b : more == 1 ? (b & 0x1Fu)
-                  : more == 2 ? (b & 0x0Fu) : (b & 0x07u);
-    bool ok = more >= 0 && i + static_cast<std::size_t>(more) < n;
-    for (int k = 1; ok && k <= more; ++k) {
-      const unsigned char c = static_cast<unsigned char>(text[i + k]);
-      if ((c >> 6) != 2) ok = false;
-      cp = (cp << 6) | (c & 0x3Fu);
-    }
-    if (ok && more > 0) {
-      static const unsigned kLeast[4] = {0, 0x80, 0x800, 0x10000};
-      if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        ok = false;
-    }
-    if (!ok) {
+    char32_t cp = 0;
+    const std::size_t length = utf8_length(text, i, &cp);
+    if (length == 0) {
       unit(0xFFFD);
       ++i;
       continue;
@@ -165,7 +153,7 @@ std::string pdf_text_string(const std::string& text) {
     } else {
       unit(cp);
     }
-    i += static_cast<std::size_t>(more) + 1;
+    i += length;
   }
   return out + ">";
 }

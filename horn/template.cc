@@ -51,24 +51,24 @@ PageExtent corners_of(const Page& page) {
 
 /// One dashed line in the file: "newpath", the dash, the line, "stroke";
 /// recorded in `role`, or, with `over`, left to the outline beneath it.
-void dashed(Canvas& c, const Point& from, const Point& to, LineKind role,
+void dashed(Canvas& canvas, const Point& from, const Point& to, LineKind role,
             bool over = false) {
-  c.newpath();
-  c.ps() << "[10 10] 0 setdash\n";
-  c.moveto(from);
-  c.lineto(to);
+  canvas.newpath();
+  canvas.ps() << "[10 10] 0 setdash\n";
+  canvas.moveto(from);
+  canvas.lineto(to);
   if (over)
-    c.stroke_over();
+    canvas.stroke_over();
   else
-    c.stroke(role);
+    canvas.stroke(role);
 }
 
 /// A plate's outline from the origin through `points` and back, solid.
-void plate_outline(Canvas& c, const std::vector<Point>& points) {
-  c.newpath();
-  c.moveto(Point(0.0, 0.0));
-  for (const Point& p : points) c.lineto(p);
-  c.stroke(LineKind::Cut);
+void plate_outline(Canvas& canvas, const std::vector<Point>& points) {
+  canvas.newpath();
+  canvas.moveto(Point(0.0, 0.0));
+  for (const Point& p : points) canvas.lineto(p);
+  canvas.stroke(LineKind::Cut);
 }
 
 /// The plate names of the two-page template, where each page shows one
@@ -152,8 +152,8 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     offset = Point(kLeftMargin - outer[0].x(), kMouthHeight - outer[0].y());
   }
 
-  Canvas c;
-  std::ostream& outfil = c.ps();
+  Canvas canvas;
+  std::ostream& outfil = canvas.ps();
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -185,11 +185,11 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
          << in_user_unit(E_wg) << "\n"
          << "%\n"
          << "%\n";
-  c.end_header();
+  canvas.end_header();
   outfil << "gsave\n"
          << "% HORN **********************************************\n"
          << "%\n";
-  c.origin(offset);
+  canvas.origin(offset);
   outfil << "%\n"
          << "%\n"
          << "% HORN\n"
@@ -205,10 +205,10 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     text.precision(outfil.precision());
     text << "Template for " << horn_gain << " dBi horn for " << whole_mhz
          << " MHz";
-    c.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
-    c.show(text.str());
-    c.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
-    c.show(plate);
+    canvas.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
+    canvas.show(text.str());
+    canvas.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
+    canvas.show(plate);
   };
   labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair);
 
@@ -216,32 +216,32 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     // The file strokes the outline straight across the solder flap's hinge
     // and dashes the flap; the hinge is a fold line, and the flap's outer
     // edge and ends are the outline's.
-    c.newpath();
-    c.moveto(Point(0.0, 0.0));
-    for (int k = 0; k <= 4; ++k) c.lineto(outer[k]);
-    c.lineto_elsewhere(inner[4]);
-    for (int k = 3; k >= 0; --k) c.lineto(inner[k]);
-    c.stroke(LineKind::Cut);
+    canvas.newpath();
+    canvas.moveto(Point(0.0, 0.0));
+    for (int k = 0; k <= 4; ++k) canvas.lineto(outer[k]);
+    canvas.lineto_elsewhere(inner[4]);
+    for (int k = 3; k >= 0; --k) canvas.lineto(inner[k]);
+    canvas.stroke(LineKind::Cut);
     outfil << "%\n"
            << "% fold lines\n";
     // k = 0 is the free edge of plate 1, dashed over the outline; 1 to 3
     // the folding edges; 4 the flap's hinge; 5 the flap's outer edge.
     for (int k = 0; k <= 5; ++k)
-      dashed(c, inner[k], outer[k], k == 5 ? LineKind::Cut : LineKind::Fold,
-             k == 0);
+      dashed(canvas, inner[k], outer[k],
+             k == 5 ? LineKind::Cut : LineKind::Fold, k == 0);
     outfil << "% finish solder flap\n";
-    dashed(c, inner[4], inner[5], LineKind::Cut);
-    dashed(c, outer[4], outer[5], LineKind::Cut);
+    dashed(canvas, inner[4], inner[5], LineKind::Cut);
+    dashed(canvas, outer[4], outer[5], LineKind::Cut);
     outfil << "% END HORN ***************************************\n"
            << "grestore\n";
-    c.end_page();
+    canvas.end_page();
   } else {
     outfil << "% E-plane side of HORN ***************************************\n";
-    plate_outline(c, {outer[0], outer[1], inner[1], inner[0]});
+    plate_outline(canvas, {outer[0], outer[1], inner[1], inner[0]});
     outfil << "%\n";
     outfil << "% END E-plane side of HORN ****************************\n"
            << "grestore\n";
-    c.end_page();
+    canvas.end_page();
     outfil << "%\n"
            << "gsave\n"
            << "% H-plane side of HORN ***************************************\n"
@@ -254,18 +254,18 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     if (H_aperture > kCentreAbove)
       offset = Point((kCentringWidth - H_aperture) * 0.5 - h_outer0.x(),
                      kMouthHeight - h_outer0.y());
-    c.origin(offset);
+    canvas.origin(offset);
     outfil << "%\n";
-    plate_outline(c, {h_outer0, h_outer1, h_inner1, inner[0]});
+    plate_outline(canvas, {h_outer0, h_outer1, h_inner1, inner[0]});
     outfil << "%\n";
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
     labels(h_outer0, h_outer1, kHPlatePair);
     outfil << "grestore\n";
-    c.end_page();
+    canvas.end_page();
     outfil << "%\n";
   }
-  Drawing d = c.finish();
+  Drawing d = canvas.finish();
   if (pages == 2) d.cutter_pages = four_plates(d.pages);
   return d;
 }

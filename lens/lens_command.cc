@@ -20,6 +20,8 @@
 #include "lens/lens_design.h"
 #include "lens/plate_table.h"
 
+using kovris::c;
+
 namespace {
 
 constexpr const char kLensHelp[] =

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "console/number_text.h"
 #include "console/output_file.h"
 #include "drawing/forms.h"
+#include "drawing/measure.h"
 #include "pattern/beamwidth.h"
 #include "postscript/primitives.h"
 #include "postscript/template_file.h"
-#include "pattern/pi.h"
-#include "pattern/plain_number.h"
 
 namespace {
 
