@@ -100,21 +100,6 @@ std::string result_lines(const std::string& out,
   return first == std::string::npos ? "" : text.substr(first);
 }
 
-/// The messages of a run's error stream as a command says them: each line
-/// with its blanks trimmed and inner runs made one, "kovris CMD: " before.
-std::string as_command_messages(const std::string& err,
-                                const std::string& command) {
-  std::string said;
-  std::istringstream in(err);
-  for (std::string line; std::getline(in, line);) {
-    std::string one;
-    std::istringstream words(line);
-    for (std::string w; words >> w;) one += (one.empty() ? "" : " ") + w;
-    if (!one.empty()) said += "kovris " + command + ": " + one + "\n";
-  }
-  return said;
-}
-
 /// A JSON text read by Python's json module, strictly (NaN, Infinity and
 /// repeated keys refused), flattened to "key" and "input.key" for the
 /// members of the object and "warnings.N" for its warnings; numbers as
@@ -250,6 +235,19 @@ const std::vector<Figure> kTemplateFigures = {
     {"outer_radius_mm", 3, "Outer radius = ", " ", true},
     {"rotation_angle_degrees", 3, "Rotation angle = ", " degrees", false}};
 
+/// `figures` without the figure `key`: one the JSON gives as null, with
+/// its words.
+std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
+  std::vector<Figure> kept;
+  for (const Figure& f : figures)
+    if (std::string(f.key) != key) kept.push_back(f);
+  EXPECT_EQ(kept.size() + 1, figures.size()) << key;
+  return kept;
+}
+
+const char kEPlane[] = "e_plane_phase_centre_wavelengths";
+const char kHPlane[] = "h_plane_phase_centre_wavelengths";
+
 std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -270,7 +268,8 @@ std::vector<Design> designs() {
       {"horn 10 dB",
        {"horn", "--freq", "10000", "--guide", "22.86,10.16", "--gain", "10"},
        session('h', "10000 22.86 10.16 10 n n", false),
-       kHornResults, horn_figures(), {}, {}},
+       kHornResults, without(horn_figures(), kEPlane),
+       {{kEPlane, "e_plane_phase_centre_words"}}, {}},
       {"horn 25 dB in inches",
        {"horn", "--freq", "10000", "--guide", "0.9,0.4", "--gain", "25",
         "--inches"},
@@ -287,7 +286,8 @@ std::vector<Design> designs() {
        {"horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
         "200,150,5"},
        session('e', "10000 22.86 10.16 5 200 150 n", false),
-       kHornGainResults, kHornEvaluation, {}, {}},
+       kHornGainResults, without(kHornEvaluation, kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       {"horn-gain in inches",
        {"horn-gain", "--inches", "--freq", "12000", "--guide", "0.75,0.375",
         "--horn", "4.5,3.5,6"},
@@ -297,12 +297,14 @@ std::vector<Design> designs() {
       {"feed-horn for f/D 0.8",
        {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
        session('f', "10000 22.86 10.16 0.8 n n", false),
-       kFeedResults, feed_figures(), {}, {}},
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       {"feed-horn for f/D 1.2 in inches",
        {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
         "--inches"},
        session('f', "5760 1.372 0.622 1.2 n n", true),
-       kFeedResults, feed_figures(), {}, {}},
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       // ---- kovris cone: entry C. The worked example: 14.9 degrees,
       // 17.6 and 19 dBi; with 15 degrees, 149 mm.
       {"cone by its length",
