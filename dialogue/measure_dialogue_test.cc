@@ -321,26 +321,58 @@ TEST(SkyGround, ZeroOrNegativeYFactorEndsAtOnce) {
   }
 }
 
-TEST(SkyGround, NoNoiseFigureBelowMinusTwoHundredNinetyKelvin) {
-  // Sky warmer than or as warm as the ground: the temperature is printed
-  // as computed, the noise figure said in words.
+TEST(SkyGround, YFactorAboveWhatSkyAndGroundGiveIsRefusedWithItsBound) {
+  // Above 10 log10(T_ground / T_sky) the receiver would be below 0 K: the
+  // Y factor is refused in one line naming that bound, and asked again.
+  // 10 log10(290 / 10) = 14.624 dB, worked by hand; 14.62 dB gives
+  // (290 - 28.97344 x 10) / 27.97344 = 0.009496 K. Ground no warmer than
+  // the sky allows no Y factor above 0 dB.
+  const std::string beyond =
+      "the receiver's noise temperature would be below 0 K. ";
   struct Case {
     const char* answers;
+    std::string refusal;
     const char* te;
+    const char* nf;
   };
-  const Case cases[] = {{"300 290 3 0", "-310"}, {"290 290 10 0", "-290"}};
+  const Case cases[] = {
+      {"10 290 100 14.62 0",
+       "A Y factor of 100 dB is more than sky at 10 K and ground at 290 K "
+       "can give: " + beyond +
+           "The Y factor is at most 10 log10(290 / 10) = 14.624 dB.\n",
+       "0.009496", "0.000142"},
+      {"10 290 14.63 14.62 0",
+       "A Y factor of 14.63 dB is more than sky at 10 K and ground at 290 K "
+       "can give: " + beyond +
+           "The Y factor is at most 10 log10(290 / 10) = 14.624 dB.\n",
+       "0.009496", "0.000142"},
+      {"300 290 3 0",
+       "A Y factor of 3 dB is more than sky at 300 K and ground at 290 K can "
+       "give: " + beyond +
+           "Only ground warmer than the sky gives a Y factor above 0 dB.\n",
+       nullptr, nullptr},
+      {"290 290 10 0",
+       "A Y factor of 10 dB is more than sky at 290 K and ground at 290 K "
+       "can give: " + beyond +
+           "Only ground warmer than the sky gives a Y factor above 0 dB.\n",
+       nullptr, nullptr},
+  };
   for (const Case& k : cases) {
     RunResult r = run_kovris(script('n', k.answers));
     EXPECT_EQ(r.status, 0) << k.answers;
     expect_no_nonnumbers(r);
+    EXPECT_EQ(r.err, k.refusal) << k.answers;
     const std::string entry = only_entry(r);
-    EXPECT_NE(entry.find(std::string("\n    Receiver Noise temperature = ") +
-                         k.te + " K\n\n" +
-                         "\n    Receiver Noise figure = no value (Y factor too "
-                         "large for these temperatures)\n\n" + kYPrompt),
-              std::string::npos)
-        << k.answers;
-    EXPECT_EQ(r.err, "") << k.answers;
+    EXPECT_EQ(entry.find("= -"), std::string::npos) << k.answers;
+    if (k.te) {
+      EXPECT_EQ(entry.substr(entry.size() - sky_result(k.te, k.nf).size() -
+                             std::string(kYPrompt).size()),
+                sky_result(k.te, k.nf) + kYPrompt)
+          << k.answers;
+      EXPECT_EQ(count_of(entry, "Receiver Noise temperature = "), 1);
+    } else {
+      EXPECT_EQ(count_of(entry, "Receiver Noise temperature = "), 0);
+    }
   }
 }
 

@@ -60,6 +60,18 @@ std::string ground_temperature_problem(float fahrenheit) {
          format_g(kelvin_to_fahrenheit(0.0), 6) + " degrees Fahrenheit.";
 }
 
+std::string y_factor_beyond_bound(double Y_db, double Tsky, float Tground) {
+  const std::string said =
+      "A Y factor of " + format_g(Y_db) + " dB is more than sky at " +
+      format_g(Tsky, 6) + " K and ground at " + format_g(Tground, 6) +
+      " K can give: the receiver's noise temperature would be below 0 K. ";
+  const std::optional<double> bound = largest_y_factor_db(Tsky, Tground);
+  if (bound && *bound > 0.0)
+    return said + "The Y factor is at most 10 log10(" + format_g(Tground, 6) +
+           " / " + format_g(Tsky, 6) + ") = " + format_g(*bound, 5) + " dB.";
+  return said + "Only ground warmer than the sky gives a Y factor above 0 dB.";
+}
+
 std::string write_sky_ground_result(std::ostream& out, double Y_db,
                                     double Tsky, float Tground) {
   const double Y_factor = power_ratio(Y_db);
@@ -73,6 +85,7 @@ std::string write_sky_ground_result(std::ostream& out, double Y_db,
     return "No noise temperature can be computed for a Y factor of " +
            format_g(Y_db) + " dB: the numbers are too large to compute with.";
   }
+  if (*Te < 0.0) return y_factor_beyond_bound(Y_db, Tsky, Tground);
   const std::optional<double> nf_db = noise_figure_db(*Te);
   out.precision(4);
   out << "\n    Receiver Noise temperature = " << *Te << " K\n\n";
