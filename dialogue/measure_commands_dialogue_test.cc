@@ -257,6 +257,26 @@ TEST(NoiseGainCommand, WorkedExampleInJson) {
               56.11, 0.01);
 }
 
+TEST(NoiseGainCommand, EfficiencyAboveOneIsNullWithItsBound) {
+  // 21.41893 dBi over a 112 mm aperture at 10 GHz, (pi 112 /
+  // 29.9792456)^2 = 137.73 (21.39 dBi): 100.65 %, more than any aperture of
+  // that size gives; 113 mm gives 98.87 % (by hand, 8-digit pi).
+  const RunResult j = run_kovris_with(
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0,112", "--readings",
+       "3.5,2.0,113", "--json"});
+  EXPECT_EQ(j.status, 0);
+  EXPECT_EQ(j.err, "");
+  const auto json = read_json(j.out);
+  EXPECT_EQ(json.at("passes[0].aperture_efficiency_percent"), "null");
+  EXPECT_EQ(json_text(json, "passes[0].aperture_efficiency_words"),
+            "no value (above 100 %: an aperture of 112 mm gives at most 21.39 "
+            "dBi here, less than the corrected gain)");
+  EXPECT_NEAR(json_number(json, "passes[1].aperture_efficiency_percent"),
+              98.87, 0.01);
+  EXPECT_EQ(json.count("passes[1].aperture_efficiency_words"), 0u);
+}
+
 TEST(NoiseGainCommand, AReadingWithoutADiameterEndsWithItsGain) {
   const RunResult r = run_kovris_with(
       {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",

@@ -173,17 +173,72 @@ std::string meter_pass(const std::string& y_std, const std::string& y_aut,
          "\n\n      Aperture efficiency = " + percent + " %\n\n\n";
 }
 
+/// meter_pass with `words` in place of the efficiency and its unit.
+std::string meter_pass_words(const std::string& y_std, const std::string& y_aut,
+                             const std::string& gain, const std::string& words,
+                             const char* unit = " mm.  ") {
+  std::string pass = meter_pass(y_std, y_aut, gain, "", unit);
+  return pass.substr(0, pass.size() - std::string(" %\n\n\n").size()) +
+         words + "\n\n\n";
+}
+
+/// The words in place of an efficiency above 100 % for an aperture that
+/// gives at most `dbi`.
+std::string above_one(const std::string& aperture, const std::string& dbi) {
+  return "no value (above 100 %: an aperture of " + aperture +
+         " gives at most " + dbi + " dBi here, less than the corrected gain)";
+}
+
 TEST(Meter, WorkedExampleThenNegativeReadingEnds) {
   // 15.2 dB excess noise, 20 dBi standard, readings 3.5 and 2.0, 150 mm;
   // then -1 for the antenna under test: that pass is finished (a 16.3 dB
-  // Y factor, 24.3 dBi, 109 % shown with 2 digits) and the entry ends.
+  // Y factor, 24.3 dBi) and the entry ends. 24.3 dBi is more than a 150 mm
+  // aperture has at 10 GHz, (pi 150 / 29.9792456)^2 = 247.03, 23.93 dBi:
+  // an efficiency of 109 %, said in words with that bound.
   RunResult r = run_kovris(
       script('m', "10000\n15.2\n20\n3.5\n2.0\n150\n3.5\n-1\n150"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(only_entry(r), std::string(kMeterHead) +
-                               meter_pass("12", "13.4", "21.4", "56") +
-                               meter_pass("12", "16.3", "24.3", "1.1e+02"));
+  EXPECT_EQ(only_entry(r),
+            std::string(kMeterHead) + meter_pass("12", "13.4", "21.4", "56") +
+                meter_pass_words("12", "16.3", "24.3",
+                                 above_one("150 mm", "23.93")));
+}
+
+TEST(Meter, EfficiencyAboveOneIsSaidInWordsWithItsBound) {
+  // The worked readings give 21.41893 dBi, a gain ratio of 138.62; a
+  // uniformly lit aperture has it at D = 29.9792456 / pi x sqrt(138.62) =
+  // 112.36 mm (by hand, 8-digit pi). 113 mm: (pi 113 / 29.9792456)^2 =
+  // 140.20, 98.87 %, shown as 99; 112 mm: 137.73, 21.39 dBi, 100.65 %, no
+  // value. In inches, 4.4 in = 111.76 mm: 137.16, 21.37 dBi, 101.08 %;
+  // 4.5 in = 114.3 mm: 143.47, 96.64 %.
+  struct Case {
+    const char* dia;
+    bool inches;
+    std::string shown;  // the percentage, or the words
+    bool words;
+  };
+  const Case cases[] = {{"113", false, "99", false},
+                        {"112", false, above_one("112 mm", "21.39"), true},
+                        {"4.4", true, above_one("4.4 inches", "21.37"), true},
+                        {"4.5", true, "97", false}};
+  for (const Case& k : cases) {
+    // The pass, then one that ends the entry.
+    const std::string answers = std::string("10000\n15.2\n20\n3.5\n2.0\n") +
+                                k.dia + "\n3.5\n-1\n" + k.dia + "\n";
+    RunResult r = run_kovris(k.inches ? "\nu\ny\nc\nm\n" + answers + "c\nq\n"
+                                      : script('m', answers));
+    EXPECT_EQ(r.status, 0) << k.dia;
+    EXPECT_EQ(r.err, "") << k.dia;
+    const std::vector<std::string> entries = entry_outputs(r.out);
+    ASSERT_EQ(entries.size(), k.inches ? 2u : 1u) << k.dia;
+    const char* unit = k.inches ? " inches " : " mm.  ";
+    const std::string pass =
+        std::string(kMeterHead) +
+        (k.words ? meter_pass_words("12", "13.4", "21.4", k.shown, unit)
+                 : meter_pass("12", "13.4", "21.4", k.shown, unit));
+    EXPECT_EQ(entries.back().substr(0, pass.size()), pass) << k.dia;
+  }
 }
 
 TEST(Meter, NegativeStandardReadingEndsNothing) {

@@ -3,6 +3,7 @@
 #include "measure/nf_corr.h"
 #include "measure/entries.h"
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -100,28 +101,35 @@ std::optional<double> write_corrected_gain(std::ostream& out,
   return G_db;
 }
 
-std::optional<double> write_aperture_efficiency(Antenna& antenna,
-                                                std::ostream& out,
-                                                std::optional<double> G_db,
-                                                float dia) {
+ApertureEfficiency write_aperture_efficiency(Antenna& antenna,
+                                             std::ostream& out,
+                                             std::optional<double> G_db,
+                                             float dia) {
   antenna.directivity = uniform_directivity(dia, antenna.wavelength);
   std::optional<double> efficiency;
   if (G_db) efficiency = aperture_efficiency(*G_db, antenna.directivity);
+  ApertureEfficiency shown;
+  shown.words = G_db ? kEfficiencyTooLarge : kNoEfficiency;
+  if (efficiency && *efficiency > 1.0) {
+    // More gain than a uniformly lit aperture of this size has: the
+    // readings or the diameter are wrong, and no efficiency is given.
+    shown.words = efficiency_above_one_words(dia, antenna.directivity);
+  } else if (efficiency) {
+    antenna.efficiency = *efficiency;
+    shown.percent = antenna.efficiency * 100.0;
+  }
   out.precision(2);
   out << "\n\n      Aperture efficiency = ";
-  std::optional<double> percent;
-  if (efficiency) {
-    antenna.efficiency = *efficiency;
-    percent = antenna.efficiency * 100.0;
-  }
-  write_value_or_words(out, percent, "%",
-                       G_db ? kEfficiencyTooLarge : kNoEfficiency);
+  write_value_or_words(out, shown.percent, "%", shown.words.c_str());
   out << "\n\n\n";
-  return percent;
+  return shown;
 }
 
-const char* efficiency_words(bool has_gain) {
-  return has_gain ? kEfficiencyTooLarge : kNoEfficiency;
+std::string efficiency_above_one_words(float dia, double directivity) {
+  return "no value (above 100 %: an aperture of " +
+         length_text(dia, UnitWord::kName) + " gives at most " +
+         format_g(10.0 * std::log10(directivity), 4) +
+         " dBi here, less than the corrected gain)";
 }
 
 const char* y_factor_words() { return kNoYFactor; }

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 class Antenna;
 class Console;
@@ -33,15 +34,26 @@ std::optional<double> write_corrected_gain(std::ostream& out,
                                            std::optional<double> Y_std,
                                            std::optional<double> Y_db,
                                            float std_db);
+/// The efficiency line's figure: the percentage shown, or the words said
+/// in its place.
+struct ApertureEfficiency {
+  std::optional<double> percent;
+  std::string words;  ///< empty when the percentage is shown
+};
 /// The aperture efficiency (percent, 2 digits) for an aperture of `dia` mm
-/// (> 0) and the corrected gain; sets `directivity` and `efficiency`.
-/// Returns the percentage shown, when there is one.
-std::optional<double> write_aperture_efficiency(Antenna& antenna,
-                                                std::ostream& out,
-                                                std::optional<double> G_db,
-                                                float dia);
-/// The words said in place of a Y factor, a corrected gain and an
-/// efficiency (with or without a corrected gain) that have no value.
+/// (> 0) and the corrected gain; sets `directivity` and, when it is shown,
+/// `efficiency`. An efficiency above 1 (more gain than a uniformly lit
+/// aperture of that size has) is said in words naming that bound
+/// (efficiency_above_one_words), as is one without a value.
+ApertureEfficiency write_aperture_efficiency(Antenna& antenna,
+                                             std::ostream& out,
+                                             std::optional<double> G_db,
+                                             float dia);
+/// The words in place of an efficiency above 1: the most gain, dBi (4
+/// digits), an aperture of `dia` mm (said in the user's unit) of this
+/// `directivity` (a ratio) gives.
+std::string efficiency_above_one_words(float dia, double directivity);
+/// The words said in place of a Y factor and a corrected gain that have no
+/// value.
 const char* y_factor_words();
 const char* corrected_gain_words();
-const char* efficiency_words(bool has_gain);

@@ -63,7 +63,8 @@ bool float_option(Command& cmd, const char* name, float& into) {
 struct Pass {
   double std_nf = 0, aut_nf = 0;
   std::optional<float> dia;  ///< mm
-  std::optional<double> Y_std, Y_aut, G_db, efficiency_percent;
+  std::optional<double> Y_std, Y_aut, G_db;
+  ApertureEfficiency efficiency;
 };
 
 }  // namespace
@@ -112,8 +113,7 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
     p.Y_aut = write_y_factor(lines, Tex_dB, p.aut_nf, kAutYLabel);
     p.G_db = write_corrected_gain(lines, p.Y_std, p.Y_aut, std_db);
     if (p.dia)
-      p.efficiency_percent =
-          write_aperture_efficiency(antenna, lines, p.G_db, *p.dia);
+      p.efficiency = write_aperture_efficiency(antenna, lines, p.G_db, *p.dia);
   }
 
   return cmd.finish([&](JsonWriter& j) {
@@ -147,8 +147,8 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
       field("aut_y_factor_db", p.Y_aut, y_factor_words());
       field("corrected_gain_dbi", p.G_db, corrected_gain_words());
       if (p.dia)
-        field("aperture_efficiency_percent", p.efficiency_percent,
-              efficiency_words(p.G_db.has_value()));
+        field("aperture_efficiency_percent", p.efficiency.percent,
+              p.efficiency.words.c_str());
       j.end_object();
     }
     j.end_array();
