@@ -361,6 +361,16 @@ std::vector<Design> designs() {
              {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
             kW2imuFigures),
        {}, {}},
+      // f/D 0.4 suggests 0.94 wavelengths, below the 35.26 mm that carries
+      // the TM11 mode at 10368 MHz: no suggestion, in words.
+      {"w2imu whose suggestion is too small for TM11",
+       {"w2imu", "--freq", "10368", "--fd", "0.4", "--guide", "20",
+        "--aperture", "42"},
+       session('w', "10368 y 0.4 20 42 n", false),
+       kW2imuSuggestedResults, kW2imuFigures,
+       {{"suggested_aperture_wavelengths", "suggested_aperture_words"},
+        {"suggested_aperture_mm", "suggested_aperture_words"}},
+       {}},
       {"w2imu without",
        {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
        session('w', "10368 n 21 45 n", false),
