@@ -839,6 +839,90 @@ TEST(Commands, TheIssuesExampleGivesJsonAndTheTemplate) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
 }
 
+/// The words of a plane the phase-centre rule cannot place, after "The E"
+/// or "The H", as a command gives them: one line.
+std::string out_of_range_words() {
+  return "-plane flare is outside the range of this phase-centre rule, which "
+         "cannot place its phase centre; kovris pattern gives it from the "
+         "aperture field.";
+}
+
+TEST(Commands, APhaseCentreTheRuleCannotPlaceHasWordsAndNoFigure) {
+  const std::string out_of_range = out_of_range_words();
+  // The 10 dB horn at 10368 MHz, 2.3 mm long: its E-plane flare is beyond
+  // the rule. The figure is null with its words; the warning is one string.
+  const RunResult j = run_kovris_with(
+      {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "10", "--json"});
+  ASSERT_EQ(j.status, 0) << j.err;
+  const auto json = read_json(j.out);
+  ASSERT_FALSE(json.empty()) << j.out;
+  EXPECT_EQ(json.at("e_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("e_plane_phase_centre_words"),
+            "not defined for these dimensions");
+  EXPECT_NE(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.count("h_plane_phase_centre_words"), 0u);
+  EXPECT_EQ(json.at("warnings.0"), "The E" + out_of_range);
+  EXPECT_EQ(json.count("warnings.1"), 0u);
+  EXPECT_EQ(j.err, "kovris horn: The E" + out_of_range + "\n");
+
+  // A 300 by 250 mm horn only 100 mm long: neither plane is placed, in the
+  // result lines, on the error stream (one line each) and in the
+  // template's comment lines.
+  const std::string dir = make_temp_dir();
+  const RunResult t = run_kovris_with(
+      {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
+       "300,250,100", "--template", "t.ps"},
+      "", dir);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center is not defined for these "
+                       "dimensions\n"
+                       "E-Plane phase center is not defined for these "
+                       "dimensions\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.out.find("wavelengths inside horn mouth"), std::string::npos);
+  // (The paper's warning follows: the template runs off the sheet.)
+  const std::string said =
+      "kovris horn-gain: ERROR: excessive phase error in Le\n"
+      "kovris horn-gain: ERROR: excessive phase error in Lh\n"
+      "kovris horn-gain: The E" + out_of_range + "\n" +
+      "kovris horn-gain: The H" + out_of_range + "\n";
+  EXPECT_EQ(t.err.substr(0, said.size()), said);
+  const std::string ps = read_file(dir + "/t.ps");
+  EXPECT_NE(ps.find("%   H-Plane phase center is not defined for these "
+                    "dimensions\n"
+                    "%   E-Plane phase center is not defined for these "
+                    "dimensions\n"),
+            std::string::npos);
+  EXPECT_EQ(ps.find("wavelengths inside horn mouth"), std::string::npos);
+}
+
+TEST(Commands, TheLensSaysWhatAnUnplacedPhaseCentreLeavesUnjudged) {
+  // The lens-mm fixture's horn: 70 by 60 mm, 100 mm long, whose H-plane
+  // flare is beyond the rule.
+  const std::vector<std::string> args = {
+      "lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
+      "--guide", "WR90", "--horn", "70,60,100"};
+  const RunResult t = run_kovris_with(args);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center cannot be computed for this "
+                       "horn\n\n"
+                       "     Phase correction cannot be judged without both "
+                       "phase centers\n\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.err, "kovris lens: The H" + out_of_range_words() + "\n");
+  const auto json = read_json(run_kovris_with(with(args, {"--json"})).out);
+  EXPECT_EQ(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("h_plane_phase_centre_words"),
+            "cannot be computed for this horn");
+  EXPECT_EQ(json.at("phase_compensation"), "false");
+  EXPECT_EQ(json.at("warnings.0"), "The H" + out_of_range_words());
+  EXPECT_EQ(json.at("warnings.1"),
+            "Phase correction cannot be judged without both phase centers");
+  EXPECT_EQ(json.count("warnings.2"), 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -925,6 +925,30 @@ TEST(EntryF, FeedHornForFOverDPointSix) {
   expect_true_size(s.dir + "/t.ps");
 }
 
+TEST(EntryF, AFirstEstimateBeyondThePhaseCentreRuleHasWordsForIt) {
+  // f/D 0.8 on WR-90 at 10 GHz: the first estimate's H-plane flare is
+  // beyond the rule. Its report line and the template's comment line give
+  // the words, not the rule's figure; the error stream says why, as the
+  // screen breaks it. (The E-plane figure keeps its accuracy warning.)
+  const Session s = run_in_dir(
+      script('f', "10000 22.86 10.16\n0.8\nn\ny\nfeed\nt.ps"));
+  EXPECT_EQ(s.r.status, 0);
+  const std::string out = entry_output(s.r.out);
+  EXPECT_NE(out.find("H-Plane phase center is " + std::string(kNoValueWords) +
+                     "\nE-Plane phase center is "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(s.ps.find("%   H-Plane phase center is " +
+                      std::string(kNoValueWords) + "\n"),
+            std::string::npos);
+  EXPECT_EQ(s.r.err,
+            " \n\nEXCESSIVE ERROR in E_Phase_Center function \n\n"
+            " \n\nThe H-plane flare is outside the range of this phase-centre "
+            "rule,\n"
+            "which cannot place its phase centre; kovris pattern gives it from "
+            "the\naperture field.\n\n");
+}
+
 TEST(EntryF, FOverDPointFourGivesAnApertureNarrowerThanTheWaveguide) {
   const RunResult r = run_kovris(script('f', "10000 22.86 10.16\n0.4"));
   EXPECT_EQ(r.status, 0);
