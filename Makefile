@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The KOVRIS developers
-# The commands of the README:
+# The commands (the README gives the users' ones, doc/HACKING.md all):
 #   make run           sets up what is missing, builds, and starts KOVRIS
 #   make test          sets up what is missing, builds, and runs every test
 #   make windows       cross-builds the Windows program and packs

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "console/message_break.h"
+#include "console/text_field.h"
 #include "console/units.h"
 
 namespace {
@@ -64,6 +65,15 @@ bool Command::read(int argc, const char* const* argv,
   if (!options_.operands().empty())
     return usage("unexpected argument '" + options_.operands()[0] +
                  "' (" + name_ + " --help lists the options)");
+  // A TEXT value goes into a file as it stands: no control character.
+  for (const OptionSpec& spec : specs) {
+    if (spec.value_name == nullptr || std::string(spec.value_name) != "TEXT")
+      continue;
+    const std::string* text = options_.value(spec.name);
+    if (text == nullptr) continue;
+    if (const auto control = control_character_in(*text))
+      return usage(std::string("--") + spec.name + " holds " + *control);
+  }
   json_ = options_.has("json");
   inches_ = options_.has("inches");
   if (inches_) set_english_units();

@@ -8,6 +8,10 @@
 //    prints the command's help and ends with status 0.
 //  - A usage error (an unknown or missing option, a value that is not a
 //    number) is one line "kovris CMD: ..." on the error stream, status 2.
+//    An option whose value is named TEXT (--description TEXT) is text that
+//    goes into a file as it is: one that holds a control character is a
+//    usage error naming it ("--description holds a line feed";
+//    console/text_field.h), before anything is calculated or written.
 //  - A value the entry's dialogue would refuse (and ask again) is refused in
 //    the dialogue's own words, made one line, on the error stream with
 //    status 2; with --json also as {"error": "..."} on the output stream.
@@ -78,8 +82,9 @@ class Command {
 
   /// Reads argv[2] onwards (argv[1] is the command's name) against `specs`
   /// and the common flags; --inches only when `lengths`. False when the
-  /// command is over: its help was printed or the line has a usage error;
-  /// then return status(). The command takes no operands.
+  /// command is over: its help was printed or the line has a usage error
+  /// (a TEXT value with a control character among them); then return
+  /// status(). The command takes no operands.
   bool read(int argc, const char* const* argv, std::vector<OptionSpec> specs,
             bool lengths = true);
   int status() const { return status_; }

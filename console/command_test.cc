@@ -68,6 +68,34 @@ TEST(Command, UsageErrorsAreOneLineWithStatus2) {
   }
 }
 
+TEST(Command, ATextValueWithAControlCharacterIsAUsageError) {
+  // Only the values named TEXT: a number or a file name is not text for a
+  // file's comment, and goes its own way.
+  const std::vector<OptionSpec> specs = {{"freq", "MHZ"}, {"note", "TEXT"},
+                                         {"out", "FILE"}};
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;  ///< nullptr: read
+  };
+  const Case cases[] = {
+      {{"--note", "one\ntwo"}, "kovris demo: --note holds a line feed\n"},
+      {{"--note=tab\there", "--json"}, "kovris demo: --note holds a tab\n"},
+      {{"--freq", "10", "--note", "\x1b"}, "kovris demo: --note holds an escape\n"},
+      {{"--note", "plain (text) 100%"}, nullptr},
+      {{"--note", ""}, nullptr},
+      {{"--out", "a\tb.ps"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    Line l(c.args);
+    Command cmd("demo", kHelp, l.out, l.err);
+    const bool read = cmd.read(l.argc(), l.argv.data(), specs, false);
+    EXPECT_EQ(read, c.err == nullptr) << c.args[0];
+    EXPECT_EQ(l.out.str(), "");
+    EXPECT_EQ(l.err.str(), c.err ? c.err : "") << c.args[0];
+    EXPECT_EQ(cmd.status(), c.err ? 2 : 0);
+  }
+}
+
 TEST(Command, RefusalsInTheConsolesWordsAndAsJson) {
   // The words are the questions' own: "The answer 0 is not accepted here:
   // enter a number from 0.001 to 10000000." (console/console.h).

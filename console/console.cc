@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "console/terminal.h"
+#include "console/text_field.h"
 
 namespace {
 
@@ -381,7 +382,9 @@ std::string Console::line(const std::string& text) {
     if (result.size() < kMaxText) result += static_cast<char>(ch);
     ch = in_.peek();
   }
-  return result;
+  // The line goes into a file: a tab, a carriage return (a script saved
+  // with CRLF line ends) or any other control character is a blank there.
+  return blanks_for_controls(result);
 }
 
 bool Console::startup_char() {

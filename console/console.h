@@ -130,7 +130,10 @@ class Console {
 
   /// Writes `prompt`, flushes and reads the rest of the current input line:
   /// at most kMaxText characters, the excess discarded; the line end stays in
-  /// the input. An empty line gives an empty text.
+  /// the input. An empty line gives an empty text. The line is text for a
+  /// file (a template's description): each control character in it, a tab
+  /// or a carriage return above all, is given back as a blank
+  /// (console/text_field.h).
   std::string line(const std::string& prompt);
 
   /// The start-up read: one character, white space not skipped. False when

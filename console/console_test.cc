@@ -122,6 +122,17 @@ TEST(ConsoleLine, CutsALongLineAndDiscardsTheRest) {
   EXPECT_EQ(f.con.file_name("F: ").value(), "name");
 }
 
+TEST(ConsoleLine, MakesEachControlCharacterABlankAndSaysNothing) {
+  // A tab, a CRLF script's carriage return, an escape sequence pasted from
+  // a terminal, a C1 next-line: each one blank; the line end stays the end.
+  Dialogue f("a\tb\r\n\x1b[1mbold\xc2\x85x\x7f\nname\r\n");
+  EXPECT_EQ(f.con.line("D: "), "a b ");
+  f.con.discard_line();
+  EXPECT_EQ(f.con.line("D: "), " [1mbold x ");
+  EXPECT_EQ(f.con.file_name("F: ").value(), "name");
+  EXPECT_EQ(f.err.str(), "");
+}
+
 TEST(ConsoleFileName, TakesOneWordDroppingTheRestOfItsLine) {
   // "my horn.pdf": the name is "my"; "horn.pdf" answers nothing else.
   Dialogue f("my horn.pdf\nY\n  b.ps \t\r\nc.ps\n");

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The KOVRIS developers
 // The terminal: menu keys, one key press taken at once and not echoed, and
 // how the program tells a terminal from a pipe or a file. This is all of the
-// program that differs between systems: terminal_posix.cc for POSIX
+// program that differs between systems, beside the file writer's system
+// calls (output_place.h): terminal_posix.cc for POSIX
 // terminals, terminal_windows.cc for the Windows console.
 #pragma once
 

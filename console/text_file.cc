@@ -7,24 +7,25 @@
 #include "console/console.h"
 #include "console/output_file.h"
 
-void report_not_opened(Console& con) {
+void report_not_opened(Console& con, const Written* w) {
   con.out.flush();
   con.err << "Cannot open output file for output";
+  if (w) con.err << not_opened_words(*w);
   con.err.flush();
 }
 
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write) {
-  const Written written =
-      name ? write_whole_file(*name, write) : Written::kNotOpened;
-  if (written == Written::kNotOpened) {
+  if (!name) {
     report_not_opened(con);
     return;
   }
-  if (written == Written::kCutShort || written == Written::kRemoved)
-    con.refuse("The file " + *name +
-               " could not be written in full (is the disk full?); " +
-               (written == Written::kRemoved
-                    ? "the unfinished file is removed."
-                    : "what was written there is incomplete."));
+  const Written written = write_whole_file(*name, write);
+  if (written.result == Written::Result::kNotOpened) {
+    report_not_opened(con, &written);
+    return;
+  }
+  if (!written.whole())
+    con.refuse("The file " + *name + " could not be written in full: " +
+               cut_short_words(written) + ".");
 }

@@ -10,16 +10,20 @@
 
 class Console;
 
+struct Written;
+
 /// "Cannot open output file for output" on the error stream (no line end,
 /// the console's output flushed before it): every file the program cannot
-/// open gets these words.
-void report_not_opened(Console& con);
+/// open gets these words, followed by the name and the system's reason
+/// when there was a name to open (`w`), still with no line end.
+void report_not_opened(Console& con, const Written* w = nullptr);
 
-/// Creates or empties the file `name` and lets `write` fill it. A file that
-/// cannot be opened, or no name (one refused as too long), is reported on
-/// the error stream with "Cannot open output file for output", as the
-/// templates report it, rather than lost in silence; one that cannot be
-/// written in full is reported and, when the program created it, removed
-/// (see console/output_file.h).
+/// Writes the file `name` whole, filled by `write` (console/output_file.h:
+/// a file there is replaced only by a whole new one). A file that cannot be
+/// opened, or no name (one refused as too long), is reported on the error
+/// stream with "Cannot open output file for output", as the templates
+/// report it, rather than lost in silence; one that cannot be written in
+/// full is reported in one line with the file's name and the system's
+/// reason.
 void write_text_file(Console& con, const std::optional<std::string>& name,
                      const std::function<void(std::ostream&)>& write);

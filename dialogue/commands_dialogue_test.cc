@@ -593,10 +593,11 @@ TEST(Commands, ATemplateThatCannotBeWrittenFailsWithStatus1) {
     if (json) args.push_back("--json");
     const RunResult r = run_kovris_with(args);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "kovris cone: Cannot open output file for output\n");
-    EXPECT_EQ(r.out, json ? "{\"error\": \"Cannot open output file for "
-                            "output\"}\n"
-                          : "");
+    const std::string said =
+        "Cannot open output file for output: /no/such/dir/c.ps: No such "
+        "file or directory";
+    EXPECT_EQ(r.err, "kovris cone: " + said + "\n");
+    EXPECT_EQ(r.out, json ? "{\"error\": \"" + said + "\"}\n" : "");
   }
 }
 

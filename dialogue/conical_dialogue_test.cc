@@ -627,7 +627,9 @@ TEST(ConicalHorn, FileThatCannotBeOpenedStillShowsTheDimensions) {
   RunResult r = run_kovris(
       script('C', "10000\n20 100\nL 150\ny\n\n/nonexistent-kovris-dir/x.ps"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Cannot open output file for output");
+  EXPECT_EQ(r.err,
+            "Cannot open output file for output: /nonexistent-kovris-dir/x.ps: "
+            "No such file or directory");
   EXPECT_NE(r.out.find("Outer radius = 194  mm.   \n"), std::string::npos);
 }
 

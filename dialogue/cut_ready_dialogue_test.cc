@@ -91,8 +91,10 @@ TEST_P(CutReady, CutLinesFreeEachPieceWithItsFoldLinesOnIt) {
     const CutReading c = read_cut_lines(tmp.path + "/" + name);
     ASSERT_TRUE(c.of("unreadable").empty()) << c.text;
     EXPECT_EQ(c.number("ends"), 0) << name << "\n" << c.text;
-    // One piece a page (the two-page horn's two plates, each cut twice).
-    EXPECT_EQ(c.number("pieces"), t.pages) << name << "\n" << c.text;
+    // One piece for a one-page template; the two-page horn's four plates,
+    // each of its pair drawn twice, so the file cuts the whole horn.
+    EXPECT_EQ(c.number("pieces"), t.pages == 2 ? 4 : 1)
+        << name << "\n" << c.text;
     EXPECT_EQ(c.number("shared"), 0) << name << "\n" << c.text;
     EXPECT_EQ(c.number("fold"), folds ? 4 : 0) << name << "\n" << c.text;
     EXPECT_EQ(c.number("fold_outside"), 0) << name << "\n" << c.text;
@@ -148,38 +150,34 @@ std::vector<std::pair<double, double>> inked_columns(const Raster& r,
   return runs;
 }
 
-TEST_P(TwoPages, PageTwoStandsTwentyMillimetresClearOfPageOne) {
+TEST_P(TwoPages, TheFourPlatesStandTwentyMillimetresClearOfEachOther) {
   const Template& t = GetParam();
   const TempDir tmp;
   const std::string& dir = tmp.path;
   ASSERT_EQ(run_kovris(script(t.key, t.answers + "t.ps"), dir).status, 0);
   ASSERT_EQ(run_kovris(script(t.key, t.answers + "t.svg"), dir).status, 0);
   ASSERT_EQ(run_kovris(script(t.key, t.answers + "t.dxf"), dir).status, 0);
-  // Each PostScript page's width, labels included, as Ghostscript draws it.
-  const Rendering ps = render_bbox(dir + "/t.ps");
-  ASSERT_TRUE(ps.ok) << ps.messages;
-  ASSERT_EQ(ps.pages.size(), 2u);
-
-  // The SVG, labels and all, at 5 pixels a millimetre: two inked parts,
-  // page 1 where the PostScript has it. (librsvg sets the labels in its own
-  // bold sans, a little wider than Helvetica-Bold.)
-  ASSERT_TRUE(rsvg_render(dir + "/t.svg", dir + "/t.png", 127));
-  const Raster r = read_png(dir + "/t.png");
-  ASSERT_TRUE(r.ok());
-  const auto parts = inked_columns(r, 5.0, 10.0);
-  ASSERT_EQ(parts.size(), 2u) << t.what;
-  EXPECT_GE(parts[1].first - parts[0].second, 15.0) << t.what;
-  EXPECT_NEAR(parts[0].first, ps.pages[0].xmin, 1.0) << t.what;
-  // Where the SVG puts page 2: its red lines against the PostScript page's
-  // lines. With Ghostscript's Helvetica-Bold, the blank between page 1's
-  // drawing and page 2's, labels included, is then 20 mm: the gap counts
-  // the labels' advance boxes, which the ink fills to a few tenths, and the
-  // lines with half their width, past which the mitred joins at the plates'
-  // sharp corners reach by a few tenths more.
+  // Each PostScript page's lines, as Ghostscript draws them: the E-plane
+  // plate on page 1, the H-plane plate on page 2.
   const Rendering lines =
       render_bbox(with_prologue(dir + "/t.ps", "lines-only", kLabelsLeftOut));
   ASSERT_TRUE(lines.ok) << lines.messages;
   ASSERT_EQ(lines.pages.size(), 2u);
+
+  // The SVG, labels and all, at 5 pixels a millimetre: four inked parts,
+  // the first where the PostScript has page 1. (librsvg sets the labels in
+  // its own bold sans, a little wider than Helvetica-Bold.)
+  ASSERT_TRUE(rsvg_render(dir + "/t.svg", dir + "/t.png", 127));
+  const Raster r = read_png(dir + "/t.png");
+  ASSERT_TRUE(r.ok());
+  const auto parts = inked_columns(r, 5.0, 10.0);
+  ASSERT_EQ(parts.size(), 4u) << t.what;
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    EXPECT_GE(parts[i].first - parts[i - 1].second, 15.0) << t.what;
+  // Its lines alone: each plate the size of its page's, E, E, H, H, and
+  // the blank between neighbours 20 mm or more (the gap counts the labels,
+  // and the lines with half their width, past which the mitred joins at
+  // the plates' sharp corners reach by a few tenths).
   std::string svg = read_file(dir + "/t.svg");
   const std::size_t text = svg.find("<g id=\"text\"");
   ASSERT_NE(text, std::string::npos);
@@ -190,17 +188,21 @@ TEST_P(TwoPages, PageTwoStandsTwentyMillimetresClearOfPageOne) {
   }
   ASSERT_TRUE(rsvg_render(dir + "/lines.svg", dir + "/lines.png", 254));
   const auto drawn = inked_columns(read_png(dir + "/lines.png"), 10.0, 10.0);
-  ASSERT_EQ(drawn.size(), 2u) << t.what;
-  const double shift = drawn[1].first - lines.pages[1].xmin;
-  const double blank = ps.pages[1].xmin + shift - ps.pages[0].xmax;
-  EXPECT_GE(blank, 19.5) << t.what;
-  EXPECT_LE(blank, 21.0) << t.what;
-  // Page 2's lines keep their size.
-  EXPECT_NEAR(drawn[1].second - drawn[1].first,
-              lines.pages[1].xmax - lines.pages[1].xmin, kTol);
+  ASSERT_EQ(drawn.size(), 4u) << t.what;
+  EXPECT_NEAR(drawn[0].first, lines.pages[0].xmin, kTol) << t.what;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const DrawnBox& page = lines.pages[i / 2];
+    EXPECT_NEAR(drawn[i].second - drawn[i].first, page.xmax - page.xmin, kTol)
+        << t.what << ", plate " << i + 1;
+    if (i > 0) {
+      EXPECT_GE(drawn[i].first - drawn[i - 1].second, 19.5)
+          << t.what << ", plate " << i + 1;
+    }
+  }
 
-  // The DXF: every entity of page 2 right of every one of page 1, lines
-  // and text inserts alike, by 20 mm or more.
+  // The DXF: the lines in four groups, 20 mm or more apart, each with its
+  // plate's name: E-plane, E-plane, H-plane, H-plane; the title with the
+  // first plate of each kind, as on the printed pages.
   const DxfReading d = read_dxf(dir + "/t.dxf");
   ASSERT_TRUE(d.ok) << d.text;
   std::vector<std::pair<double, double>> spans;
@@ -209,23 +211,31 @@ TEST_P(TwoPages, PageTwoStandsTwentyMillimetresClearOfPageOne) {
     spans.push_back({std::min(x0, x1), std::max(x0, x1)});
   }
   std::sort(spans.begin(), spans.end());
-  double reach = spans.at(0).second, widest = 0, split = 0;
+  std::vector<std::pair<double, double>> groups = {spans.at(0)};
   for (const auto& s : spans) {
-    if (s.first - reach > widest) {
-      widest = s.first - reach;
-      split = s.first;
-    }
-    reach = std::max(reach, s.second);
+    if (s.first - groups.back().second >= 20.0)
+      groups.push_back(s);
+    else
+      groups.back().second = std::max(groups.back().second, s.second);
   }
-  EXPECT_GE(widest, 20.0) << t.what;
+  ASSERT_EQ(groups.size(), 4u) << t.what;
+  std::vector<std::string> names(4), titles(4);
   for (const auto& l : d.all("TEXT")) {
     const double x = std::stod(l.at(2));
-    const bool page_two = l.back() == "H-plane" || x >= split;
-    EXPECT_EQ(x >= split, page_two) << l.back();
-    if (l.back() == "E-plane") {
-      EXPECT_LT(x, split - 20.0);
-    }
+    // A plate's name stands 10 mm left of its throat, its title right of
+    // its mouth's left corner: both within the group or just left of it.
+    int g = -1;
+    for (int i = 0; i < 4; ++i)
+      if (x >= groups[i].first - 12.0 && x <= groups[i].second) g = i;
+    ASSERT_GE(g, 0) << l.back();
+    if (l.back() == "MHz")  // "Template for 20 dBi horn for 2400 MHz"
+      titles[g] += "title";
+    else
+      names[g] += l.back();
   }
+  EXPECT_EQ(names, (std::vector<std::string>{"E-plane", "E-plane", "H-plane",
+                                             "H-plane"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"title", "", "title", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WideHorns, TwoPages, ::testing::ValuesIn(kWideHorns),
@@ -267,6 +277,55 @@ TEST(CutReadyDish, TheProfileIsOnePolylineWithNoRepeatedPoint) {
     EXPECT_NEAR(std::stod(p[3]), turn, 0.04) << cut.text;
     // The frame round it: four straight cut lines.
     EXPECT_EQ(d.all("LINE").size(), 4u) << d.text;
+  }
+}
+
+TEST(CutReadyDish, TheSvgProfileHasTheDxfsPointsAndNoSegmentOfNoLength) {
+  // The same 851 and 29 curve points as the DXF's polyline: the vertex
+  // once, not again as the PostScript's "0 0 lineto".
+  const struct {
+    const char* diameter;
+    int points;
+  } cases[] = {{"600", 851}, {"20", 29}};
+  for (const auto& c : cases) {
+    const TempDir tmp;
+    for (const char* name : {"d.svg", "d.dxf"}) {
+      const RunResult r = run_kovris(
+          script('D', std::string("10368 ") + c.diameter + " y 0.45 y\nDish\n" + name),
+          tmp.path);
+      ASSERT_EQ(r.status, 0) << r.err;
+    }
+    const CutReading svg = read_cut_lines(tmp.path + "/d.svg");
+    ASSERT_TRUE(svg.of("unreadable").empty()) << svg.text;
+    // The profile, then the frame: a path to each of its five corners.
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& l : svg.lines)
+      if (!l.empty() && l[0] == "path") paths.push_back(l);
+    ASSERT_EQ(paths.size(), 2u) << svg.text;
+    EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "cut",
+                                                  std::to_string(c.points), "0"}))
+        << c.diameter;
+    EXPECT_EQ(paths[1], (std::vector<std::string>{"path", "cut", "5", "0"}));
+    const DxfReading dxf = read_dxf(tmp.path + "/d.dxf");
+    ASSERT_EQ(dxf.all("POLYLINE").size(), 1u) << dxf.text;
+    EXPECT_EQ(dxf.all("POLYLINE")[0][2], std::to_string(c.points));
+  }
+}
+
+TEST(CutReadySvg, NoTemplateDrawsASegmentOfNoLength) {
+  for (const Template& t : kTemplates) {
+    const TempDir tmp;
+    const RunResult r = run_kovris(script(t.key, t.answers + "t.svg"), tmp.path);
+    ASSERT_EQ(r.status, 0) << t.what;
+    const CutReading c = read_cut_lines(tmp.path + "/t.svg");
+    ASSERT_TRUE(c.of("unreadable").empty()) << c.text;
+    int paths = 0;
+    for (const auto& l : c.lines)
+      if (!l.empty() && l[0] == "path") {
+        ++paths;
+        EXPECT_EQ(l.at(3), "0") << t.what << "\n" << c.text;
+      }
+    EXPECT_GT(paths, 0) << t.what;
   }
 }
 

@@ -338,7 +338,9 @@ TEST(DishTemplate, AFileThatCannotBeOpenedIsReportedOnly) {
   const std::string dir = make_temp_dir();
   const RunResult r = make_template(dir, "600 n 75", "no-such-dir/dish.ps");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Cannot open output file for output");
+  EXPECT_EQ(r.err,
+            "Cannot open output file for output: no-such-dir/dish.ps: No such "
+            "file or directory");
   EXPECT_FALSE(file_exists(dir + "/no-such-dir"));
 }
 

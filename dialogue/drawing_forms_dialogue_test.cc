@@ -7,6 +7,7 @@
 // the PostScript template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -38,33 +39,49 @@ std::string lines_only_svg(const std::string& dir, const std::string& file) {
   return out;
 }
 
-/// How far right the SVG draws page 2 of a two-page horn, mm: where its
-/// "H-plane" label stands in the SVG, less where the PostScript puts it (10
-/// mm left of page 2's origin).
-double page_two_shift(const std::string& dir) {
+/// How far right the SVG draws each piece of a two-page horn, mm: where
+/// its plate's name ("E-plane" twice, then "H-plane" twice: every plate the
+/// horn is made of) stands in the SVG, less where the PostScript puts it
+/// (10 mm left of its page's origin). A one-page template's one piece stays
+/// where it is.
+std::vector<double> piece_shifts(const std::string& dir, const Template& t) {
+  if (t.pages == 1) return {0.0};
   const std::string svg = read_file(dir + "/t.svg");
-  const std::size_t at = svg.rfind("<text x=\"", svg.find(">H-plane</text>"));
-  const double svg_x = std::stod(svg.substr(at + 9));
   std::vector<double> origins;
   for (const std::string& line : split_lines(read_file(dir + "/t.ps")))
     if (line.find(" mm translate") != std::string::npos)
       origins.push_back(std::stod(line));
   EXPECT_EQ(origins.size(), 2u);
-  return svg_x - (origins.at(1) - 10.0);
+  std::vector<double> shifts;
+  std::size_t from = 0;
+  for (int piece = 0; piece < 4; ++piece) {
+    const std::string name = piece < 2 ? ">E-plane</text>" : ">H-plane</text>";
+    const std::size_t label = svg.find(name, from);
+    EXPECT_NE(label, std::string::npos) << "piece " << piece + 1;
+    if (label == std::string::npos) break;
+    const std::size_t at = svg.rfind("<text x=\"", label);
+    shifts.push_back(std::stod(svg.substr(at + 9)) -
+                     (origins.at(piece / 2) - 10.0));
+    from = label + 1;
+  }
+  return shifts;
 }
 
-/// The PostScript template's lines, both pages in the SVG's and DXF's
-/// coordinates (page 2 `shift` mm to the right), as Ghostscript draws them.
+/// The PostScript template's lines as Ghostscript draws them, in the SVG's
+/// and DXF's coordinates: each piece its page's lines (the E-plane plate's
+/// page for the first two of a two-page horn, the H-plane plate's for the
+/// last two), moved right by its shift.
 DrawnBox postscript_lines(const std::string& dir, const Template& t,
-                          double shift = 0) {
+                          const std::vector<double>& shifts) {
   const Rendering ps = render_bbox(with_prologue(dir + "/t.ps", "lines-only", kLabelsLeftOut));
   EXPECT_TRUE(ps.ok) << ps.messages;
   EXPECT_EQ(ps.pages.size(), static_cast<std::size_t>(t.pages));
+  EXPECT_EQ(shifts.size(), t.pages == 2 ? 4u : 1u);
   DrawnBox all = ps.pages.at(0);
-  if (t.pages == 2) {
-    const DrawnBox& b = ps.pages.at(1);
-    all.xmin = std::min(all.xmin, b.xmin + shift);
-    all.xmax = std::max(all.xmax, b.xmax + shift);
+  for (std::size_t i = 0; i < shifts.size(); ++i) {
+    const DrawnBox& b = ps.pages.at(t.pages == 2 ? i / 2 : 0);
+    all.xmin = std::min(all.xmin, b.xmin + shifts[i]);
+    all.xmax = std::max(all.xmax, b.xmax + shifts[i]);
     all.ymin = std::min(all.ymin, b.ymin);
     all.ymax = std::max(all.ymax, b.ymax);
   }
@@ -92,8 +109,7 @@ TEST_P(DrawingForms, TheSvgDrawsThePostScriptLinesAtTrueSize) {
   // Cut lines pure red, fold lines pure blue: the colours a cutter works by.
   EXPECT_NE(text.find("<g id=\"cut\" fill=\"none\" stroke=\"#ff0000\""),
             std::string::npos);
-  const DrawnBox want =
-      postscript_lines(dir, t, t.pages == 2 ? page_two_shift(dir) : 0.0);
+  const DrawnBox want = postscript_lines(dir, t, piece_shifts(dir, t));
   ASSERT_TRUE(rsvg_render(lines_only_svg(dir, "t.svg"), dir + "/t.png", 254));
   const Raster r = read_png(dir + "/t.png");
   ASSERT_TRUE(r.ok());
@@ -126,9 +142,8 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
   const auto extent = r.all("extent");
   ASSERT_EQ(extent.size(), 1u) << r.text;
   // ezdxf measures the lines themselves; Ghostscript also their width.
-  // Page 2 stands where the SVG has it.
-  const DrawnBox want =
-      postscript_lines(dir, t, t.pages == 2 ? page_two_shift(dir) : 0.0);
+  // Each piece stands where the SVG has it.
+  const DrawnBox want = postscript_lines(dir, t, piece_shifts(dir, t));
   EXPECT_NEAR(std::stod(extent[0][1]), want.xmin + kHalfLine, kTol);
   EXPECT_NEAR(std::stod(extent[0][2]), want.ymin + kHalfLine, kTol);
   EXPECT_NEAR(std::stod(extent[0][3]), want.xmax - kHalfLine, kTol);
@@ -141,6 +156,48 @@ TEST_P(DrawingForms, TheDxfHoldsThePostScriptLinesInMillimetres) {
       EXPECT_TRUE(l.at(1) == "CUT" || l.at(1) == "FOLD") << kind;
 }
 
+TEST_P(DrawingForms, TheDxfHeaderExtentHoldsTheLabelsAsEzdxfMeasuresThem) {
+  // $EXTMIN and $EXTMAX hold every label as ezdxf measures it and every
+  // line with its width, and no more: a CAD program's first view is the
+  // whole template.
+  const Template& t = GetParam();
+  const TempDir tmp;
+  const RunResult dxf = run_kovris(script(t.key, t.answers + "t.dxf"), tmp.path);
+  ASSERT_EQ(dxf.status, 0);
+  const DxfReading r = read_dxf(tmp.path + "/t.dxf");
+  ASSERT_TRUE(r.ok) << r.text;
+  const auto header = r.all("headerbox");
+  const auto extent = r.all("extent");
+  const auto texts = r.all("textbox");
+  ASSERT_EQ(header.size(), 1u) << r.text;
+  ASSERT_EQ(extent.size(), 1u) << r.text;
+  ASSERT_EQ(texts.size(), r.all("TEXT").size()) << r.text;
+  ASSERT_FALSE(texts.empty());
+  auto at = [](const std::vector<std::string>& l, int i) { return std::stod(l.at(i)); };
+  // What ezdxf finds: the lines grown by half their width, and the labels.
+  double want[4] = {at(extent[0], 1) - kHalfLine, at(extent[0], 2) - kHalfLine,
+                    at(extent[0], 3) + kHalfLine, at(extent[0], 4) + kHalfLine};
+  bool label_beyond_lines = false;
+  for (const auto& b : texts) {
+    label_beyond_lines = label_beyond_lines || at(b, 1) < want[0] ||
+                         at(b, 2) < want[1] || at(b, 3) > want[2] ||
+                         at(b, 4) > want[3];
+    want[0] = std::min(want[0], at(b, 1));
+    want[1] = std::min(want[1], at(b, 2));
+    want[2] = std::max(want[2], at(b, 3));
+    want[3] = std::max(want[3], at(b, 4));
+    // Each label inside the header's extent.
+    EXPECT_LE(at(header[0], 1), at(b, 1)) << t.what;
+    EXPECT_LE(at(header[0], 2), at(b, 2)) << t.what;
+    EXPECT_GE(at(header[0], 3), at(b, 3)) << t.what;
+    EXPECT_GE(at(header[0], 4), at(b, 4)) << t.what;
+  }
+  // Every template's title stands above its lines.
+  EXPECT_TRUE(label_beyond_lines) << t.what;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(at(header[0], i + 1), want[i], kTol) << t.what << " side " << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, DrawingForms,
                          ::testing::ValuesIn(kTemplates),
                          NameFromWhat());
@@ -151,10 +208,11 @@ TEST(DrawingForms, ChromiumShowsTheTwoPageHornAtTrueSize) {
   const std::string& dir = tmp.path;
   run_kovris(script(t.key, t.answers + "t.ps"), dir);
   run_kovris(script(t.key, t.answers + "t.svg"), dir);
-  const DrawnBox want = postscript_lines(dir, t, page_two_shift(dir));
-  // 1700 by 1100 CSS pixels (96 to the inch) hold 449.8 by 291 mm.
+  const DrawnBox want = postscript_lines(dir, t, piece_shifts(dir, t));
+  // 2300 by 1100 CSS pixels (96 to the inch) hold 608.6 by 291 mm: the
+  // four plates side by side.
   const std::string png = dir + "/chromium.png";
-  ASSERT_TRUE(chromium_screenshot(lines_only_svg(dir, "t.svg"), png, 1700,
+  ASSERT_TRUE(chromium_screenshot(lines_only_svg(dir, "t.svg"), png, 2300,
                                   1100, 2));
   const Raster r = read_png(png);
   ASSERT_TRUE(r.ok());

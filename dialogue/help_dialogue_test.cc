@@ -115,13 +115,19 @@ TEST(PostInfo, SavesTheHelpWithoutBanner) {
 
 TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
   const std::string long_name(1100, 'x');
+  // The system's reason follows the words where the system was asked; a
+  // name too long to take has the words alone.
+  const std::string missing = ": No such file or directory";
   struct Case {
     char key;
     std::string answers;
+    std::string said;
   } cases[] = {
-      {'i', "y no-such-folder/info.txt"},
-      {'p', "no-such-folder/print.txt"},
-      {'p', long_name},
+      {'i', "y no-such-folder/info.txt",
+       kCannotOpen + (": no-such-folder/info.txt" + missing)},
+      {'p', "no-such-folder/print.txt",
+       kCannotOpen + (": no-such-folder/print.txt" + missing)},
+      {'p', long_name, kCannotOpen},
   };
   for (const Case& c : cases) {
     TempDir tmp;
@@ -129,9 +135,8 @@ TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
     RunResult r = run_kovris(script(c.key, c.answers), dir);
     const std::string what = std::string(1, c.key) + " " + c.answers.substr(0, 30);
     EXPECT_EQ(r.status, 0) << what;
-    ASSERT_GE(r.err.size(), sizeof kCannotOpen - 1) << what;
-    EXPECT_EQ(r.err.substr(r.err.size() - (sizeof kCannotOpen - 1)), kCannotOpen)
-        << what;
+    ASSERT_GE(r.err.size(), c.said.size()) << what;
+    EXPECT_EQ(r.err.substr(r.err.size() - c.said.size()), c.said) << what;
     EXPECT_EQ(count_of(r.out, kPause), 1) << what;
     EXPECT_EQ(rmdir(dir.c_str()), 0) << what << ": a file was written";
   }
@@ -259,6 +264,45 @@ TEST(Install, PutsProgramScriptsCalibrationAndManPageInPlace) {
   EXPECT_EQ(read_file(prefix + "/share/bash-completion/completions/kovris"),
             read_file(share("bash-completion/kovris")));
 }
+
+#ifdef KOVRIS_INSTALLED_DATADIR
+TEST(Install, TheManPageNamesTheCalibrationFileWhereEntryPDoes) {
+  // The build's data folder, as entry P names it; the source page says
+  // PREFIX instead, and the installed one must not.
+  if (std::system("command -v groff >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "groff is not installed";
+  TempDir tmp;
+  const std::string& prefix = tmp.path;
+  Command c = run_sh("cmake --install " + shell_quoted(build_dir()) +
+                         " --prefix " + shell_quoted(prefix) + " >/dev/null",
+                     prefix);
+  ASSERT_EQ(c.status, 0) << c.err;
+  const std::string text = prefix + "/kovris.txt";
+  c = run_sh("groff -man -Tascii -ww -rLL=300n -P-cbou " +
+                 shell_quoted(prefix + "/share/man/man1/kovris.1") + " >" +
+                 shell_quoted(text),
+             prefix);
+  EXPECT_EQ(c.status, 0);
+  EXPECT_EQ(c.err, "");
+  const std::string page = read_file(text);
+  const std::string calibration =
+      std::string(KOVRIS_INSTALLED_DATADIR) + "/kovris/calibrate.ps";
+  // The words with groff's justifying runs of blanks made one.
+  std::string words;
+  for (char ch : page)
+    if (!(ch == ' ' && !words.empty() && words.back() == ' ')) words += ch;
+  EXPECT_NE(words.find(" Print the calibration file " + calibration + " (see"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("\n       " + calibration + "\n"), std::string::npos);
+  EXPECT_EQ(page.find("PREFIX"), std::string::npos);
+  EXPECT_EQ(page.find("unless another was chosen"), std::string::npos);
+  // The printing help of the same build names the same file.
+  EXPECT_NE(run_kovris(script('p', "print.txt\n"), prefix).out.find(
+                "\n      " + calibration + "\n"),
+            std::string::npos);
+}
+#endif
 
 TEST(ManPage, FormatsWithoutWarningsAndNamesTheShippedFiles) {
   TempDir tmp;

@@ -142,8 +142,9 @@ std::optional<std::vector<std::string>> match(const std::string& text,
 
 // ---------------------------------------------------------------- templates
 
-/// The lines of the horn template common to both layouts (1 to 39), numbers
-/// as {}.
+/// The lines of the horn template common to both layouts (1 to 38), numbers
+/// as {}; the plate's name (line 39) is the layout's. A plane whose phase
+/// centre is not placed has the words in its comment line.
 std::string common_lines(const std::string& description,
                          bool h_plane_placed = true,
                          bool e_plane_placed = true) {
@@ -188,8 +189,7 @@ std::string common_lines(const std::string& description,
          "setfont\n"
          "{} mm {} mm moveto\n"
          "(Template for {} dBi horn for {} MHz) show\n"
-         "-10.0 mm {} mm moveto\n"
-         "(E-plane) show\n";
+         "-10.0 mm {} mm moveto\n";
 }
 /// Numbers of the common lines, in order.
 enum Common {
@@ -198,7 +198,7 @@ enum Common {
 };
 
 std::string one_page_lines() {
-  std::string s = "newpath\n{} mm {} mm moveto\n";
+  std::string s = "(E-plane) show\nnewpath\n{} mm {} mm moveto\n";
   for (int k = 0; k < 10; ++k) s += "{} mm {} mm lineto\n";
   s += "stroke\n%\n% fold lines\n";
   const std::string dashed =
@@ -216,7 +216,9 @@ std::string two_page_lines() {
   const std::string plate =
       "newpath\n{} mm {} mm moveto\n{} mm {} mm lineto\n{} mm {} mm lineto\n"
       "{} mm {} mm lineto\n{} mm {} mm lineto\nstroke\n%\n";
-  return "% E-plane side of HORN ***************************************\n" +
+  // Each page shows one plate of a pair, and its name says to cut two.
+  return "(E-plane: cut two) show\n"
+         "% E-plane side of HORN ***************************************\n" +
          plate +
          "% END E-plane side of HORN ****************************\n"
          "grestore\n"
@@ -235,7 +237,7 @@ std::string two_page_lines() {
          "{} mm {} mm moveto\n"
          "(Template for {} dBi horn for {} MHz) show\n"
          "-10.0 mm {} mm moveto\n"
-         "(H-plane) show\n"
+         "(H-plane: cut two) show\n"
          "grestore\n"
          "showpage\n"
          "%\n";
@@ -256,7 +258,7 @@ struct FilePage {
   std::vector<Pt> path;
   Pt title;
   std::size_t title_chars;
-  Pt plate_label;  ///< "(E-plane)" or "(H-plane)", 10 mm left of the origin
+  Pt plate_label;  ///< the plate's name, 10 mm left of the origin
 };
 
 /// Reads the pages back from the file's own lines.
@@ -280,7 +282,8 @@ std::vector<FilePage> file_pages(const std::string& ps) {
     } else if (line.rfind("(Template for ", 0) == 0) {
       pages.back().title = last_move;
       pages.back().title_chars = line.size() - std::string("() show").size();
-    } else if (line == "(E-plane) show" || line == "(H-plane) show") {
+    } else if (line == "(E-plane) show" || line == "(E-plane: cut two) show" ||
+               line == "(H-plane: cut two) show") {
       pages.back().plate_label = last_move;
     } else if (line == "showpage" || line == "gsave showpage grestore") {
       pages.emplace_back();
@@ -703,7 +706,9 @@ TEST(EntryE, FileThatCannotBeOpenedIsReportedAndTheEntryEnds) {
   const Session s = run_in_dir(
       script('e', "10000 22.86 10.16\n150 140 100\ny\n\nno/such/dir/t.ps"), nullptr);
   EXPECT_EQ(s.r.status, 0);
-  EXPECT_EQ(s.r.err, "Cannot open output file for output");
+  EXPECT_EQ(s.r.err,
+            "Cannot open output file for output: no/such/dir/t.ps: No such "
+            "file or directory");
   EXPECT_FALSE(file_exists(s.dir + "/no"));
   EXPECT_NE(s.r.out.find(std::string(kNaming) + kPause), std::string::npos);
 }

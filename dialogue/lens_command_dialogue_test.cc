@@ -243,7 +243,8 @@ TEST(LensCommand, ReportIsTheEntrysFile) {
       }());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(json_text(read_json(r.out), "error"),
-            "Cannot open output file for output");
+            "Cannot open output file for output: /no/such/folder/lens.txt: No "
+            "such file or directory");
 }
 
 TEST(LensCommand, RefusesWhatTheEntryRefusesInItsWords) {

@@ -34,7 +34,8 @@ const TextSave kTextSaves[] = {
      }},
 };
 
-const char kCannotWrite[] = "could not be written in full (is the disk full?)";
+const char kCannotWrite[] =
+    "could not be written in full: No space left on device";
 
 /// The last line of the error stream (the lens design warns before it).
 std::string last_line(const std::string& err) {
@@ -63,7 +64,7 @@ TEST(SavedText, AFullDiskIsReportedAndTheUnfinishedFileRemoved) {
     EXPECT_EQ(count_of(full.run.err, kCannotWrite), 1) << save.entry;
     EXPECT_EQ(last_line(full.run.err),
               std::string("The file saved.txt ") + kCannotWrite +
-                  "; the unfinished file is removed.")
+                  "; no file is made.")
         << save.entry;
     EXPECT_TRUE(full.left.empty()) << save.entry << ": " << full.left[0];
   }
@@ -97,13 +98,22 @@ const TemplateSave kTemplateSaves[] = {
 
 const char kTemplateCut[] = "The template file could not be written in full.";
 
+/// The line that ends a template cut short on `name`, a new file's.
+std::string template_cut_line(const std::string& name, const char* left) {
+  return std::string(kTemplateCut) + " " + name +
+         ": No space left on device; " + left + ".\n";
+}
+
 TEST(SavedTemplate, DevFullIsReportedInOneLine) {
   for (const TemplateSave& save : kTemplateSaves) {
     const RunResult r =
         run_kovris(script(save.entry, std::string(save.answers) + "/dev/full"));
     EXPECT_EQ(r.status, 0) << save.entry;
     EXPECT_EQ(count_of(r.err, kTemplateCut), 1) << save.entry << ": " << r.err;
-    EXPECT_EQ(count_of(r.err, std::string(kTemplateCut) + "\n"), 1)
+    EXPECT_EQ(count_of(r.err, template_cut_line(
+                                  "/dev/full",
+                                  "what was written there is incomplete")),
+              1)
         << save.entry;
   }
 }
@@ -115,7 +125,9 @@ TEST(SavedTemplate, AFullDiskIsReportedAndTheUnfinishedFileRemoved) {
           script(save.entry, std::string(save.answers) + name));
       if (!full.available) GTEST_SKIP() << "no tmpfs can be mounted here";
       EXPECT_EQ(full.run.status, 0) << save.entry << " " << name;
-      EXPECT_EQ(count_of(full.run.err, std::string(kTemplateCut) + "\n"), 1)
+      EXPECT_EQ(count_of(full.run.err,
+                         template_cut_line(name, "no file is made")),
+                1)
           << save.entry << " " << name << ": " << full.run.err;
       EXPECT_TRUE(full.left.empty())
           << save.entry << " " << name << " left " << full.left[0];

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -713,7 +714,8 @@ TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
                                        dir + "/no/such/folder/p.svg"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kovris pattern: cannot open the plot file '" + dir +
-                       "/no/such/folder/p.svg' for writing\n");
+                       "/no/such/folder/p.svg' for writing: No such file or "
+                       "directory\n");
   // A plot on a full device: the same status, and why.
   ASSERT_EQ(symlink("/dev/full", (dir + "/full.svg").c_str()), 0);
   const RunResult full = run_kovris_with(
@@ -722,8 +724,65 @@ TEST(PatternCommand, APlotThatCannotBeWrittenIsAFailureNotAUsageError) {
       "", dir);
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err,
-            "kovris pattern: the plot file 'full.svg' could not be written in full "
-            "(is the disk full?)\n");
+            "kovris pattern: the plot file 'full.svg' could not be written in full: "
+            "No space left on device; what was written there is incomplete\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternHelp, NamesEveryFormATemplateIsReadFromAndEachIsRead) {
+  // The forms the help texts and the man page name, each written by the
+  // program and read by kovris pattern to the same table as the
+  // PostScript: the 20 dBi cone runs off A4, so it has sheets too.
+  const std::string dir = make_temp_dir();
+  const std::vector<std::string> cone = {"optimum-cone", "--freq", "10000",
+                                         "--gain", "20", "--guide", "20",
+                                         "--template"};
+  for (const char* name : {"c.ps", "c.pdf", "c.svg", "c.dxf"}) {
+    std::vector<std::string> args = cone;
+    args.push_back(name);
+    ASSERT_EQ(run_kovris_with(args, "", dir, 30, {"PAPERSIZE=a4"}).status, 0)
+        << name;
+  }
+  const RunResult ps = run_kovris_with({"pattern", "c.ps", "--to", "30"}, "", dir);
+  ASSERT_EQ(ps.status, 0) << ps.err;
+  for (const char* name : {"c.pdf", "c.svg", "c.dxf", "c-sheets.ps", "c-sheets.pdf"}) {
+    ASSERT_TRUE(file_exists(dir + "/" + name)) << name;
+    const RunResult r = run_kovris_with({"pattern", name, "--to", "30"}, "", dir);
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.out, ps.out) << name;
+  }
+  const std::string forms = "PostScript, PDF, SVG, DXF";
+  for (const char* command : {"pattern", "simulate"}) {
+    const RunResult help = run_kovris_with({command, "--help"});
+    EXPECT_EQ(help.status, 0);
+    // Joined up, whatever the line breaks.
+    std::string text;
+    for (char ch : help.out) text += ch == '\n' ? ' ' : ch;
+    EXPECT_NE(text.find("TEMPLATE"), std::string::npos) << command;
+    EXPECT_NE(text.find(forms), std::string::npos) << command << "\n" << help.out;
+    EXPECT_NE(text.find("tiled sheets file"), std::string::npos) << command;
+  }
+  if (std::system("command -v groff >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "groff is not installed";
+  const std::string page = run_shell("groff -man -Tascii -ww -rLL=300n -P-cbou " +
+                                     std::string(KOVRIS_SOURCE) + "/doc/kovris.1")
+                               .out;
+  for (const char* section : {"PATTERN COMMAND", "SIMULATE COMMAND"}) {
+    const std::size_t at = page.find("\n" + std::string(section) + "\n");
+    ASSERT_NE(at, std::string::npos) << section;
+    // The section's opening words, every run of blanks (groff justifies
+    // its lines) and line end one blank.
+    std::string first;
+    for (char ch : page.substr(at + 1, 1200))
+      if (!(std::isspace(static_cast<unsigned char>(ch)) && !first.empty() &&
+            first.back() == ' '))
+        first += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+    EXPECT_NE(first.find(forms), std::string::npos) << first;
+    EXPECT_NE(first.find("sheets"), std::string::npos) << first;
+  }
 }
 
 }  // namespace

@@ -4,12 +4,18 @@
 // What a released KOVRIS says about itself: one version everywhere (the one
 // CMakeLists.txt's project() states, read here from the file itself, not
 // from the build), --version in the form GNU programs use, the licence text
-// and its mention in the README, and the man page of the three Ghostscript
-// scripts as the install puts it.
+// and its mention in the README, the man page of the three Ghostscript
+// scripts as the install puts it, and the developers' map doc/HACKING.md,
+// which the README links and whose every path is in the tree.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +150,111 @@ TEST(ScriptsManPage, InstalledUnderEachScriptsNameAndFormatsCleanly) {
               std::string::npos)
         << usage.out;
   }
+}
+
+/// The words of doc/HACKING.md that it shows as code: those of every
+/// `...` span and of every fenced block. False when a span is left open.
+bool code_words(const std::string& markdown, std::vector<std::string>& words) {
+  std::string prose, fenced;
+  bool in_fence = false;
+  for (const std::string& line : split_lines(markdown)) {
+    if (line.rfind("```", 0) == 0)
+      in_fence = !in_fence;
+    else
+      (in_fence ? fenced : prose) += line + "\n";
+  }
+  std::string code = fenced;
+  std::size_t open = prose.find('`');
+  for (; open != std::string::npos; open = prose.find('`', open + 1)) {
+    const std::size_t close = prose.find('`', open + 1);
+    if (close == std::string::npos) return false;
+    code += prose.substr(open + 1, close - open - 1) + "\n";
+    open = close;
+  }
+  std::istringstream in(code);
+  for (std::string w; in >> w;) words.push_back(w);
+  return !in_fence;
+}
+
+/// Which of `words` name a file or folder of the tree: a relative path with
+/// a "/" in it (a folder when it ends in one; its last part may be a glob),
+/// or one of the top folder's own files. What a build makes (build/...,
+/// build-windows/...) is not the tree, and is left out.
+std::vector<std::string> tree_paths(const std::vector<std::string>& words) {
+  static const std::regex path(R"([A-Za-z0-9_.][A-Za-z0-9_.*/-]*)");
+  static const std::regex build(R"(build(-[a-z]+)*/.*)");
+  static const std::set<std::string> top = {"CMakeLists.txt", "LICENSE",
+                                            "Makefile", "README.md"};
+  std::vector<std::string> paths;
+  for (const std::string& w : words)
+    if (std::regex_match(w, path) && !std::regex_match(w, build) &&
+        (w.find('/') != std::string::npos || top.count(w) != 0))
+      paths.push_back(w);
+  return paths;
+}
+
+/// Whether `path`, from the top folder, is there: a folder when it ends in
+/// "/"; a last part with a "*" matches at least one entry.
+bool in_tree(std::string path) {
+  namespace fs = std::filesystem;
+  const bool folder = path.back() == '/';
+  if (folder) path.pop_back();
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash);
+  const std::string last = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (dir.find('*') != std::string::npos) return false;
+  std::error_code ec;
+  for (fs::directory_iterator i(fs::path(source_dir()) / dir, ec), end;
+       !ec && i != end; i.increment(ec))
+    if (fnmatch(last.c_str(), i->path().filename().c_str(), 0) == 0 &&
+        (!folder || i->is_directory()))
+      return true;
+  return false;
+}
+
+TEST(DevelopersMap, EveryPathItNamesIsInTheTree) {
+  const std::string map = read_file(source("doc/HACKING.md"));
+  ASSERT_FALSE(map.empty());
+  std::vector<std::string> words;
+  EXPECT_TRUE(code_words(map, words)) << "a ` or ``` left open";
+  const std::vector<std::string> paths = tree_paths(words);
+  // The map names well over a hundred paths; far fewer means the words were
+  // not read.
+  EXPECT_GT(paths.size(), 100u);
+  for (const std::string& p : paths) EXPECT_TRUE(in_tree(p)) << p;
+  // The reader itself: a path that is not there is found, a glob and a
+  // folder are read as such, and what a build makes is no path of the tree.
+  EXPECT_FALSE(in_tree("console/no_such_file.h"));
+  EXPECT_FALSE(in_tree("console/console.h/"));
+  EXPECT_TRUE(in_tree("dialogue/*_dialogue_test.cc"));
+  EXPECT_FALSE(in_tree("dialogue/*_no_such_test.cc"));
+  EXPECT_EQ(tree_paths({"build/kovris", "build-deb/x", "make", "/usr/bin/gs",
+                        "--guide=WR90", "horn.ps", "Makefile", "shell/"}),
+            (std::vector<std::string>{"Makefile", "shell/"}));
+}
+
+TEST(DevelopersMap, NamesEveryFolderTheBuildKnowsAndEveryRoomsDoor) {
+  const std::string map = read_file(source("doc/HACKING.md"));
+  const std::string cmake = read_file(source("CMakeLists.txt"));
+  const std::regex folder(R"(\nadd_subdirectory\(([a-z]+)\))");
+  int folders = 0;
+  for (std::sregex_iterator i(cmake.begin(), cmake.end(), folder), end;
+       i != end; ++i, ++folders)
+    EXPECT_NE(map.find("`" + (*i)[1].str() + "/`"), std::string::npos)
+        << (*i)[1];
+  EXPECT_GE(folders, 12);
+  int doors = 0;
+  for (const auto& e : std::filesystem::directory_iterator(source_dir()))
+    if (std::filesystem::exists(e.path() / "entries.h")) {
+      ++doors;
+      const std::string door = e.path().filename().string() + "/entries.h";
+      EXPECT_NE(map.find("`" + door + "`"), std::string::npos) << door;
+    }
+  EXPECT_GE(doors, 6);
+  // The README is the users' manual; it sends developers here.
+  const std::string readme = read_file(source("README.md"));
+  EXPECT_NE(readme.find("\n## For developers\n"), std::string::npos);
+  EXPECT_NE(readme.find("](doc/HACKING.md)"), std::string::npos);
 }
 
 }  // namespace

@@ -321,7 +321,9 @@ TEST(FullDisk, TheTemplateIsReportedNotWrittenWholeAndTheSessionGoesOn) {
     const RunResult r =
         run_kovris(script(c.key, std::string(c.answers) + "/dev/full"));
     EXPECT_EQ(r.status, 0) << c.key;
-    EXPECT_EQ(r.err, "The template file could not be written in full.\n")
+    EXPECT_EQ(r.err,
+              "The template file could not be written in full. /dev/full: No "
+              "space left on device; what was written there is incomplete.\n")
         << c.key;
     EXPECT_NE(r.out.find("Enter C to continue: "), std::string::npos) << c.key;
   }

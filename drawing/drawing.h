@@ -90,6 +90,13 @@ struct Drawing {
   /// of the file stays under the printer correction.
   std::string postscript_header;
   std::vector<Page> pages;
+  /// The pieces as a cutter's bed takes them, where a page shows one plate
+  /// of a pair ("cut two"): each piece as many times as it is cut, one to a
+  /// page, labelled with its name. The SVG and DXF, which a machine cuts
+  /// whole, draw these in place of `pages` (side by side as pages are); the
+  /// PostScript, the PDF and the sheets keep the pages. Empty: the pages
+  /// are the pieces.
+  std::vector<Page> cutter_pages;
   /// The PostScript text after the last showpage.
   std::string postscript_trailer;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text_field.h"
 #include "drawing/forms.h"
 #include "drawing/label_font.h"
 #include "drawing/page_fit.h"
@@ -102,9 +103,14 @@ std::vector<std::string> heading(const std::string& template_name,
                                  const DesignNotes& notes, const Paper& paper,
                                  int sheets) {
   std::vector<std::string> lines;
+  // A file name may hold any byte but the slash; a line end in it would end
+  // the comment line, so control characters are written as blanks here.
   lines.push_back(std::string(kSheetsMark) +
-                  (template_name.empty() ? "" : " for the template " +
-                                                    template_name) + ".");
+                  (template_name.empty()
+                       ? ""
+                       : " for the template " +
+                             blanks_for_controls(template_name)) +
+                  ".");
   lines.push_back("% The drawing tiled over " + std::to_string(sheets) +
                   (sheets == 1 ? " sheet" : " sheets") + " of " +
                   num(paper.width_mm) + " by " + num(paper.height_mm) +

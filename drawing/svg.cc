@@ -7,7 +7,9 @@
 // The canvas is a sheet 210 by 279.4 mm with page 1 on it as on the
 // PostScript page (x from the left edge, y up from the bottom edge) and page
 // 2 of a two-page template 20 mm right of page 1's drawn extent, labels
-// included (page_shifts). SVG counts y down from the top, so a page point
+// included (page_shifts). A template whose pages show one plate of a pair
+// draws each plate as often as it is cut, side by side in the same way
+// (cutter_bed), so the file cuts the whole item as it stands. SVG counts y down from the top, so a page point
 // (x, y) of a page shifted by dx is drawn at (x + dx, 279.4 - y). A drawing
 // that runs off that canvas widens the viewBox outward to hold it, with every
 // coordinate unchanged, so nothing is cut off.
@@ -78,10 +80,14 @@ std::string arc_path(const Arc& a, double dx) {
 
 std::string polyline_path(const Polyline& l, double dx) {
   std::string d;
-  bool first = true;
-  for (const Point& p : l.points) {
-    point(d, first ? 'M' : 'L', dx, p.x(), p.y());
-    first = false;
+  for (std::size_t i = 0; i < l.points.size(); ++i) {
+    const Point& p = l.points[i];
+    // A point that repeats the one before adds a segment of no length (the
+    // dish profile's first "0 0 lineto"), which a cutter may burn as a dot:
+    // left out, as the DXF leaves it out.
+    if (i > 0 && p.x() == l.points[i - 1].x() && p.y() == l.points[i - 1].y())
+      continue;
+    point(d, i == 0 ? 'M' : 'L', dx, p.x(), p.y());
   }
   if (l.closed) d += "Z ";
   return d;
@@ -119,7 +125,10 @@ void group(std::ostream& os, const Drawing& d, LineKind kind) {
 
 }  // namespace
 
-void write_svg(std::ostream& os, const Drawing& d, const DesignNotes& notes) {
+void write_svg(std::ostream& os, const Drawing& drawing,
+               const DesignNotes& notes) {
+  // A cutter's bed holds every piece of the item.
+  const Drawing d = cutter_bed(drawing);
   // The sheet-sized canvas, widened where the drawing runs off it.
   Box canvas{0, kDefaultPaperWidthMM, 0, kCanvasHeightMM};  // page y
   const Box all = drawing_box(d, true);

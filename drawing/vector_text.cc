@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 void append_fixed_number(std::string& out, double v, int decimals) {
   double scale = 1.0;
@@ -127,6 +128,15 @@ std::vector<double> page_shifts(const Drawing& d) {
     shifts.push_back(dx);
   }
   return shifts;
+}
+
+Drawing cutter_bed(const Drawing& d) {
+  Drawing bed = d;
+  if (!bed.cutter_pages.empty()) {
+    bed.pages = std::move(bed.cutter_pages);
+    bed.cutter_pages.clear();
+  }
+  return bed;
 }
 
 Box drawing_box(const Drawing& d, bool with_labels) {

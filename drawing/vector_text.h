@@ -39,6 +39,10 @@ void append_vector_number(std::string& out, double mm);
 /// not UTF-8 written as "?".
 std::string xml_text(const std::string& text);
 
+/// The drawing the SVG and DXF writers draw: `d` with its cutter_pages in
+/// place of its pages, where it has them (drawing/drawing.h); else `d`.
+Drawing cutter_bed(const Drawing& d);
+
 /// What all pages draw, each shifted by its page_shifts; with
 /// `with_labels`, the labels too (page_extent), else lines and arcs only.
 Box drawing_box(const Drawing& d, bool with_labels);

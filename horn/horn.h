@@ -11,9 +11,11 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
 #include "drawing/drawing.h"
+#include "drawing/overlap.h"
 #include "drawing/point.h"
 #include "postscript/template_file.h"
 
@@ -63,10 +65,14 @@ class Horn : public Antenna {
   void coords();
 
   /// Asks a description line and a file name and writes the one-page
-  /// pattern, or (when it is 260 mm tall or more) one E-plane and one H-plane
-  /// plate on two pages. Needs coords. When the drawing runs off the paper
-  /// it is printed on, the template driver says so on the error stream after
-  /// the file is written and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
+  /// pattern, or (when it is 260 mm tall or more, or would overlap itself)
+  /// one E-plane and one H-plane plate on two pages, each labelled to be
+  /// cut twice; the SVG and DXF then hold all four plates. A pattern laid
+  /// out apart because it would overlap itself is said in one line
+  /// (kPlatesApart) on the error stream once the file is open. Needs
+  /// coords. When the drawing runs off the paper it is printed on, the
+  /// template driver says so on the error stream after the file is written
+  /// and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
   /// (drawing/drawing_limit.h) is refused in one line on the error stream
   /// before the naming dialogue, and no file is written.
   void PS_template(Console& con);
@@ -77,6 +83,25 @@ class Horn : public Antenna {
   /// written are said on the console's error stream, as in PS_template.
   TemplateOutcome PS_template_named(Console& con, const std::string& name,
                                     const std::string& descriptor);
+
+  /// The four side plates and the solder flap of the one-page flat
+  /// pattern, as cut: plate k from inner[k] and inner[k + 1] to outer[k + 1]
+  /// and outer[k] (k = 0 to 3), the flap from the hinge inner[4]-outer[4]
+  /// out to inner[5] and outer[5]. Neighbours share their folding edge.
+  /// Needs coords.
+  std::vector<Outline> pattern_pieces() const;
+
+  /// Whether the one-page flat pattern would lie over itself
+  /// (drawing/overlap.h): pieces that overlap other than along their
+  /// folding edges, or a flap whose ends cross. A short horn with a wide
+  /// flare turns its plates through so much that the last ones come back
+  /// across the first; such a horn is cut as separate plates. Needs coords.
+  bool pattern_overlaps() const;
+
+  /// Whether the template lays the plates out apart, one of each pair to a
+  /// page, because the pattern would overlap itself on one page
+  /// (pattern_overlaps), not because it is too tall for one. Needs coords.
+  bool plates_apart_for_overlap() const;
 
   /// The largest width or height of what one page of the template draws,
   /// mm, from the corners of the lines (the line width not counted). Needs
@@ -111,6 +136,10 @@ const Range& feed_f_over_d_range();
 /// simple gain, the flare angles, the corrected gain, the phase centres and
 /// the report (write_data) on the console.
 void evaluate_horn(Horn& h, Console& con);
+
+/// The line on the error stream when the template lays the plates out
+/// apart for a pattern that would overlap itself (no line end).
+extern const char kPlatesApart[];
 
 /// Words that stand where a phase centre has no value: they replace the
 /// number and " wavelengths inside horn mouth".

@@ -3,9 +3,11 @@
 // The true-scale PostScript cutting template of a rectangular horn.
 //
 // One page holds the whole flat pattern (outline solid, folding edges and
-// solder flap dashed) when it is less than 260 mm tall; otherwise the file
-// holds one E-plane side plate on the first page and one H-plane side plate
-// on the second, each to be cut twice.
+// solder flap dashed) when it is less than 260 mm tall and its pieces do
+// not lie over one another; otherwise the file holds one E-plane side plate
+// on the first page and one H-plane side plate on the second, each labelled
+// to be cut twice, and the SVG and DXF, which a cutter takes whole, all
+// four plates side by side.
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -69,7 +71,56 @@ void plate_outline(Canvas& c, const std::vector<Point>& points) {
   c.stroke(LineKind::Cut);
 }
 
+/// The plate names of the two-page template, where each page shows one
+/// plate of a pair, and on the cutter's bed, where each plate stands.
+constexpr char kEPlatePair[] = "E-plane: cut two";
+constexpr char kHPlatePair[] = "H-plane: cut two";
+constexpr char kEPlate[] = "E-plane";
+constexpr char kHPlate[] = "H-plane";
+
+/// The four plates as a cutter takes them, from the two pages of one plate
+/// each: every plate twice, the copy without the title, each labelled with
+/// its plane alone.
+std::vector<Page> four_plates(const std::vector<Page>& pages) {
+  std::vector<Page> bed;
+  for (const Page& page : pages) {
+    Page plate = page;
+    plate.postscript.clear();
+    for (Label& l : plate.labels) {
+      if (l.text == kEPlatePair) l.text = kEPlate;
+      if (l.text == kHPlatePair) l.text = kHPlate;
+    }
+    bed.push_back(plate);
+    Page copy = plate;
+    copy.labels.clear();
+    for (const Label& l : plate.labels)
+      if (l.text == kEPlate || l.text == kHPlate) copy.labels.push_back(l);
+    bed.push_back(copy);
+  }
+  return bed;
+}
+
 }  // namespace
+
+const char kPlatesApart[] =
+    "The flare is too wide for this horn's length to fold from one sheet "
+    "(its flat pattern would lie over itself), so the template gives the "
+    "plates apart: cut two E-plane and two H-plane plates and solder them "
+    "together at the corners.";
+
+std::vector<Outline> Horn::pattern_pieces() const {
+  std::vector<Outline> pieces;
+  for (int k = 0; k < 4; ++k)
+    pieces.push_back({inner[k], inner[k + 1], outer[k + 1], outer[k]});
+  pieces.push_back({inner[4], inner[5], outer[5], outer[4]});
+  return pieces;
+}
+
+bool Horn::pattern_overlaps() const { return any_overlap(pattern_pieces()); }
+
+bool Horn::plates_apart_for_overlap() const {
+  return outer[0].y() - outer[4].y() < kOnePageHeight && pattern_overlaps();
+}
 
 double Horn::template_span() const {
   const Drawing d = template_drawing("");
@@ -90,7 +141,7 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
   const double height = outer[0].y() - outer[4].y();
   int pages;
   Point offset;
-  if (height < kOnePageHeight) {
+  if (height < kOnePageHeight && !pattern_overlaps()) {
     pages = 1;
     if (outer[4].x() < outer[0].x())
       offset = Point(kLeftMargin - outer[4].x(), kMouthHeight - outer[0].y());
@@ -159,7 +210,7 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     c.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
     c.show(plate);
   };
-  labels(outer[0], outer[1], "E-plane");
+  labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair);
 
   if (pages == 1) {
     // The file strokes the outline straight across the solder flap's hinge
@@ -209,12 +260,14 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     outfil << "%\n";
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
-    labels(h_outer0, h_outer1, "H-plane");
+    labels(h_outer0, h_outer1, kHPlatePair);
     outfil << "grestore\n";
     c.end_page();
     outfil << "%\n";
   }
-  return c.finish();
+  Drawing d = c.finish();
+  if (pages == 2) d.cutter_pages = four_plates(d.pages);
+  return d;
 }
 
 namespace {
@@ -250,6 +303,7 @@ void Horn::PS_template(Console& con) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
+  if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
   file.finish(con, template_drawing(descriptor));
 }
 
@@ -258,6 +312,7 @@ TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
   if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
   TemplateFile file;
   if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
+  if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
   return file.finish(con, template_drawing(descriptor))
              ? TemplateOutcome::kWritten
              : TemplateOutcome::kNotWritten;

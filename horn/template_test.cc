@@ -238,3 +238,159 @@ TEST(HornDrawing, EveryStrokeOfTheFileInOneRole) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The horn of a builder's design, laid out as the entries
+/// lay it out: the optimum horn of `gain` dB (entry H) or, with `fd` above
+/// 0, the feed for that f/D (entry F), at `freq` MHz on an h by e guide.
+Horn designed(double freq, double h_wg, double e_wg, double gain,
+              double fd = 0.0) {
+  reset_units();
+  std::ostringstream typed;
+  typed.precision(17);
+  typed << freq << " " << h_wg << " " << e_wg << " " << gain << "\n";
+  std::istringstream in(typed.str());
+  std::ostringstream out, err;
+  Console con(in, out, err);
+  Horn h;
+  h.get_freq(con);
+  h.get_wg(con);
+  if (fd > 0)
+    h.G3RPE_approximation(con, fd);
+  else
+    h.lookup(con);
+  h.simple_gain();
+  h.horn_angles();
+  h.horn_calcgain(con);
+  h.horn_phasecenters(con);
+  h.coords();
+  return h;
+}
+
+/// How many times the closed outline `o` winds round (x, y),
+/// counter-clockwise counted positive.
+int winding(const Outline& o, double x, double y) {
+  int w = 0;
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    const Point& a = o[i];
+    const Point& b = o[(i + 1) % o.size()];
+    const double c =
+        (b.x() - a.x()) * (y - a.y()) - (b.y() - a.y()) * (x - a.x());
+    if (a.y() <= y && b.y() > y && c > 0) ++w;
+    if (a.y() > y && b.y() <= y && c < 0) --w;
+  }
+  return w;
+}
+
+/// The area (mm^2) where the pattern is not one layer of metal, counted on
+/// a grid of `step` mm: where the pieces' windings add up to neither 0 (no
+/// metal) nor the one turn of the first plate (one layer) - two pieces
+/// over one another, or a piece whose outline turns back on itself and so
+/// lies face down. A way of its own, cell by cell, to see the overlap.
+double not_one_layer(const Horn& h, double step) {
+  const std::vector<Outline> pieces = h.pattern_pieces();
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (const Outline& o : pieces)
+    for (const Point& p : o) {
+      x0 = std::min(x0, p.x());
+      x1 = std::max(x1, p.x());
+      y0 = std::min(y0, p.y());
+      y1 = std::max(y1, p.y());
+    }
+  // Plate 1's own turn: the sign of its area.
+  double area = 0;
+  const Outline& first = pieces[0];
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const Point& a = first[i];
+    const Point& b = first[(i + 1) % first.size()];
+    area += a.x() * b.y() - b.x() * a.y();
+  }
+  const int one = area > 0 ? 1 : -1;
+  long cells = 0;
+  for (double y = y0 + 0.5 * step; y < y1; y += step)
+    for (double x = x0 + 0.5 * step; x < x1; x += step) {
+      int w = 0;
+      for (const Outline& o : pieces) w += winding(o, x, y);
+      if (w != 0 && w != one) ++cells;
+    }
+  return cells * step * step;
+}
+
+struct Design {
+  const char* what;
+  double freq, h_wg, e_wg, gain, fd;
+  bool overlaps;  ///< as the builders found it, cutting the one-page pattern
+};
+
+// The designs a builder reported to overlap, and the worked examples that
+// fold from one sheet (the 15 dB horn turns through more than 180 degrees,
+// its last plate well clear of its first).
+const Design kDesigns[] = {
+    {"10 dB at 10 GHz, WR-90", 10000, 22.86, 10.16, 10, 0, true},
+    {"10 dB at 5760 MHz, WR-137", 5760, 34.849, 15.799, 10, 0, true},
+    {"11 dB at 24048 MHz, WR-42", 24048, 10.668, 4.318, 11, 0, true},
+    {"feed f/D 0.5 at 10368 MHz, WR-90", 10368, 22.86, 10.16, 0, 0.5, true},
+    {"feed f/D 0.55 at 10368 MHz, WR-90", 10368, 22.86, 10.16, 0, 0.55, true},
+    {"feed f/D 0.6 at 24048 MHz, WR-42", 24048, 10.668, 4.318, 0, 0.6, true},
+    {"feed f/D 0.45 at 5760 MHz, WR-137", 5760, 34.849, 15.799, 0, 0.45, true},
+    {"15 dB at 10 GHz, WR-90", 10000, 22.86, 10.16, 15, 0, false},
+    {"20 dB at 10 GHz, WR-90", 10000, 22.86, 10.16, 20, 0, false},
+    {"feed f/D 0.6 at 10 GHz, WR-90", 10000, 22.86, 10.16, 0, 0.6, false},
+};
+
+TEST(HornPattern, TheDesignsFoundToOverlapAreTheOnesThatDo) {
+  for (const Design& c : kDesigns) {
+    const Horn h = designed(c.freq, c.h_wg, c.e_wg, c.gain, c.fd);
+    EXPECT_EQ(h.pattern_overlaps(), c.overlaps) << c.what;
+    // The grid's own count: some area not one layer exactly when the
+    // pieces overlap (0.05 mm cells see the 0.1 mm^2 of the 5760 MHz feed
+    // as some 40 cells).
+    EXPECT_EQ(not_one_layer(h, 0.05) > 0.0, c.overlaps) << c.what;
+    EXPECT_EQ(h.plates_apart_for_overlap(), c.overlaps) << c.what;
+  }
+}
+
+TEST(HornPattern, AnOverlappingPatternIsLaidOutAsPlatesAndSaysWhy) {
+  for (const Design& c : kDesigns) {
+    Horn h = designed(c.freq, c.h_wg, c.e_wg, c.gain, c.fd);
+    const Drawing d = h.template_drawing("");
+    // Too tall for one page, or overlapping: the plates apart.
+    const bool tall = h.outer[0].y() - h.outer[4].y() >= 260.0;
+    const bool apart = tall || c.overlaps;
+    ASSERT_EQ(d.pages.size(), apart ? 2u : 1u) << c.what;
+    // The SVG and DXF get all four plates, E, E, H, H; the pages show one
+    // of each pair and say to cut two.
+    ASSERT_EQ(d.cutter_pages.size(), apart ? 4u : 0u) << c.what;
+    std::string err;
+    const std::string ps = write(h, &err);
+    EXPECT_EQ(count(ps, "(E-plane: cut two) show"), apart ? 1 : 0) << c.what;
+    EXPECT_EQ(count(ps, "(H-plane: cut two) show"), apart ? 1 : 0) << c.what;
+    EXPECT_EQ(count(ps, "(E-plane) show"), apart ? 0 : 1) << c.what;
+    // One line says why, only where the overlap is the reason.
+    EXPECT_EQ(count(err, kPlatesApart), c.overlaps ? 1 : 0) << c.what;
+    EXPECT_EQ(count(err, "\n"), c.overlaps ? 1 : 0) << c.what << ": " << err;
+    if (!apart) continue;
+    const char* names[] = {"E-plane", "E-plane", "H-plane", "H-plane"};
+    for (int i = 0; i < 4; ++i) {
+      const Page& p = d.cutter_pages[i];
+      // The plate's outline, the same on both plates of a pair, and on
+      // the page that shows it.
+      ASSERT_EQ(p.lines.size(), 1u) << c.what << ", plate " << i + 1;
+      const Page& shown = d.pages[i / 2];
+      ASSERT_EQ(shown.lines.size(), 1u) << c.what;
+      ASSERT_EQ(p.lines[0].points.size(), shown.lines[0].points.size());
+      for (std::size_t k = 0; k < p.lines[0].points.size(); ++k) {
+        EXPECT_EQ(p.lines[0].points[k].x(), shown.lines[0].points[k].x());
+        EXPECT_EQ(p.lines[0].points[k].y(), shown.lines[0].points[k].y());
+      }
+      std::vector<std::string> texts;
+      for (const Label& l : p.labels) texts.push_back(l.text);
+      // The title with the first plate of each kind, as on its page.
+      EXPECT_EQ(texts.size(), i % 2 == 0 ? 2u : 1u) << c.what;
+      EXPECT_EQ(texts.back(), names[i]) << c.what << ", plate " << i + 1;
+    }
+  }
+}
+
+}  // namespace

@@ -334,10 +334,11 @@ std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing, const DesignNotes& notes) {
   const Written written = write_whole_file(
       name, [&](std::ostream& os) { write_in_form(os, drawing, form, notes); });
-  if (written == Written::kNotOpened)
-    return "cannot open the plot file '" + name + "' for writing";
-  if (written != Written::kWhole)
-    return "the plot file '" + name +
-           "' could not be written in full (is the disk full?)";
+  if (written.result == Written::Result::kNotOpened)
+    return "cannot open the plot file '" + name + "' for writing: " +
+           written.reason;
+  if (!written.whole())
+    return "the plot file '" + name + "' could not be written in full: " +
+           cut_short_words(written);
   return "";
 }

@@ -39,10 +39,10 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
 /// cut.
 DesignNotes plot_notes(const HornDesign& d);
 
-/// Writes `drawing` to `name` in `form` through the templates' checked
-/// file writer (a file it created and could not finish is removed), with
+/// Writes `drawing` to `name` in `form` through the program's one file
+/// writer (a plot there is replaced only by a whole new one), with
 /// `notes`; empty when the whole file was written, otherwise one sentence
-/// saying why not.
+/// saying why not, with the system's reason.
 std::string write_plot_file(const std::string& name, Form form,
                             const Drawing& drawing,
                             const DesignNotes& notes = DesignNotes());

@@ -36,6 +36,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 
 #include "console/console.h"
 #include "console/options.h"
+#include "console/output_file.h"
 #include "pattern/beamwidth.h"
 #include "pattern/closed_form_gain.h"
 #include "pattern/design_options.h"
@@ -69,13 +70,14 @@ constexpr const char kSimulateUsage[] =
     "and H-plane patterns to 180 degrees and their beamwidths, each figure "
     "beside\n"
     "the program's own closed-form one, in the table form of kovris pattern.\n"
-    "The horn is given as for kovris pattern (TEMPLATE, or --freq, --guide "
+    "The horn is given as for kovris pattern (TEMPLATE in any of its forms:\n"
+    "PostScript, PDF, SVG, DXF or the tiled sheets file; or --freq, --guide "
     "and\n"
-    "--horn or --cone, --inches); a W2IMU dual-mode feedhorn by the flare "
-    "template\n"
-    "of entry W or by --dual-mode, its step, flare and phasing section "
-    "rebuilt from\n"
-    "the two diameters as entry W designs them.\n"
+    "--horn or --cone, --inches); a W2IMU dual-mode feedhorn by the "
+    "PostScript flare\n"
+    "template of entry W or by --dual-mode, its step, flare and phasing "
+    "section\n"
+    "rebuilt from the two diameters as entry W designs them.\n"
     "Options:\n"
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
@@ -179,11 +181,13 @@ struct WorkFolder {
   }
 };
 
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+/// Writes one of the model's files whole (console/output_file.h): in a kept
+/// folder, the model of an earlier run is replaced only by a whole new one.
+/// Empty when written, else the system's reason.
+std::string write_file(const std::string& path, const std::string& text) {
+  const Written w =
+      write_whole_file(path, [&text](std::ostream& os) { os << text; });
+  return w.whole() ? "" : w.reason;
 }
 
 /// What the solver's output lines say as it runs.
@@ -397,10 +401,15 @@ int run_simulate(int argc, const char* const* argv, std::ostream& out, std::ostr
     work.path = make_work_folder();
     if (work.path.empty()) return failure(err, "no working folder could be made in the temporary folder");
   }
-  if (!write_file(work.path + "/model.xml", model.openems_xml) ||
-      !write_file(work.path + "/nf2ff_planes.xml", model.planes_xml) ||
-      !write_file(work.path + "/nf2ff_sphere.xml", model.sphere_xml))
-    return failure(err, "the model could not be written to '" + work.path + "'");
+  for (const auto& [file, text] :
+       {std::pair<const char*, const std::string*>{"model.xml", &model.openems_xml},
+        {"nf2ff_planes.xml", &model.planes_xml},
+        {"nf2ff_sphere.xml", &model.sphere_xml}}) {
+    const std::string why = write_file(work.path + "/" + file, *text);
+    if (!why.empty())
+      return failure(err, "the model could not be written to '" + work.path + "/" +
+                              file + "': " + why);
+  }
 
   // The packaged solver did 10 to 25 million cell updates a second for
   // each thread on this kind of machine (shared with other work): reckon

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "console/command.h"
 #include "console/console.h"
 #include "console/output_file.h"
+#include "console/text_field.h"
 #include "console/text_file.h"
 #include "drawing/tiling.h"
 
@@ -39,10 +41,8 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
 bool TemplateFile::open_named(Console& con, const std::string& name) {
   name_ = name;
   form_ = form_of_name(name_);
-  created_ = !output_exists(name_);
-  file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file_.is_open()) {
-    report_not_opened(con);
+  if (!file_.open(name_)) {
+    report_not_opened(con, &file_.outcome());
     return false;
   }
   return true;
@@ -80,17 +80,32 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
   write_postscript(postscript, d);
   const DesignNotes notes = design_notes(postscript.str());
   if (form_ == Form::PostScript)
-    file_ << postscript.str();
+    file_.stream() << postscript.str();
   else
-    write_in_form(file_, d, form_, notes);
-  if (close_checked(file_, name_, !created_) != Written::kWhole) {
-    con.refuse("The template file could not be written in full.");
+    write_in_form(file_.stream(), d, form_, notes);
+  const bool direct = file_.place().direct;
+  const Written written = file_.commit();
+  if (!written.whole()) {
+    con.refuse("The template file could not be written in full. " +
+               written.name + ": " + cut_short_words(written) + ".");
     return false;
   }
   // SVG and DXF go to machines that take the whole drawing.
   if (form_ != Form::PostScript && form_ != Form::Pdf) return true;
   const Paper paper = system_paper();
   const std::vector<Overrun> off = drawing_overruns(d, paper);
+  if (direct) {
+    // A printer's device or a pipe has no folder beside it to hold a
+    // second file: the sheets go nowhere rather than to a file called
+    // "/dev/stdout-sheets".
+    const std::string warning = off_paper_warning(off, paper);
+    if (!warning.empty())
+      con.refuse(warning + " The sheets were not written: " + name_ +
+                 " is written in place (a device, a pipe or an open "
+                 "descriptor), with no folder beside it for them; write the "
+                 "template to a file to get them.");
+    return true;
+  }
   const std::string tiled = sheets_file_name(name_);
   const SheetsThere there = sheets_there(tiled);
   const std::string warning = off_paper_warning(off, paper);
@@ -119,15 +134,25 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
     said += " The sheets were not written: " + tiled +
             " is there already and this program did not write it, so it is "
             "left as it is; move it away and write the template again.";
-  } else if (write_whole_file(tiled, [&](std::ostream& os) {
-               write_sheets(os, d, form_, paper, name_, notes);
-             }) == Written::kWhole) {
-    said += " " + sheets_notice(tiled, sheets);
   } else {
-    con.refuse(said);
-    con.refuse("The tiled sheets file " + tiled +
-               " could not be written in full.");
-    return true;
+    const Written sheets_written = write_whole_file(tiled, [&](std::ostream& os) {
+      write_sheets(os, d, form_, paper, name_, notes);
+    });
+    if (!sheets_written.whole()) {
+      con.refuse(said);
+      // Sheets of an earlier drawing left there do not fit this template.
+      con.refuse("The tiled sheets file " + tiled +
+                 (sheets_written.result == Written::Result::kNotOpened
+                      ? " could not be written: " + sheets_written.reason +
+                            "."
+                      : " could not be written in full: " +
+                            cut_short_words(sheets_written) + ".") +
+                 (sheets_written.existed
+                      ? " Do not print them with this template."
+                      : ""));
+      return true;
+    }
+    said += " " + sheets_notice(tiled, sheets);
   }
   con.refuse(said);
   return true;
@@ -160,10 +185,9 @@ void take_text(std::ostringstream& os, std::string& into) {
 }
 
 void write_description(std::ostream& os, const std::string& descriptor) {
-  std::string safe = descriptor;
-  for (char& ch : safe)
-    if (ch == '\r' || ch == '\f') ch = ' ';
-  os << "%" << safe << "%\n";
+  // The dialogue and the commands let no control character through; a line
+  // end here would end the comment and run the rest as PostScript.
+  os << "%" << blanks_for_controls(descriptor) << "%\n";
 }
 
 void write_origin(std::ostream& os, const Point& offset) {

@@ -8,11 +8,11 @@
 // stream's %g format; a new file stream starts at precision 6.
 #pragma once
 
-#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "console/output_file.h"
 #include "drawing/forms.h"
 #include "drawing/page_fit.h"
 #include "drawing/point.h"
@@ -52,11 +52,13 @@ class TemplateFile {
  public:
   /// Naming and opening: discards the rest of the answer to the template
   /// question, asks the description line and the file name, and opens the
-  /// file for writing (created or emptied). A file that cannot be opened, or
-  /// a name longer than 1023 characters, writes "Cannot open output file for
-  /// output" (no line end) to the error stream and returns false; `finish`
-  /// then does nothing, so the caller carries on with its console output as
-  /// usual.
+  /// file for writing (console/output_file.h: a temporary beside the name,
+  /// which replaces the file there only when the template is whole). A file
+  /// that cannot be opened writes "Cannot open output file for output", the
+  /// name and the system's reason (no line end) to the error stream, a name
+  /// longer than 1023 characters the words alone, and returns false;
+  /// `finish` then does nothing, so the caller carries on with its console
+  /// output as usual.
   bool open(Console& con, const TemplateKind& kind, std::string& descriptor);
 
   /// Opening without the dialogue, for the commands: the file `name` as the
@@ -70,9 +72,10 @@ class TemplateFile {
   Form form() const { return form_; }
 
   /// Writes `d` in the file's form, closes the file and checks that all of
-  /// it was written. A file not written whole (a full disk) is reported on
-  /// the error stream ("The template file could not be written in full.")
-  /// and, when this program created it and it is a regular file, removed.
+  /// it was written. A file not written whole (a full disk, the size limit)
+  /// is reported in one line on the error stream ("The template file could
+  /// not be written in full.", then the name, the system's reason and what
+  /// is left under the name); the file that was there is left as it was.
   /// The design, the comment block of `d`'s PostScript text, goes into
   /// every form (drawing/design_notes.h).
   ///
@@ -84,7 +87,9 @@ class TemplateFile {
   /// name that this program wrote (drawing/forms.h, is_sheets_heading) is
   /// replaced, or removed when the drawing fits (one line says so); any
   /// other file of that name is left as it is and the warning says that the
-  /// sheets were not written. SVG and DXF, for machines that take the whole
+  /// sheets were not written. So does a template written to a device or a
+  /// pipe, which has no folder to put sheets beside it (no
+  /// "/dev/stdout-sheets"). SVG and DXF, for machines that take the whole
   /// drawing, get no warning and no sheets. Returns true when the file was
   /// written whole.
   bool finish(Console& con, const Drawing& d);
@@ -92,8 +97,7 @@ class TemplateFile {
  private:
   std::string name_;
   Form form_ = Form::PostScript;
-  bool created_ = false;  ///< no file of this name was there before
-  std::ofstream file_;
+  OutputFile file_;
 };
 
 /// "/mm { 2.834646 mul } def" and "/in { 72 mul } def", in the horn's order
@@ -106,8 +110,10 @@ void write_unit_procs(std::ostream& os, bool mm_first);
 void take_text(std::ostringstream& os, std::string& into);
 
 /// "%", the description, "%": the user's own line in the comment block. A
-/// carriage return or a form feed would end the comment early in PostScript
-/// and let the rest of the line run as code, so each is written as a blank.
+/// line feed, a carriage return or a form feed would end the comment early
+/// in PostScript and let the rest of the line run as code, so each control
+/// character is written as a blank (the dialogue folds them already and
+/// the commands refuse them).
 void write_description(std::ostream& os, const std::string& descriptor);
 
 /// "x mm y mm translate": moves the page origin to `offset` (mm).

@@ -71,16 +71,27 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
 }
 
 TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
-  for (const std::string& name :
-       {std::string("/nonexistent-dir-kovris/x.ps"), std::string(1100, 'x')}) {
-    Dialogue d("\n\n" + name + "\n");
+  // A name the system refuses gets its reason after the words; a name too
+  // long to take has no reason of the system's, only the words.
+  const struct {
+    std::string name;
+    std::string said;
+  } cases[] = {
+      {"/nonexistent-dir-kovris/x.ps",
+       "Cannot open output file for output: /nonexistent-dir-kovris/x.ps: No "
+       "such file or directory"},
+      {std::string(1100, 'x'), "Cannot open output file for output"},
+  };
+  for (const auto& c : cases) {
+    Dialogue d("\n\n" + c.name + "\n");
     std::string descriptor;
     TemplateFile file;
     EXPECT_FALSE(file.open(d.con, kDishTemplate, descriptor));
     EXPECT_FALSE(file.is_open());
     EXPECT_FALSE(file.finish(d.con, Drawing()));
     const std::string e = d.err.str();
-    EXPECT_EQ(e.substr(e.size() - 34), "Cannot open output file for output");
+    ASSERT_GE(e.size(), c.said.size());
+    EXPECT_EQ(e.substr(e.size() - c.said.size()), c.said);
   }
 }
 
@@ -102,10 +113,12 @@ TEST(TemplateFile, AFileNotWrittenWholeIsReportedAndNoWarningFollows) {
   wide.pages[0].lines.push_back(
       {LineKind::Cut, {Point(0, 0), Point(5000, 0)}, false});
   EXPECT_FALSE(file.finish(talk.con, wide));
-  EXPECT_EQ(talk.err.str(), "The template file could not be written in full.\n");
+  EXPECT_EQ(talk.err.str(),
+            "The template file could not be written in full. /dev/full: No "
+            "space left on device; what was written there is incomplete.\n");
 }
 
-TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
+TEST(TemplateFile, AnUnfinishedFileIsNeitherLeftNorNamed) {
   char dir[] = "/tmp/kovris-full-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string name = std::string(dir) + "/t.ps";
@@ -122,15 +135,16 @@ TEST(TemplateFile, AnUnfinishedFileItCreatedIsRemoved) {
     TemplateFile file;
     const bool opened = file.open(talk.con, kHornTemplate, descriptor);
     const bool written = file.finish(talk.con, drawing_of(100000));
-    const bool said =
-        talk.err.str() == "The template file could not be written in full.\n";
+    const bool said = talk.err.str() ==
+                      "The template file could not be written in full. " +
+                          name + ": File too large; no file is made.\n";
     _exit(opened && !written && said ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(access(name.c_str(), F_OK), 0) << "the half-written file is left";
-  rmdir(dir);
+  EXPECT_EQ(rmdir(dir), 0) << "a temporary is left in " << dir;
 }
 
 TEST(OffPaper, SaysByPageAndSideHowFarTheDrawingRunsOff) {

@@ -122,6 +122,13 @@ grep -qx '      /usr/share/kovris/calibrate.ps' "$work/installed/help-p/print.tx
   fail "the printing help does not name /usr/share/kovris/calibrate.ps"
 cmp -s "$root/usr/share/kovris/calibrate.ps" "$src/share/calibrate.ps" ||
   fail "the installed calibration file is not share/calibrate.ps"
+# So does the man page, and it leaves no PREFIX for the reader to work out.
+zcat "$root/usr/share/man/man1/kovris.1.gz" |
+  groff -man -Tascii -ww -rLL=300n -P-cbou 2>/dev/null | tr -s ' ' > "$work/kovris.man.txt"
+grep -q '^ *Print the calibration file /usr/share/kovris/calibrate.ps ' "$work/kovris.man.txt" ||
+  fail "the man page does not name /usr/share/kovris/calibrate.ps"
+grep -q 'PREFIX\|/usr/local' "$work/kovris.man.txt" &&
+  fail "the man page still names PREFIX or /usr/local"
 # The scripts work from where they are installed, and the man pages format.
 (cd "$work" && "$root/usr/bin/kovris-pdf" horn.ps >/dev/null) &&
   [ -s "$work/horn.pdf" ] || fail "the installed kovris-pdf wrote no PDF"

@@ -59,9 +59,12 @@ wavelengths inside the horn mouth.
 It can then write a PostScript template file of the flat pattern of the
 four side plates. Fix the paper template to a sheet of thin copper or
 brass, cut the sheet out and fold it on the template lines, solder the
-seams together and solder the horn to a waveguide. A pattern too tall for
-one sheet comes as two pages, one E-plane and one H-plane side plate, each
-to be cut out twice. See entry P for printing the template at true scale.
+seams together and solder the horn to a waveguide. In the PostScript file
+the solder flap's outline is dashed, to be cut, and its hinge solid, to be
+folded; a PDF, SVG or DXF template draws cuts solid and folds dashed. A
+pattern too tall for one sheet comes as two pages, one E-plane and one
+H-plane side plate, each to be cut out twice. See entry P for printing the
+template at true scale.
 
   E
 
@@ -274,18 +277,18 @@ void post_print(std::ostream& ostrm) {
 
       Most printers today take PDF rather than PostScript. Type a
       template's name ending in .pdf (horn.pdf) and KOVRIS writes a PDF
-      itself, each page laid out as the PostScript page at true size, on
-      the system's paper: the PAPERSIZE setting, else the file named by
-      PAPERCONF, else /etc/papersize (a4, letter, ...); with none set, a
-      sheet of 210 by 279.4 mm, which prints on both A4 and US Letter. A
-      name ending in .svg gives an SVG drawing, one ending in .dxf a DXF
-      drawing in millimetres, for laser cutters and CNC machines; any
-      other name gives the PostScript file. The script kovris-pdf FILE,
-      installed beside KOVRIS, turns a PostScript template already
-      written into a PDF of the same true size (FILE with .pdf for its
-      ending). Print a PDF at actual size (100 %), never with "fit to
-      page", and check its scale with a ruler: the printer correction
-      below is a line of the PostScript files.
+      itself at true size, on the system's paper: the PAPERSIZE setting,
+      else the file named by PAPERCONF, else /etc/papersize (a4, letter,
+      ...); with none set, 210 by 279.4 mm, for both A4 and US Letter. A
+      name ending in .svg gives an SVG drawing, .dxf a DXF drawing in mm,
+      for laser cutters; any other name the PostScript file. PDF, SVG and
+      DXF draw cuts solid, folds dashed; the PostScript keeps its own
+      marks: a horn's solder flap has a dashed outline, to cut, and a
+      solid hinge, to fold. kovris-pdf FILE turns a PostScript template
+      into a PDF with the same marks (FILE with .pdf for its ending).
+      Print a PDF at actual size (100 %), never with "fit to page", and
+      check it with a ruler: the printer correction below is a line of
+      the PostScript files.
 
       A template is a plain text file. Its lines that begin with % are
       comments: they describe the design and tell how to cut and assemble

@@ -13,7 +13,11 @@ whether the cut lines free whole pieces. Prints one line per finding:
   pieces N                   closed cut outlines (rings of cut lines)
   fold_outside N             fold segments not inside any outline
   polyline LAYER VERTICES REPEATS MAX_TURN_DEG   each DXF POLYLINE
+  path ROLE POINTS REPEATS   each SVG path: the points its M, L and A
+                             commands go to, and how many of them repeat
+                             the point before (a segment of no length)
   shared N                   segments both cut and fold
+  ring X Y X Y ...           the corners of each closed cut outline, mm
 
 Points are matched to 0.01 mm. Exits 1 when the file cannot be read."""
 import math
@@ -65,6 +69,7 @@ def read_svg(path):
     roles = {"cut": [], "fold": []}
     colours = {}
     arcs = 0
+    paths = []
     for g in root.iter(NS + "g"):
         role = g.get("id")
         if role not in roles:
@@ -76,6 +81,8 @@ def read_svg(path):
             cur = None
             start = None
             line = []
+            points = 0
+            repeats = 0
             while i < len(words):
                 w = words[i]
                 if w == "M":
@@ -84,10 +91,14 @@ def read_svg(path):
                     cur = (float(words[i + 1]), float(words[i + 2]))
                     start = cur
                     line = [cur]
+                    points += 1
                     i += 3
                 elif w == "L":
-                    cur = (float(words[i + 1]), float(words[i + 2]))
+                    to = (float(words[i + 1]), float(words[i + 2]))
+                    repeats += to == cur
+                    cur = to
                     line.append(cur)
+                    points += 1
                     i += 3
                 elif w == "A":
                     rx = float(words[i + 1])
@@ -97,8 +108,10 @@ def read_svg(path):
                         roles[role].append(line)
                     roles[role].append(svg_arc_points(cur, rx, large, sweep, end))
                     arcs += 1
+                    repeats += end == cur
                     cur = end
                     line = [cur]
+                    points += 1
                     i += 8
                 elif w == "Z":
                     line.append(start)
@@ -108,7 +121,8 @@ def read_svg(path):
                     raise ValueError("path word " + w)
             if len(line) > 1:
                 roles[role].append(line)
-    return roles, colours, arcs, []
+            paths.append("path %s %d %d" % (role, points, repeats))
+    return roles, colours, arcs, paths
 
 
 def read_dxf(path):
@@ -232,6 +246,8 @@ def main(path):
         if here == start:
             rings.append(ring)
     print("pieces", len(rings))
+    for ring in rings:
+        print("ring", " ".join("%.4f %.4f" % p for p in ring))
     outside = 0
     for a, b in segs["fold"]:
         mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)

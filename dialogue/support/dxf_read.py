@@ -12,6 +12,11 @@ KOVRIS writes. Prints one line per finding, numbers in the file's units:
   ARC LAYER cx cy r start end   angles in degrees
   POLYLINE LAYER VERTICES xmin ymin xmax ymax
   TEXT LAYER x y HEIGHT TEXT
+  textbox xmin ymin xmax ymax   after each TEXT: what ezdxf finds it covers
+                                (its bbox module; without the font it
+                                measures each character as wide as the text
+                                is high, a third of that below the baseline)
+  headerbox xmin ymin xmax ymax $EXTMIN and $EXTMAX of the header
   OTHER TYPE LAYER              any other entity
   extent xmin ymin xmax ymax    of all geometry (ezdxf's bbox module)
 
@@ -32,6 +37,9 @@ def main(path):
     print("audit", len(auditor.errors), len(auditor.fixes))
     for name in ("$ACADVER", "$INSUNITS", "$MEASUREMENT"):
         print("header", name, doc.header.get(name, "none"))
+    if "$EXTMIN" in doc.header and "$EXTMAX" in doc.header:
+        lo, hi = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+        print("headerbox %.4f %.4f %.4f %.4f" % (lo[0], lo[1], hi[0], hi[1]))
     for layer in doc.layers:
         print("layer", layer.dxf.name, layer.dxf.linetype)
     for lt in doc.linetypes:
@@ -59,6 +67,10 @@ def main(path):
             p = e.dxf.insert
             print("TEXT", layer, "%.4f %.4f %.4f" % (p.x, p.y, e.dxf.height),
                   e.dxf.text)
+            tb = bbox.extents([e])
+            if tb.has_data:
+                print("textbox %.4f %.4f %.4f %.4f" %
+                      (tb.extmin.x, tb.extmin.y, tb.extmax.x, tb.extmax.y))
         else:
             print("OTHER", t, layer)
     box = bbox.extents(e for e in msp if e.dxftype() != "TEXT")
