@@ -26,10 +26,12 @@
 // integrated numerically (apertures 1.2 to 10 wavelengths, slant lengths
 // 1.5 to 30 wavelengths, phase errors up to one wavelength): where no
 // warning is given the result is within 0.04 wavelength of it (the 10 GHz
-// horns of the worked examples, 3 to 5 wavelengths wide, within 0.005). Where the warning
-// is given it can be far off: an H-plane aperture of 1.2 wavelengths on a
-// 30-wavelength slant gives -5.7 for about 0.004. Phase centres in
-// wavelengths inside the horn mouth; lengths as below.
+// horns of the worked examples, 3 to 5 wavelengths wide, within 0.005).
+// Where a warning is given the formula's figure can be far off: an H-plane
+// aperture of 1.2 wavelengths on a 30-wavelength slant gives -5.7 for
+// about 0.004, which is why bounds in the wrong order give no figure at
+// all. Phase centres in wavelengths inside the horn mouth; lengths as
+// below.
 //
 // A phase centre the rule cannot place (bounds in the wrong order, with the
 // words above) or that cannot be computed (an aperture, slant length or
