@@ -15,7 +15,7 @@ void PdfPainter::length(double mm) {
   if (style_ == Style::SheetPage)
     append_vector_number(content_, mm);
   else
-    append_trimmed_fixed(content_, mm * kPointsPerMM, 3);
+    append_trimmed_fixed(content_, mm * place_.scale * kPointsPerMM, 3);
 }
 
 void PdfPainter::point(double x, double y) {
@@ -33,6 +33,7 @@ void PdfPainter::point(double x, double y) {
 void PdfPainter::begin_page(const PageStart& start) {
   content_.clear();
   role_pending_ = false;
+  saved_.clear();
   if (!start.comment.empty()) content_ += start.comment + "\n";
   if (style_ == Style::SheetPage) {
     // Millimetres from here on, and round joins at the corners.
@@ -117,19 +118,30 @@ void PdfPainter::text(double x, double y, double size_mm,
                       const std::string& s) {
   flush_role();
   content_ += "BT /F1 ";
-  length(size_mm * (style_ == Style::SheetPage ? 1.0 : place_.scale));
+  length(size_mm);
   content_ += " Tf ";
   point(x, y);
   content_ += " Td (" + pdf_string(s) + ") Tj ET\n";
 }
 
-void PdfPainter::save() { content_ += "q\n"; }
+void PdfPainter::save() {
+  saved_.push_back(place_);
+  content_ += "q\n";
+}
 
-void PdfPainter::restore() { content_ += "Q\n"; }
+void PdfPainter::restore() {
+  if (!saved_.empty()) {
+    place_ = saved_.back();
+    saved_.pop_back();
+  }
+  content_ += "Q\n";
+}
 
 void PdfPainter::place(const Placement& p) {
   if (style_ == Style::TemplatePage) {
-    place_ = p;
+    // Placed within the placement in force, as a matrix would be.
+    place_ = {place_.scale * p.scale, place_.scale * p.dx + place_.dx,
+              place_.scale * p.dy + place_.dy};
     return;
   }
   append_vector_number(content_, p.scale);

@@ -39,7 +39,9 @@ class PdfPainter : public PrintPainter {
   void save() override;
   void restore() override;
   /// On a sheet page a matrix ("cm"); on a template page the placement is
-  /// worked into the numbers, which stay in points.
+  /// worked into the numbers, which stay in points (lengths scaled with
+  /// it, kept and taken back by save and restore as a matrix would be;
+  /// one given before a page holds for the pages that follow).
   void place(const Placement& p) override;
   void clip(const Window& w) override;
   void colour(const double rgb[3]) override;
@@ -62,6 +64,7 @@ class PdfPainter : public PrintPainter {
   Paper paper_;
   PdfMeta meta_;
   Placement place_{1.0, 0.0, 0.0};
+  std::vector<Placement> saved_;
   std::string content_;
   bool role_pending_ = false;
   LineKind role_ = LineKind::Cut;
