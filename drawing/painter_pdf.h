@@ -15,7 +15,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "drawing/page_fit.h"
 #include "drawing/painter_pdf.h"
 #include "drawing/painter_postscript.h"
+#include "drawing/pdf_writer.h"
 #include "drawing/tiling.h"
 #include "drawing/vector_text.h"
 

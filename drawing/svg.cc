@@ -8,12 +8,11 @@
 // 2 of a two-page template 20 mm right of page 1's drawn extent, labels
 // included (page_shifts). A template whose pages show one plate of a pair
 // draws each plate as often as it is cut, side by side in the same way
-// (cutter_bed), so the file cuts the whole item as it stands. SVG counts y down from the top, so a page point
-// (x, y) of a page shifted by dx is drawn at (x + dx, 279.4 - y). A drawing
-// that runs off that canvas widens the viewBox outward to hold it, with every
-// coordinate unchanged, so nothing is cut off.
+// (cutter_bed), so the file cuts the whole item as it stands. A drawing
+// that runs off that canvas widens the viewBox outward to hold it, with
+// every coordinate unchanged, so nothing is cut off.
 #include <cmath>
-#include <ostream>
+#include <iosfwd>
 
 #include "drawing/forms.h"
 #include "drawing/paint_page.h"
