@@ -8,6 +8,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::c;
+
 Antenna::Antenna()
     : wavelength(0.0),
       freq(0.0),

@@ -12,15 +12,24 @@
 class Console;
 struct Range;
 
+/// The program-wide constants of the design formulas, in their own
+/// namespace so that no local name hides them. A .cc file that computes with
+/// them names the ones it uses in a using-declaration; a header writes them
+/// in full (kovris::crad).
+namespace kovris {
+
 /// Speed of light, m/s. This value, not 299792458: every wavelength the
 /// program prints was computed with it.
 constexpr double c = 299792456.0;
-/// pi to 8 digits, as the program's formulas use it.
+/// pi to 8 digits, as the program's formulas use it (the drawings and the
+/// pattern mathematics use the full kPi of drawing/measure.h).
 constexpr double pi = 3.1415927;
 /// Degrees per radian; every degree/radian conversion uses it.
 constexpr double crad = 57.29578;
 /// Most measured points in the offset-dish curve fitting.
 constexpr int max_pts = 23;
+
+}  // namespace kovris
 
 /// Lowest and highest frequency the program accepts, MHz.
 constexpr double kMinFreqMHz = 0.001;

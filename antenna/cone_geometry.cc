@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::pi;
+
 double flare_from_length(double aperture_dia, double wg_dia,
                          double axial_length) {
   return std::atan(0.5 * (aperture_dia - wg_dia) / axial_length);

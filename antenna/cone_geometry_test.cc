@@ -11,6 +11,8 @@
 #include "console/console.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm

@@ -13,6 +13,8 @@
 #include "console/console.h"
 #include "console/units.h"
 
+using kovris::crad;
+
 namespace {
 
 const double kWl10GHz = 299792456.0 / 1e7;  // mm

@@ -10,6 +10,7 @@
 #include "antenna/antenna.h"
 #include "antenna/fresnel.h"
 #include "console/console.h"
+#include "console/message_break.h"
 
 int ph_init = 1;
 
@@ -100,16 +101,21 @@ double Phase_center(char plane, float aperture, float guide, float wavelength,
     return kNaN;
   if (std::fabs(dmax) - std::fabs(dmin) != std::fabs(dmax - dmin)) {
     // The bounds came out in the wrong order: the rule has no answer for
-    // this plane. Say what holds instead.
+    // this plane, and the formula's figure is no phase centre. Say what
+    // holds instead, and give no figure.
     if (aperture == guide)
       err << " \n\nNo flare in the " << plane
           << "-plane: the phase front at the mouth is flat.\n\n";
     else
       err << " \n\nThe " << plane
-          << "-plane flare is outside the range of this phase-centre rule,\n"
-             "which cannot place its phase centre; kovris pattern gives it "
-             "from the\naperture field.\n\n";
-  } else if (std::fabs(dmax - dmin) > PC / 16 && Ap_lambda > 1) {
+          << "-plane flare is outside the range of this phase-centre rule,"
+          << message_break
+          << "which cannot place its phase centre; kovris pattern gives it "
+             "from the"
+          << message_break << "aperture field.\n\n";
+    return kNaN;
+  }
+  if (std::fabs(dmax - dmin) > PC / 16 && Ap_lambda > 1) {
     err << " \n\nEXCESSIVE ERROR in " << plane << "_Phase_Center function \n\n";
   }
   return PC;

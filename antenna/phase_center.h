@@ -15,25 +15,30 @@
 // approximations of antenna/fresnel.h.
 //
 // Those integrals carry error bounds, and the phase centre is computed
-// again from the bounds: when the bound values come out in the wrong order,
-// or spread by more than a sixteenth of the result on an aperture wider
-// than one wavelength, a warning goes to the error stream; the value is
-// returned either way.
+// again from the bounds. When the bound values come out in the wrong order
+// the rule has no answer for the plane (its figure there is no phase
+// centre): the error stream is told why, and no value is returned. When
+// they spread by more than a sixteenth of the result on an aperture wider
+// than one wavelength, a warning that the figure is inaccurate goes to the
+// error stream and the value is returned.
 //
 // Accuracy, measured against the far-field phase of the same aperture
 // integrated numerically (apertures 1.2 to 10 wavelengths, slant lengths
 // 1.5 to 30 wavelengths, phase errors up to one wavelength): where no
 // warning is given the result is within 0.04 wavelength of it (the 10 GHz
-// horns of the worked examples, 3 to 5 wavelengths wide, within 0.005). Where the warning
-// is given it can be far off: an H-plane aperture of 1.2 wavelengths on a
-// 30-wavelength slant gives -5.7 for about 0.004. Phase centres in
-// wavelengths inside the horn mouth; lengths as below.
+// horns of the worked examples, 3 to 5 wavelengths wide, within 0.005).
+// Where a warning is given the formula's figure can be far off: an H-plane
+// aperture of 1.2 wavelengths on a 30-wavelength slant gives -5.7 for
+// about 0.004, which is why bounds in the wrong order give no figure at
+// all. Phase centres in wavelengths inside the horn mouth; lengths as
+// below.
 //
-// A phase centre that cannot be computed (an aperture, slant length or
+// A phase centre the rule cannot place (bounds in the wrong order, with the
+// words above) or that cannot be computed (an aperture, slant length or
 // wavelength of zero, lengths beyond the single-precision range, or a
-// Fresnel pair whose C^2 + S^2 is zero) is returned as NaN, without a
-// warning: test it with `phase_center_known` and say so in words; never
-// print it as a number.
+// Fresnel pair whose C^2 + S^2 is zero, without a warning) is returned as
+// NaN: test it with `phase_center_known` and say so in words where the
+// figure would stand; never print it as a number.
 #pragma once
 
 #include <iosfwd>
@@ -67,13 +72,15 @@ double H_Phase_Center(double a, double v, double l, double& lv, double& hv);
 /// single precision and the first two formulas are evaluated on them as
 /// such: aperture / wavelength and the slant length
 /// sqrt(((aperture - guide) / 2)^2 + Horn_length^2) / wavelength. Bound
-/// values in the wrong order mean the rule has no answer for the plane, and
-/// `err` is told in words what holds: with the aperture equal to the guide,
-/// " \n\nNo flare in the X-plane: the phase front at the mouth is
-/// flat.\n\n"; otherwise that the flare is outside the rule's range, which
-/// cannot place its phase centre, and that `kovris pattern` gives it from the
-/// aperture field. A spread over PC / 16 with an aperture over one
+/// values in the wrong order mean the rule has no answer for the plane: the
+/// result is NaN, and `err` is told in words what holds: with the aperture
+/// equal to the guide, " \n\nNo flare in the X-plane: the phase front at
+/// the mouth is flat.\n\n"; otherwise that the flare is outside the rule's
+/// range, which cannot place its phase centre, and that `kovris pattern`
+/// gives it from the aperture field (three screen lines, joined by
+/// message_break). A spread over PC / 16 with an aperture over one
 /// wavelength gives " \n\nEXCESSIVE ERROR in X_Phase_Center function
-/// \n\n". NaN when the phase centre cannot be computed (see above).
+/// \n\n" and the value. NaN, without words, when the phase centre cannot
+/// be computed (see above).
 double Phase_center(char plane, float aperture, float guide, float wavelength,
                     float Horn_length, std::ostream& err);

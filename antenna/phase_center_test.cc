@@ -10,6 +10,7 @@
 
 #include "antenna/antenna.h"
 #include "console/console.h"
+#include "console/message_break.h"
 #include "console/test_support.h"
 
 namespace {
@@ -48,14 +49,29 @@ TEST(PhaseCenter, EPlaneOfASixtyMillimetreApertureWithoutWarning) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(PhaseCenter, HPlaneBoundsInReverseOrderGiveTheConsistencyMessage) {
+TEST(PhaseCenter, HPlaneBoundsInReverseOrderGiveTheWordsAndNoFigure) {
+  // The formula gives about 0.25 wavelengths, but its bound values come out
+  // in the reverse order (about 0.27 and 0.23): the rule has no answer, so
+  // the words stand where that figure would.
   std::ostringstream err;
   const double pc = Phase_center('H', 60, 22.86f, kWl10GHz, 100, err);
-  EXPECT_NEAR(pc, 0.25, 0.005);
+  EXPECT_FALSE(phase_center_known(pc));
   EXPECT_EQ(err.str(), kOutOfRangeH);
   const Bounds b = bounds('H', 60, 22.86, 100);
+  EXPECT_NEAR(b.pc, 0.25, 0.005);
   EXPECT_NEAR(b.dmin, 0.27, 0.005);
   EXPECT_NEAR(b.dmax, 0.23, 0.005);
+}
+
+TEST(PhaseCenter, OnAStreamMarkedForOneLineMessagesTheWordsAreOneLine) {
+  std::ostringstream err;
+  messages_in_one_line(err);
+  EXPECT_FALSE(
+      phase_center_known(Phase_center('H', 60, 22.86f, kWl10GHz, 100, err)));
+  EXPECT_EQ(err.str(),
+            " \n\nThe H-plane flare is outside the range of this phase-centre "
+            "rule, which cannot place its phase centre; kovris pattern gives "
+            "it from the aperture field.\n\n");
 }
 
 TEST(PhaseCenter, WhereTheRuleHasNoAnswerItSaysWhatHoldsNotThatItIsABug) {
@@ -70,7 +86,9 @@ TEST(PhaseCenter, WhereTheRuleHasNoAnswerItSaysWhatHoldsNotThatItIsABug) {
     const Bounds b = bounds(c.plane, c.aperture, c.guide, c.length);
     EXPECT_NE(std::fabs(b.dmax) - std::fabs(b.dmin), std::fabs(b.dmax - b.dmin));
     std::ostringstream err;
-    Phase_center(c.plane, c.aperture, c.guide, kWl10GHz, c.length, err);
+    EXPECT_FALSE(phase_center_known(
+        Phase_center(c.plane, c.aperture, c.guide, kWl10GHz, c.length, err)))
+        << c.plane;
     EXPECT_EQ(err.str(), c.words) << c.plane;
     EXPECT_EQ(err.str().find("BUG"), std::string::npos);
   }
@@ -88,11 +106,19 @@ TEST(PhaseCenter, WideSpreadOnAnApertureOverAWavelengthGivesTheAccuracyMessage) 
 TEST(PhaseCenter, NoAccuracyMessageForAnApertureOfOneWavelengthOrLess) {
   // The same horn as above scaled down until the aperture is one wavelength:
   // its spread stays wide, but no accuracy message is given.
-  for (float ap : {kWl10GHz, 20.0f, 15.0f}) {
+  // At 20 and 15 mm the bounds come out in the wrong order: no value, and
+  // the words of the rule's range instead.
+  struct Case { float aperture; bool placed; };
+  for (const Case& k : {Case{kWl10GHz, true}, Case{20.0f, false},
+                        Case{15.0f, false}}) {
     std::ostringstream err;
-    const double pc = Phase_center('E', ap, 10.16f, kWl10GHz, 60, err);
-    EXPECT_TRUE(phase_center_known(pc)) << ap;
-    EXPECT_EQ(err.str().find("EXCESSIVE"), std::string::npos) << ap;
+    const double pc = Phase_center('E', k.aperture, 10.16f, kWl10GHz, 60, err);
+    EXPECT_EQ(phase_center_known(pc), k.placed) << k.aperture;
+    EXPECT_EQ(err.str().find("EXCESSIVE"), std::string::npos) << k.aperture;
+    EXPECT_EQ(err.str().find("cannot place its phase centre") ==
+                  std::string::npos,
+              k.placed)
+        << k.aperture;
   }
 }
 
@@ -134,8 +160,11 @@ TEST(PhaseCenter, HornRecordSetsBothPlanesEFirst) {
   std::ostringstream e_err, h_err;
   EXPECT_EQ(a.E_phase_center,
             Phase_center('E', 40, 10.16f, kWl10GHz, 60, e_err));
-  EXPECT_EQ(a.H_phase_center,
-            Phase_center('H', 60, 22.86f, kWl10GHz, 60, h_err));
+  // The H plane of this horn is beyond the rule: no value, and its words.
+  EXPECT_FALSE(phase_center_known(a.H_phase_center));
+  EXPECT_FALSE(
+      phase_center_known(Phase_center('H', 60, 22.86f, kWl10GHz, 60, h_err)));
+  EXPECT_EQ(h_err.str(), kOutOfRangeH);
   EXPECT_EQ(d.err.str(), e_err.str() + h_err.str());
   EXPECT_EQ(d.err.str().substr(0, std::string(kExcessiveE).size()), kExcessiveE);
   EXPECT_EQ(d.out.str(), "");

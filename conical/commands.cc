@@ -16,6 +16,8 @@
 #include "console/command.h"
 #include "console/console.h"
 
+using kovris::crad;
+
 namespace {
 
 #define KOVRIS_COMMON_OPTIONS                                                 \
@@ -302,8 +304,16 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
     j.end_object();
     if (suggestion) {
       const double wavelengths = suggested_aperture_wavelengths(f_over_d);
-      j.field("suggested_aperture_wavelengths", wavelengths);
-      j.field("suggested_aperture_mm", wavelengths * horn.wavelength);
+      const std::string none = horn.suggestion_problem(f_over_d);
+      if (none.empty()) {
+        j.field("suggested_aperture_wavelengths", wavelengths);
+        j.field("suggested_aperture_mm", wavelengths * horn.wavelength);
+      } else {
+        // One figure in two units: both null, its words once.
+        j.null_field("suggested_aperture_wavelengths");
+        j.null_field("suggested_aperture_mm");
+        j.field("suggested_aperture_words", none);
+      }
     }
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
     const Conical_horn::PhasingSection phasing = horn.phasing_section();

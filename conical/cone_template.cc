@@ -17,6 +17,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The text of the first comment line and of the label, without "% " or
@@ -42,8 +44,8 @@ std::string title(const Conical_horn& horn) {
 
 Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
                      const std::string& descriptor) {
-  Canvas c;
-  std::ostream& outfil = c.ps();
+  Canvas canvas;
+  std::ostream& outfil = canvas.ps();
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -78,32 +80,32 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   outfil << "% Waveguide diameter is " << std::setprecision(4)
          << in_user_unit(horn.circ_wg_diam) << "\n";
   outfil << "%\n%\n";
-  c.end_header();
+  canvas.end_header();
   outfil << "gsave\n";
   outfil << "% HORN **********************************************\n";
   outfil << "%\n";
-  c.origin(p.offset);  // in the 4 digits set above
+  canvas.origin(p.offset);  // in the 4 digits set above
   outfil << "%\n%\n% HORN\n%\n";
   outfil << "gsave\n";
-  c.newpath();
+  canvas.newpath();
   outfil << "1 setlinewidth\n";
   // The sector, counter-clockwise along the inner arc, back along the outer
   // one; the arcs' joins and the closepath are its two straight edges.
   const double start = sector_start_deg(p);
   const double end = start + p.rotation_angle_deg;
-  c.arc(p.inner_radius, start, end, " \n");
-  c.arcn(p.outer_radius, end, start, " \n");
-  c.closepath();
-  c.stroke(LineKind::Cut);
+  canvas.arc(p.inner_radius, start, end, " \n");
+  canvas.arcn(p.outer_radius, end, start, " \n");
+  canvas.closepath();
+  canvas.stroke(LineKind::Cut);
   outfil << "grestore\n";
   write_label_font(outfil);
-  c.moveto(Point(-p.outer_radius, p.outer_radius + 20.0));
-  c.show(title(horn));
+  canvas.moveto(Point(-p.outer_radius, p.outer_radius + 20.0));
+  canvas.show(title(horn));
   outfil << std::setprecision(5);
   outfil << "% END HORN ***************************************\n";
   outfil << "grestore\n";
-  c.end_page();
-  return c.finish();
+  canvas.end_page();
+  return canvas.finish();
 }
 
 namespace {
@@ -123,7 +125,7 @@ bool drawable_cone(const Conical_horn& horn, Console& con, FlatPattern& p) {
   // brought into one turn first (fmod is exact), so that the sine of an
   // angle of astronomical size is the same on every system rather than
   // whatever a maths library makes of it.
-  constexpr double kTurn = 2 * kFullPi;  // radians
+  constexpr double kTurn = 2 * kPi;  // radians
   if (std::isfinite(horn.flare_angle) &&
       !(std::sin(std::fmod(horn.flare_angle, kTurn)) > 0.0)) {
     con.discard_line();

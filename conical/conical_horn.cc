@@ -13,6 +13,8 @@
 #include "console/length.h"
 #include "console/units.h"
 
+using kovris::crad;
+
 Conical_horn::Conical_horn()
     : axial_length(0.0),
       con_aperture_dia(0.0),

@@ -132,7 +132,13 @@ class Conical_horn : public Antenna {
   /// Entry W's suggestion for a dish of f/D `ratio` (in
   /// w2imu_f_over_d_range): the estimate line, and the diameter in
   /// wavelengths kept in `con_aperture_dia` until the aperture is given.
+  /// A diameter below the smallest aperture that carries the TM11 mode is
+  /// no suggestion: the line gives suggestion_problem's words instead.
   void suggest_aperture(Console& con, double ratio);
+  /// "" when f/D `ratio` suggests an aperture that carries the TM11 mode
+  /// (needs `wavelength`); otherwise the words said in the estimate's
+  /// place, naming the smallest aperture that does.
+  std::string suggestion_problem(double ratio) const;
   /// Entry W after its diameters: the flare angle and the phasing section,
   /// as `W2IMU_feedhorn` prints them; false as there.
   bool design_w2imu(Console& con);

@@ -11,6 +11,8 @@
 #include "console/console.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+
 namespace {
 
 TEST(FlatPattern, WorkedExampleOfTheAnalysedHorn) {

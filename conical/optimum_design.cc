@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::pi;
+
 OptimumDesign optimum_design(double gain, double wavelength, double wg_dia) {
   OptimumDesign d{};
   d.circum = wavelength * std::pow(10.0, (gain + kOptimumLoss) / 20);

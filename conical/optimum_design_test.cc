@@ -9,6 +9,8 @@
 #include "antenna/cone_phase_loss.h"
 #include "console/console.h"
 
+using kovris::crad;
+
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm

@@ -3,7 +3,6 @@
 // Entry G: the optimum conical horn for a gain.
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
 #include <ostream>
 
@@ -14,15 +13,14 @@
 #include "console/console.h"
 #include "console/length.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The least gain with a flare angle, rounded up to the 1/1000 dB the
 /// refusal names: 10.645.
 std::string least_gain_text() {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f",
-                std::ceil(least_gain_with_flare() * 1000.0) / 1000.0);
-  return buf;
+  return fixed_text(std::ceil(least_gain_with_flare() * 1000.0) / 1000.0, 3);
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 
 #include "antenna/antenna.h"
 
+using kovris::crad;
+
 double suggested_aperture_wavelengths(double f_over_D) {
   return f_over_D * kSuggestedAperturePerFoD;
+}
+
+bool w2imu_aperture_carries_tm11(double aperture_dia, double wavelength) {
+  return !(aperture_dia * kTM11CutoffCheck < wavelength);
 }
 
 double w2imu_flare_angle(double aperture_dia, double wavelength) {

@@ -34,6 +34,12 @@ constexpr double kPhasingCycles = 0.75;
 /// f/D x 2.35.
 double suggested_aperture_wavelengths(double f_over_D);
 
+/// True when an aperture of `aperture_dia` mm carries the TM11 mode as the
+/// aperture check asks: D x 0.82 at least the wavelength. The smallest such
+/// aperture is wavelength / 0.82, 1.2195 wavelengths, which f/D
+/// 1 / (0.82 x 2.35) = 0.51894 suggests.
+bool w2imu_aperture_carries_tm11(double aperture_dia, double wavelength);
+
 /// Flare half-angle, radians: (44.6 / crad) lambda / D. Meaningful only for
 /// an aperture greater than 0.
 double w2imu_flare_angle(double aperture_dia, double wavelength);

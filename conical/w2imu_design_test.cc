@@ -10,6 +10,8 @@
 #include "console/console.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
@@ -21,6 +23,21 @@ TEST(W2IMU, SuggestionForFOverDPointSix) {
   // f/D 0.5 suggests 1.18 wavelengths, under the TM11 limit of 1/0.82.
   EXPECT_EQ(g3(suggested_aperture_wavelengths(0.5)), "1.18");
   EXPECT_LT(suggested_aperture_wavelengths(0.5) * kTM11CutoffCheck, 1.0);
+}
+
+TEST(W2IMU, SmallestApertureIsTheWavelengthOverPointEightTwo) {
+  // lambda / 0.82 at 10 GHz: 29.9792456 / 0.82 = 36.56006 mm; just below
+  // it the TM11 test fails, just above it passes.
+  struct Case {
+    double aperture;
+    bool carries;
+  };
+  const double smallest = 36.56006;
+  for (const Case& c : {Case{smallest - 1e-4, false}, Case{smallest + 1e-4, true},
+                        Case{20.0, false}, Case{42.0, true}})
+    EXPECT_EQ(w2imu_aperture_carries_tm11(c.aperture, kWavelength10GHz),
+              c.carries)
+        << c.aperture;
 }
 
 TEST(W2IMU, WorkedExampleFortyTwoMillimetreAperture) {

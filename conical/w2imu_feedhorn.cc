@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iomanip>
 #include <ostream>
+#include <string>
 
 #include "antenna/cone_geometry.h"
 #include "conical/entries.h"
@@ -11,6 +12,8 @@
 #include "conical/w2imu_design.h"
 #include "console/console.h"
 #include "console/length.h"
+
+using kovris::crad;
 
 const Range& w2imu_f_over_d_range() {
   // f/D of a real dish; the bound keeps the estimate finite.
@@ -20,9 +23,31 @@ const Range& w2imu_f_over_d_range() {
 
 void Conical_horn::suggest_aperture(Console& con, double ratio) {
   con_aperture_dia = suggested_aperture_wavelengths(ratio);
-  con.out << "\n    Estimated aperture diameter = " << std::setprecision(3)
-          << con_aperture_dia << " wavelengths = " << std::setprecision(3)
-          << in_user_unit(con_aperture_dia * wavelength) << " \n\n";
+  con.out << "\n    Estimated aperture diameter = ";
+  const std::string none = suggestion_problem(ratio);
+  if (none.empty())
+    con.out << std::setprecision(3) << con_aperture_dia << " wavelengths = "
+            << std::setprecision(3)
+            << in_user_unit(con_aperture_dia * wavelength);
+  else
+    con.out << none;
+  con.out << " \n\n";
+}
+
+std::string Conical_horn::suggestion_problem(double ratio) const {
+  const double wavelengths = suggested_aperture_wavelengths(ratio);
+  if (w2imu_aperture_carries_tm11(wavelengths * wavelength, wavelength))
+    return "";
+  // Smaller than the aperture check below accepts: the feed would not
+  // excite its TM11 mode, so this is no suggestion.
+  return "none: f/D " + format_g(ratio, 6) + " gives " +
+         format_g(wavelengths, 3) +
+         " wavelengths, below the smallest aperture that carries the TM11 "
+         "mode, " +
+         length_text(wavelength / kTM11CutoffCheck, UnitWord::kName) + " (" +
+         format_g(1.0 / kTM11CutoffCheck, 3) + " wavelengths, from f/D " +
+         format_g(1.0 / (kTM11CutoffCheck * kSuggestedAperturePerFoD), 3) +
+         ")";
 }
 
 Conical_horn::DiameterVerdict Conical_horn::check_w2imu_diameters(
@@ -31,7 +56,7 @@ Conical_horn::DiameterVerdict Conical_horn::check_w2imu_diameters(
     c.out << " ERROR - frequency below input waveguide cutoff \n";
     return DiameterVerdict::kError;
   }
-  if (h.con_aperture_dia * kTM11CutoffCheck < h.wavelength) {
+  if (!w2imu_aperture_carries_tm11(h.con_aperture_dia, h.wavelength)) {
     c.refuse(" ERROR - aperture too small for TM11 mode ");
     return DiameterVerdict::kError;
   }

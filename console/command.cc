@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "console/message_break.h"
 #include "console/text_field.h"
 #include "console/units.h"
 
@@ -39,7 +40,11 @@ Command::Command(const char* name, const char* help, std::ostream& out,
       help_(help),
       out_(out),
       err_(err),
-      console_(nothing_, text_, said_) {}
+      console_(nothing_, text_, said_) {
+  // What a step says on the error stream becomes one line each: the breaks
+  // a long message takes on the screen are blanks here.
+  messages_in_one_line(said_);
+}
 
 Command::~Command() {
   if (inches_) reset_units();

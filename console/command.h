@@ -24,7 +24,9 @@
 //    dialogue; the command keeps them and, at the end, prints them (the
 //    default) or the JSON object of its figures (--json). What the steps say
 //    on the error stream (warnings) goes to the error stream, one line
-//    "kovris CMD: ..." each, and under "warnings" in the JSON object.
+//    "kovris CMD: ..." each, and under "warnings" in the JSON object. A
+//    message the dialogue breaks over several screen lines (with
+//    console/message_break.h) is one line and one string here.
 //
 // Lengths are typed in mm, or in inches with --inches (the entries' unit
 // switch, in force while the command runs); JSON lengths are always mm.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/message_break.h"
 #include "console/units.h"
 
 namespace {
@@ -205,6 +206,32 @@ TEST(Command, ResultLinesWarningsAndTheStepsOwnRefusals) {
   EXPECT_EQ(l.err.str(), "kovris demo: *** ERROR - too wide *** Probably not.\n");
   EXPECT_EQ(l.out.str(),
             "{\"error\": \"*** ERROR - too wide *** Probably not.\"}\n");
+}
+
+TEST(Command, AMessageTheScreenBreaksOverLinesIsOneWarning) {
+  // Each message one line on the error stream and one JSON string, however
+  // many lines the dialogue would give it; two messages stay two.
+  for (bool json : {false, true}) {
+    std::vector<std::string> args = {"--freq", "10"};
+    if (json) args.push_back("--json");
+    Line l(args);
+    Command cmd("demo", kHelp, l.out, l.err);
+    ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
+    Console& con = cmd.console();
+    con.out << "   Result = 5 \n";
+    con.err << " \n\nA long note that the screen," << message_break
+            << "breaks in two.\n\n";
+    con.refuse("A second note.");
+    EXPECT_EQ(cmd.finish([](JsonWriter& j) { j.field("result", 5.0); }), 0);
+    EXPECT_EQ(l.out.str(),
+              json ? "{\"command\": \"demo\", \"result\": 5, \"warnings\": "
+                     "[\"A long note that the screen, breaks in two.\", "
+                     "\"A second note.\"]}\n"
+                   : "   Result = 5 \n");
+    EXPECT_EQ(l.err.str(),
+              "kovris demo: A long note that the screen, breaks in two.\n"
+              "kovris demo: A second note.\n");
+  }
 }
 
 TEST(Command, OneLine) {

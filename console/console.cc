@@ -54,12 +54,6 @@ std::uint16_t key_of_byte(int b) {
   return static_cast<std::uint16_t>(b);
 }
 
-std::string format_g(double x, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-  return buf;
-}
-
 // ---------------------------------------------------------------- Range
 
 Range Range::any() { return {-HUGE_VAL, HUGE_VAL, false, false}; }

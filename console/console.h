@@ -31,6 +31,10 @@
 #include <optional>
 #include <string>
 
+// The messages written through the console give their numbers in the forms
+// of the number-text toolkit (format_g above all): it comes with the door.
+#include "console/number_text.h"
+
 /// The answers a numeric prompt accepts: an interval whose ends may be open,
 /// closed or absent. `describe` gives the words used in a refusal.
 struct Range {
@@ -254,7 +258,3 @@ std::string out_of_range_text(const std::string& typed, const Range& range,
 /// large to use: enter a number from 0.001 to 10000000."
 std::string too_large_text(const std::string& typed, const Range& range,
                            const char* wanted = "a number");
-
-/// `x` in printf's %g form with `digits` significant digits: the form the
-/// program's messages use for numbers, whatever a stream's precision is.
-std::string format_g(double x, int digits = 10);

@@ -4,51 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 
-namespace {
-
-/// The length of the well-formed UTF-8 sequence at `s[i]`, or 0.
-std::size_t utf8_length(const std::string& s, std::size_t i) {
-  const auto b = [&](std::size_t k) {
-    return static_cast<unsigned char>(s[k]);
-  };
-  const unsigned char c0 = b(i);
-  std::size_t n;
-  unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (c0 < 0x80) return 1;
-  if (c0 >= 0xC2 && c0 <= 0xDF) {
-    n = 2;
-  } else if (c0 >= 0xE0 && c0 <= 0xEF) {
-    n = 3;
-    if (c0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (c0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (c0 >= 0xF0 && c0 <= 0xF4) {
-    n = 4;
-    if (c0 == 0xF0) lo = 0x90;
-    if (c0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  if (b(i + 1) < lo || b(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-  return n;
-}
-
-}  // namespace
-
-std::string json_number(double x) {
-  if (!std::isfinite(x)) return "null";
-  char buf[40];
-  for (int digits = 15; digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    if (std::strtod(buf, nullptr) == x) break;
-  }
-  return buf;
-}
+#include "console/number_text.h"
+#include "console/utf8.h"
 
 std::string json_string(const std::string& text) {
   std::string out = "\"";
@@ -134,7 +93,10 @@ void JsonWriter::string(const std::string& text) {
 
 void JsonWriter::number(double x) {
   separate();
-  out_ << json_number(x);
+  if (std::isfinite(x))
+    out_ << round_trip_number(x);
+  else
+    out_ << "null";
 }
 
 void JsonWriter::boolean(bool b) {

@@ -24,8 +24,9 @@ class JsonWriter {
   /// The key of the next value inside an object.
   void key(const std::string& name);
   void string(const std::string& text);
-  /// A finite number in its shortest round-trip form; NaN or an infinity
-  /// as null.
+  /// A finite number in its shortest round-trip form (round_trip_number:
+  /// the shortest of 15, 16 or 17 significant digits that reads back as
+  /// `x`, "-0" for -0.0); NaN or an infinity as null.
   void number(double x);
   void boolean(bool b);
   void null();
@@ -48,10 +49,6 @@ class JsonWriter {
   std::vector<bool> first_;  ///< per open level: nothing written in it yet
   bool after_key_ = false;
 };
-
-/// `x` as JSON writes it: the shortest of 15, 16 or 17 significant digits
-/// (printf %.Ng) that reads back as `x`; "null" for NaN or an infinity.
-std::string json_number(double x);
 
 /// `text` as a JSON string with its quotes: " and \ escaped, control
 /// characters as \n, \t, ... or \u00XX, and each byte that is not part of

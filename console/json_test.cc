@@ -11,6 +11,17 @@
 
 namespace {
 
+/// `x` as the writer puts it into a JSON array.
+std::string json_number(double x) {
+  std::ostringstream os;
+  JsonWriter j(os);
+  j.begin_array();
+  j.number(x);
+  j.end_array();
+  const std::string s = os.str();  // "[x]", and the line end after it
+  return s.substr(1, s.rfind(']') - 1);
+}
+
 TEST(Json, NumbersInTheirShortestRoundTripForm) {
   // The expected texts are Python's repr() of the same doubles (the
   // shortest text that reads back as the double), which uses the same

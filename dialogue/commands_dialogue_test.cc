@@ -102,21 +102,6 @@ std::string result_lines(const std::string& out,
   return first == std::string::npos ? "" : text.substr(first);
 }
 
-/// The messages of a run's error stream as a command says them: each line
-/// with its blanks trimmed and inner runs made one, "kovris CMD: " before.
-std::string as_command_messages(const std::string& err,
-                                const std::string& command) {
-  std::string said;
-  std::istringstream in(err);
-  for (std::string line; std::getline(in, line);) {
-    std::string one;
-    std::istringstream words(line);
-    for (std::string w; words >> w;) one += (one.empty() ? "" : " ") + w;
-    if (!one.empty()) said += "kovris " + command + ": " + one + "\n";
-  }
-  return said;
-}
-
 /// A JSON text read by Python's json module, strictly (NaN, Infinity and
 /// repeated keys refused), flattened to "key" and "input.key" for the
 /// members of the object and "warnings.N" for its warnings; numbers as
@@ -252,6 +237,19 @@ const std::vector<Figure> kTemplateFigures = {
     {"outer_radius_mm", 3, "Outer radius = ", " ", true},
     {"rotation_angle_degrees", 3, "Rotation angle = ", " degrees", false}};
 
+/// `figures` without the figure `key`: one the JSON gives as null, with
+/// its words.
+std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
+  std::vector<Figure> kept;
+  for (const Figure& f : figures)
+    if (std::string(f.key) != key) kept.push_back(f);
+  EXPECT_EQ(kept.size() + 1, figures.size()) << key;
+  return kept;
+}
+
+const char kEPlane[] = "e_plane_phase_centre_wavelengths";
+const char kHPlane[] = "h_plane_phase_centre_wavelengths";
+
 std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -272,7 +270,8 @@ std::vector<Design> designs() {
       {"horn 10 dB",
        {"horn", "--freq", "10000", "--guide", "22.86,10.16", "--gain", "10"},
        session('h', "10000 22.86 10.16 10 n n", false),
-       kHornResults, horn_figures(), {}, {}},
+       kHornResults, without(horn_figures(), kEPlane),
+       {{kEPlane, "e_plane_phase_centre_words"}}, {}},
       {"horn 25 dB in inches",
        {"horn", "--freq", "10000", "--guide", "0.9,0.4", "--gain", "25",
         "--inches"},
@@ -289,7 +288,8 @@ std::vector<Design> designs() {
        {"horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
         "200,150,5"},
        session('e', "10000 22.86 10.16 5 200 150 n", false),
-       kHornGainResults, kHornEvaluation, {}, {}},
+       kHornGainResults, without(kHornEvaluation, kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       {"horn-gain in inches",
        {"horn-gain", "--inches", "--freq", "12000", "--guide", "0.75,0.375",
         "--horn", "4.5,3.5,6"},
@@ -299,12 +299,14 @@ std::vector<Design> designs() {
       {"feed-horn for f/D 0.8",
        {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
        session('f', "10000 22.86 10.16 0.8 n n", false),
-       kFeedResults, feed_figures(), {}, {}},
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       {"feed-horn for f/D 1.2 in inches",
        {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
         "--inches"},
        session('f', "5760 1.372 0.622 1.2 n n", true),
-       kFeedResults, feed_figures(), {}, {}},
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
       // ---- kovris cone: entry C. The worked example: 14.9 degrees,
       // 17.6 and 19 dBi; with 15 degrees, 149 mm.
       {"cone by its length",
@@ -361,6 +363,16 @@ std::vector<Design> designs() {
              {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
             kW2imuFigures),
        {}, {}},
+      // f/D 0.4 suggests 0.94 wavelengths, below the 35.26 mm that carries
+      // the TM11 mode at 10368 MHz: no suggestion, in words.
+      {"w2imu whose suggestion is too small for TM11",
+       {"w2imu", "--freq", "10368", "--fd", "0.4", "--guide", "20",
+        "--aperture", "42"},
+       session('w', "10368 y 0.4 20 42 n", false),
+       kW2imuSuggestedResults, kW2imuFigures,
+       {{"suggested_aperture_wavelengths", "suggested_aperture_words"},
+        {"suggested_aperture_mm", "suggested_aperture_words"}},
+       {}},
       {"w2imu without",
        {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
        session('w', "10368 n 21 45 n", false),
@@ -1059,6 +1071,90 @@ TEST(Commands, TheIssuesExampleGivesJsonAndTheTemplate) {
   // The pattern of the 20 dB horn is over 260 mm tall (its mouth edges
   // run from y = 167 to y = -147 mm at 10 GHz): one plate a page.
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+}
+
+/// The words of a plane the phase-centre rule cannot place, after "The E"
+/// or "The H", as a command gives them: one line.
+std::string out_of_range_words() {
+  return "-plane flare is outside the range of this phase-centre rule, which "
+         "cannot place its phase centre; kovris pattern gives it from the "
+         "aperture field.";
+}
+
+TEST(Commands, APhaseCentreTheRuleCannotPlaceHasWordsAndNoFigure) {
+  const std::string out_of_range = out_of_range_words();
+  // The 10 dB horn at 10368 MHz, 2.3 mm long: its E-plane flare is beyond
+  // the rule. The figure is null with its words; the warning is one string.
+  const RunResult j = run_kovris_with(
+      {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "10", "--json"});
+  ASSERT_EQ(j.status, 0) << j.err;
+  const auto json = read_json(j.out);
+  ASSERT_FALSE(json.empty()) << j.out;
+  EXPECT_EQ(json.at("e_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("e_plane_phase_centre_words"),
+            "not defined for these dimensions");
+  EXPECT_NE(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.count("h_plane_phase_centre_words"), 0u);
+  EXPECT_EQ(json.at("warnings.0"), "The E" + out_of_range);
+  EXPECT_EQ(json.count("warnings.1"), 0u);
+  EXPECT_EQ(j.err, "kovris horn: The E" + out_of_range + "\n");
+
+  // A 300 by 250 mm horn only 100 mm long: neither plane is placed, in the
+  // result lines, on the error stream (one line each) and in the
+  // template's comment lines.
+  const std::string dir = make_temp_dir();
+  const RunResult t = run_kovris_with(
+      {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
+       "300,250,100", "--template", "t.ps"},
+      "", dir);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center is not defined for these "
+                       "dimensions\n"
+                       "E-Plane phase center is not defined for these "
+                       "dimensions\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.out.find("wavelengths inside horn mouth"), std::string::npos);
+  // (The paper's warning follows: the template runs off the sheet.)
+  const std::string said =
+      "kovris horn-gain: ERROR: excessive phase error in Le\n"
+      "kovris horn-gain: ERROR: excessive phase error in Lh\n"
+      "kovris horn-gain: The E" + out_of_range + "\n" +
+      "kovris horn-gain: The H" + out_of_range + "\n";
+  EXPECT_EQ(t.err.substr(0, said.size()), said);
+  const std::string ps = read_file(dir + "/t.ps");
+  EXPECT_NE(ps.find("%   H-Plane phase center is not defined for these "
+                    "dimensions\n"
+                    "%   E-Plane phase center is not defined for these "
+                    "dimensions\n"),
+            std::string::npos);
+  EXPECT_EQ(ps.find("wavelengths inside horn mouth"), std::string::npos);
+}
+
+TEST(Commands, TheLensSaysWhatAnUnplacedPhaseCentreLeavesUnjudged) {
+  // The lens-mm fixture's horn: 70 by 60 mm, 100 mm long, whose H-plane
+  // flare is beyond the rule.
+  const std::vector<std::string> args = {
+      "lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
+      "--guide", "WR90", "--horn", "70,60,100"};
+  const RunResult t = run_kovris_with(args);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center cannot be computed for this "
+                       "horn\n\n"
+                       "     Phase correction cannot be judged without both "
+                       "phase centers\n\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.err, "kovris lens: The H" + out_of_range_words() + "\n");
+  const auto json = read_json(run_kovris_with(with(args, {"--json"})).out);
+  EXPECT_EQ(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("h_plane_phase_centre_words"),
+            "cannot be computed for this horn");
+  EXPECT_EQ(json.at("phase_compensation"), "false");
+  EXPECT_EQ(json.at("warnings.0"), "The H" + out_of_range_words());
+  EXPECT_EQ(json.at("warnings.1"),
+            "Phase correction cannot be judged without both phase centers");
+  EXPECT_EQ(json.count("warnings.2"), 0u);
 }
 
 }  // namespace

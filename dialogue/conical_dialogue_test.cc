@@ -917,6 +917,42 @@ TEST(W2IMUFeedhorn, FOverDUpToOneHundred) {
       << entry_output(r.out);
 }
 
+TEST(W2IMUFeedhorn, ASuggestionBelowTheSmallestApertureIsSaidInWords) {
+  // The smallest aperture the TM11 test passes is lambda / 0.82: at 10368
+  // MHz 28.915160 / 0.82 = 35.2624 mm, at 10000 MHz 36.5601 mm; it is
+  // 1 / 0.82 = 1.22 wavelengths, which f/D 1 / (0.82 x 2.35) = 0.519
+  // suggests (by hand). f/D 0.4 gives 0.94 wavelengths, 0.5 gives 1.175:
+  // both below. 0.52 gives 1.222 wavelengths, 36.63 mm, and 1.222 x 0.82 =
+  // 1.002 passes the test: a suggestion.
+  struct Case {
+    const char* freq;
+    const char* f_over_d;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"10368", "0.4",
+       "none: f/D 0.4 gives 0.94 wavelengths, below the smallest aperture "
+       "that carries the TM11 mode, 35.2624 mm (1.22 wavelengths, from f/D "
+       "0.519)"},
+      {"10000", "0.5",
+       "none: f/D 0.5 gives 1.18 wavelengths, below the smallest aperture "
+       "that carries the TM11 mode, 36.5601 mm (1.22 wavelengths, from f/D "
+       "0.519)"},
+      {"10000", "0.52", "1.22 wavelengths = 36.6  mm.  "},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_kovris(script(
+        'W', std::string(c.freq) + "\ny\n" + c.f_over_d + "\n20 42\nn"));
+    EXPECT_EQ(r.status, 0) << c.f_over_d;
+    EXPECT_EQ(r.err, "") << c.f_over_d;
+    const std::string expected =
+        imu_head() + " \n Enter f/D ratio: " +
+        "\n    Estimated aperture diameter = " + c.shown + " \n\n" +
+        kImuDimensions + kImuPair + "\n     Flare half-angle = ";
+    EXPECT_EQ(head_of(entry_output(r.out), expected), expected) << c.f_over_d;
+  }
+}
+
 TEST(W2IMUFeedhorn, TM11BelowCutoffHasNoPhasingSection) {
   // Three apertures too small end the questions; the flare angle is still
   // given, the phasing section is not, and the template is still offered.

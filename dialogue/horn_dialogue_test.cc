@@ -51,6 +51,20 @@ const char kReport[] =
     "\n\n"
     "H-Plane phase center is {} wavelengths inside horn mouth\n"
     "E-Plane phase center is {} wavelengths inside horn mouth\n";
+/// kReport of a horn whose E-plane phase centre the rule cannot place: the
+/// words stand in the figure's place.
+const char kReportNoEPlane[] =
+    " \nSimple (uncorrected aperture) gain of horn is {} dBi \n"
+    " \nImproved gain (corrected for flare angle and length) of horn is {} dBi "
+    "\n\n"
+    "H-Plane phase center is {} wavelengths inside horn mouth\n"
+    "E-Plane phase center is {none}\n";
+/// The E-plane phase centre's words of the out-of-range rule, on the error
+/// stream as the dialogue breaks them on the screen.
+const char kEPlaneOutOfRange[] =
+    " \n\nThe E-plane flare is outside the range of this phase-centre rule,\n"
+    "which cannot place its phase centre; kovris pattern gives it from the\n"
+    "aperture field.\n\n";
 
 const char kLookup[] =
     "\n CALCULATED HORN DIMENSIONS: \n"
@@ -71,14 +85,28 @@ const char kApertureError[] =
     " *** Probably can't use a rectangular feedhorn for this f/D and "
     "waveguide.\n";
 
+/// The words a horn's report and template give where a phase centre has no
+/// value; in a pattern, "{none}" stands for them.
+const char kNoValueWords[] = "not defined for these dimensions";
+
 /// Matches `text` against `pattern`, in which each "{}" stands for one number
-/// as %g writes it. Returns the numbers, or nothing (with `why` set).
+/// as %g writes it, and each "{none}" for kNoValueWords in a number's place.
+/// Returns the numbers ("" for each "{none}", so that the numbers after it
+/// keep their places), or nothing (with `why` set).
 std::optional<std::vector<std::string>> match(const std::string& text,
                                               const std::string& pattern,
                                               std::string* why = nullptr) {
   std::vector<std::string> numbers;
   std::size_t t = 0;
   for (std::size_t p = 0; p < pattern.size();) {
+    if (pattern.compare(p, 6, "{none}") == 0 &&
+        text.compare(t, std::string(kNoValueWords).size(), kNoValueWords) ==
+            0) {
+      numbers.emplace_back();
+      t += std::string(kNoValueWords).size();
+      p += 6;
+      continue;
+    }
     if (pattern.compare(p, 2, "{}") == 0) {
       const std::size_t start = t;
       while (t < text.size() &&
@@ -115,8 +143,11 @@ std::optional<std::vector<std::string>> match(const std::string& text,
 // ---------------------------------------------------------------- templates
 
 /// The lines of the horn template common to both layouts (1 to 38), numbers
-/// as {}; the plate's name (line 39) is the layout's.
-std::string common_lines(const std::string& description) {
+/// as {}; the plate's name (line 39) is the layout's. A plane whose phase
+/// centre is not placed has the words in its comment line.
+std::string common_lines(const std::string& description,
+                         bool h_plane_placed = true,
+                         bool e_plane_placed = true) {
   return "%! PostScript \n"
          "/mm { 2.834646 mul } def\n"
          "/in { 72 mul } def\n"
@@ -132,8 +163,12 @@ std::string common_lines(const std::string& description) {
          "%   Axial length of horn is {}  mm.  \n"
          "%   H-plane aperture of horn is {}  mm.  \n"
          "%   E-plane aperture of horn is {}  mm.  \n"
-         "%   H-Plane phase center is {} wavelengths inside horn mouth\n"
-         "%   E-Plane phase center is {} wavelengths inside horn mouth\n"
+         "%   H-Plane phase center is " +
+         (h_plane_placed ? "{} wavelengths inside horn mouth" : "{none}") +
+         "\n"
+         "%   E-Plane phase center is " +
+         (e_plane_placed ? "{} wavelengths inside horn mouth" : "{none}") +
+         "\n"
          "\n"
          "% Print on PostScript printer\n"
          "% stick to flashing copper% and cut out pieces.\n"
@@ -456,21 +491,27 @@ TEST(EntryH, FifteenDecibelHornFitsOnePage) {
 struct GainCase {
   const char* typed;
   const char *axial, *h_ap, *e_ap, *corrected;
+  bool e_plane_placed;
 };
 
 TEST(EntryH, OptimumHornsAcrossTheTable) {
+  // The 10 dB horn, 2.4 mm long, flares its E-plane beyond the phase-centre
+  // rule: words in place of that figure, and on the error stream why.
   const GainCase cases[] = {
-      {"10", "2.4", "44.3", "32.8", "10.1"},
-      {"25", "549", "249", "185", "25"},
-      {"15.9", "37.5", "78.8", "58.4", nullptr},  // designs the 15 dB horn
+      {"10", "2.4", "44.3", "32.8", "10.1", false},
+      {"25", "549", "249", "185", "25", true},
+      {"15.9", "37.5", "78.8", "58.4", nullptr, true},  // the 15 dB horn
   };
   for (const GainCase& k : cases) {
     const RunResult r =
         run_kovris(script('h', std::string("10000 22.86 10.16 ") + k.typed + "\nn n"));
     EXPECT_EQ(r.status, 0) << k.typed;
-    const std::string pattern = std::string(kHeadingH) + kWaveguide +
-                                kGainPrompt + kLookup + kReport + kChange +
-                                kTemplateQ;
+    const std::string pattern =
+        std::string(kHeadingH) + kWaveguide + kGainPrompt + kLookup +
+        (k.e_plane_placed ? kReport : kReportNoEPlane) + kChange + kTemplateQ;
+    if (!k.e_plane_placed) {
+      EXPECT_EQ(r.err, kEPlaneOutOfRange);
+    }
     EXPECT_MATCH(n, entry_output(r.out), pattern);
     EXPECT_EQ(g((*n)[0], 3), k.axial) << k.typed;
     EXPECT_EQ(g((*n)[1], 3), k.h_ap) << k.typed;
@@ -593,7 +634,14 @@ TEST(EntryE, TwoHundredByHundredFiftyHornCentresItsSecondPage) {
   EXPECT_EQ(entry_output(s.r.out).substr(entry_output(s.r.out).size() -
                                          std::string(kNaming).size()),
             kNaming);
-  EXPECT_MATCH(f, s.ps, common_lines("") + two_page_lines());
+  // Both its flares are beyond the phase-centre rule: the template's
+  // comment lines give the words, as the report does.
+  for (const char* plane : {"H", "E"})
+    EXPECT_NE(s.r.out.find(std::string(plane) + "-Plane phase center is " +
+                           kNoValueWords + "\n"),
+              std::string::npos)
+        << plane;
+  EXPECT_MATCH(f, s.ps, common_lines("", false, false) + two_page_lines());
   const std::vector<std::string>& v = *f;
   EXPECT_EQ(g(v[kOffX], 3), "94.9");
   EXPECT_EQ(g(v[kOffY], 3), "79.8");
@@ -880,6 +928,30 @@ TEST(EntryF, FeedHornForFOverDPointSix) {
   EXPECT_NEAR(origin.x + first.x, 25.0, 0.01);
   EXPECT_NEAR(origin.y + first.y, 254.0, 0.06);
   expect_true_size(s.dir + "/t.ps");
+}
+
+TEST(EntryF, AFirstEstimateBeyondThePhaseCentreRuleHasWordsForIt) {
+  // f/D 0.8 on WR-90 at 10 GHz: the first estimate's H-plane flare is
+  // beyond the rule. Its report line and the template's comment line give
+  // the words, not the rule's figure; the error stream says why, as the
+  // screen breaks it. (The E-plane figure keeps its accuracy warning.)
+  const Session s = run_in_dir(
+      script('f', "10000 22.86 10.16\n0.8\nn\ny\nfeed\nt.ps"));
+  EXPECT_EQ(s.r.status, 0);
+  const std::string out = entry_output(s.r.out);
+  EXPECT_NE(out.find("H-Plane phase center is " + std::string(kNoValueWords) +
+                     "\nE-Plane phase center is "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(s.ps.find("%   H-Plane phase center is " +
+                      std::string(kNoValueWords) + "\n"),
+            std::string::npos);
+  EXPECT_EQ(s.r.err,
+            " \n\nEXCESSIVE ERROR in E_Phase_Center function \n\n"
+            " \n\nThe H-plane flare is outside the range of this phase-centre "
+            "rule,\n"
+            "which cannot place its phase centre; kovris pattern gives it from "
+            "the\naperture field.\n\n");
 }
 
 TEST(EntryF, FOverDPointFourGivesAnApertureNarrowerThanTheWaveguide) {

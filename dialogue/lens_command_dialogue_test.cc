@@ -88,13 +88,7 @@ std::string lens_entry(const RunResult& r, bool inches) {
 
 /// The messages of the entry's error stream as the command says them.
 std::string as_command_says(const std::string& err) {
-  std::string said;
-  for (std::string line : split_lines(err)) {
-    line.erase(0, line.find_first_not_of(' '));
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) said += "kovris lens: " + line + "\n";
-  }
-  return said;
+  return as_command_messages(err, "lens");
 }
 
 const LensDesign kLenses[] = {
@@ -154,10 +148,23 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
         {"horn_to_lens_curve_centre_mm", 4, "center of lens curve is "},
         {"centre_plate.single_radius_mm", 4, "   ctr     "},
     };
-    for (const Figure& f : figures)
+    for (const Figure& f : figures) {
+      // A figure without a value: null, and the report's words after its
+      // label.
+      // label ("... is "), or the label without its " is ".
+      if (json.count(f.key) && json.at(f.key) == "null") {
+        const std::string words = json_text(json, words_key(f.key));
+        const std::string label = f.label;
+        const std::string bare = label.substr(0, label.rfind(" is "));
+        EXPECT_TRUE(lines.find(label + words) != std::string::npos ||
+                    lines.find(bare + " " + words) != std::string::npos)
+            << f.key << ": " << words;
+        continue;
+      }
       EXPECT_EQ(g(json_number(json, f.key), f.digits),
                 written_after(lines, f.label))
           << f.key;
+    }
     // The report's own lines give the phase centres with 4 digits.
     EXPECT_EQ(g(json_number(json, "e_plane_phase_centre_wavelengths"), 4),
               written_after(lines, "   E-Plane phase center is "));

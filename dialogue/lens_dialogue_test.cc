@@ -93,8 +93,9 @@ struct Folder {
 };
 
 // A 60 mm E-plane horn, 100 mm long, at 10 GHz on WR-90, under a 300 mm
-// lens of 20 mm plates. With a 70 mm H-plane aperture the phase centres lie
-// within 0.062 wavelengths; with 80 mm they do not.
+// lens of 20 mm plates. With a 70 mm H-plane aperture the H-plane flare is
+// beyond the phase-centre rule, which cannot place that phase centre; with
+// 90 mm it is placed, about 0.67 wavelengths from the E-plane's.
 const char kDesign[] = "10000\n300\n20\n22.86\n10.16\n100\n";
 
 TEST(Lens, NewcomerDesignsReadsAndSaves) {
@@ -110,18 +111,24 @@ TEST(Lens, NewcomerDesignsReadsAndSaves) {
                           waveguide_and_horn_prompts(" mm.  ");
   ASSERT_EQ(text.compare(0, ask.size(), ask), 0) << text;
   const std::string after = text.substr(ask.size());
+  // The H-plane phase centre in words, as the rule cannot place it, and
+  // so the phase correction not judged; the error stream says why.
   const std::string e_line = "E-Plane phase center is ";
-  const std::string h_line = " wavelengths inside horn mouth\nH-Plane phase center is ";
-  const std::string end = " wavelengths inside horn mouth\n\n";
+  const std::string h_line =
+      " wavelengths inside horn mouth\n"
+      "H-Plane phase center cannot be computed for this horn\n\n";
+  const std::string end =
+      "     Phase correction cannot be judged without both phase centers\n\n";
   ASSERT_EQ(after.compare(0, e_line.size(), e_line), 0) << after;
   const std::size_t h_at = after.find(h_line);
   const std::size_t end_at = after.find(end, h_at + 1);
   ASSERT_NE(h_at, std::string::npos);
-  ASSERT_NE(end_at, std::string::npos);
+  ASSERT_EQ(end_at, h_at + h_line.size());
   const double e_pc = number_after(after, e_line);
-  const double h_pc = number_after(after, h_line);
   EXPECT_NEAR(e_pc, 0.51, 0.01);  // the horn model's 60 mm E-plane horn
-  EXPECT_LE(std::fabs(e_pc - h_pc), 0.062);
+  EXPECT_NE(r.err.find("The H-plane flare is outside the range of this "
+                       "phase-centre rule,\n"),
+            std::string::npos);
 
   // The console report, less its pause, is the file's report.
   std::string report = after.substr(end_at + end.size());
@@ -156,7 +163,7 @@ TEST(Lens, NewcomerDesignsReadsAndSaves) {
 
 TEST(Lens, PhaseCentresApartGiveTheShiftColumn) {
   const RunResult r =
-      run_kovris(script('l', std::string(kDesign) + "80\n60\nd\nn\n"));
+      run_kovris(script('l', std::string(kDesign) + "90\n60\nd\nn\n"));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = entry_text(r);
   EXPECT_NE(text.find(" wavelengths inside horn mouth\n\n"
@@ -266,8 +273,11 @@ TEST(Lens, HornNarrowerThanItsWaveguideEndsTheEntryAsInTheHornEntries) {
   const RunResult equal =
       run_kovris(script('l', std::string(kDesign) + "22.86\n60\nd\nn\n"));
   EXPECT_EQ(count_of(entry_text(equal), "*** ERROR"), 0);
-  EXPECT_NE(entry_text(equal).find("H-Plane phase center is "),
+  // No flare in the H-plane: a flat phase front, no phase centre.
+  EXPECT_NE(entry_text(equal).find(
+                "H-Plane phase center cannot be computed for this horn\n"),
             std::string::npos);
+  EXPECT_NE(equal.err.find("No flare in the H-plane"), std::string::npos);
 }
 
 TEST(Lens, DiametersWithoutALensAreAskedAgain) {

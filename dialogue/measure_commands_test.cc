@@ -258,6 +258,26 @@ TEST(NoiseGainCommand, WorkedExampleInJson) {
               56.11, 0.01);
 }
 
+TEST(NoiseGainCommand, EfficiencyAboveOneIsNullWithItsBound) {
+  // 21.41893 dBi over a 112 mm aperture at 10 GHz, (pi 112 /
+  // 29.9792456)^2 = 137.73 (21.39 dBi): 100.65 %, more than any aperture of
+  // that size gives; 113 mm gives 98.87 % (by hand, 8-digit pi).
+  const RunResult j = run_kovris_with(
+      {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+       "--standard-gain", "20", "--readings", "3.5,2.0,112", "--readings",
+       "3.5,2.0,113", "--json"});
+  EXPECT_EQ(j.status, 0);
+  EXPECT_EQ(j.err, "");
+  const auto json = read_json(j.out);
+  EXPECT_EQ(json.at("passes[0].aperture_efficiency_percent"), "null");
+  EXPECT_EQ(json_text(json, "passes[0].aperture_efficiency_words"),
+            "no value (above 100 %: an aperture of 112 mm gives at most 21.39 "
+            "dBi here, less than the corrected gain)");
+  EXPECT_NEAR(json_number(json, "passes[1].aperture_efficiency_percent"),
+              98.87, 0.01);
+  EXPECT_EQ(json.count("passes[1].aperture_efficiency_words"), 0u);
+}
+
 TEST(NoiseGainCommand, AReadingWithoutADiameterEndsWithItsGain) {
   const RunResult r = run_kovris_with(
       {"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
@@ -328,7 +348,7 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "10", "290", {"3", "10"}},   // the worked examples
       {true, "6", "62.6", {"6"}},          // 62.6 F is 290 K
       {false, "0", "0", {"0.5"}},
-      {false, "300", "10", {"30"}},        // no logarithm: words
+      {false, "10", "290", {"14.62"}},     // just below 14.624 dB
   };
   for (const SkyDesign& d : designs) {
     SCOPED_TRACE(std::string(d.sky) + " " + d.ground);
@@ -415,6 +435,21 @@ TEST(SkyNoiseCommand, RefusesWhatTheEntryRefusesInItsWords) {
       {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
                "--y-factor", "1e-17"},
        "10\n290\n1e-17\n-1", "--y-factor 1e-17: "},
+      // Y factors beyond 10 log10(290 / 10) = 14.624 dB, among good ones,
+      // and ground colder than the sky: no receiver below 0 K. The Y factor
+      // refused is named as given.
+      {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
+               "--y-factor", "3", "--y-factor", "100"},
+       "10\n290\n100\n-1", "--y-factor 100: "},
+      {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
+               "--y-factor", "14.63", "--y-factor", "14.62"},
+       "10\n290\n14.63\n-1", "--y-factor 14.63: "},
+      {true, {"sky-noise", "--sky-temp", "300", "--ground-temp", "62.6",
+              "--y-factor", "3", "--inches"},
+       "300\n62.6\n3\n-1", "--y-factor 3: "},
+      {false, {"sky-noise", "--sky-temp", "300", "--ground-temp", "10",
+               "--y-factor", "30"},
+       "300\n10\n30\n-1", "--y-factor 30: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
@@ -422,6 +457,21 @@ TEST(SkyNoiseCommand, RefusesWhatTheEntryRefusesInItsWords) {
     run_entry('n', k.answers, k.inches, &dialogue);
     expect_refusal(k.args, k.named, first_error_line(dialogue));
   }
+  expect_refusal({"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
+                  "--y-factor", "100"},
+                 "--y-factor 100: ",
+                 "A Y factor of 100 dB is more than sky at 10 K and ground at "
+                 "290 K can give: the receiver's noise temperature would be "
+                 "below 0 K. The Y factor is at most 10 log10(290 / 10) = "
+                 "14.624 dB.");
+  // Just below the bound: a receiver of 0.009496 K (by hand), a value.
+  const RunResult below = run_kovris_with(
+      {"sky-noise", "--sky-temp", "10", "--ground-temp", "290", "--y-factor",
+       "14.62", "--json"});
+  EXPECT_EQ(below.status, 0);
+  const auto json = read_json(below.out);
+  EXPECT_NEAR(json_number(json, "results[0].noise_temperature_k"), 0.0094962,
+              1e-6);
   const RunResult r = run_kovris_with({"sky-noise", "--sky-temp", "10",
                                        "--ground-temp", "290", "--y-factor",
                                        "0"});

@@ -173,17 +173,72 @@ std::string meter_pass(const std::string& y_std, const std::string& y_aut,
          "\n\n      Aperture efficiency = " + percent + " %\n\n\n";
 }
 
+/// meter_pass with `words` in place of the efficiency and its unit.
+std::string meter_pass_words(const std::string& y_std, const std::string& y_aut,
+                             const std::string& gain, const std::string& words,
+                             const char* unit = " mm.  ") {
+  std::string pass = meter_pass(y_std, y_aut, gain, "", unit);
+  return pass.substr(0, pass.size() - std::string(" %\n\n\n").size()) +
+         words + "\n\n\n";
+}
+
+/// The words in place of an efficiency above 100 % for an aperture that
+/// gives at most `dbi`.
+std::string above_one(const std::string& aperture, const std::string& dbi) {
+  return "no value (above 100 %: an aperture of " + aperture +
+         " gives at most " + dbi + " dBi here, less than the corrected gain)";
+}
+
 TEST(Meter, WorkedExampleThenNegativeReadingEnds) {
   // 15.2 dB excess noise, 20 dBi standard, readings 3.5 and 2.0, 150 mm;
   // then -1 for the antenna under test: that pass is finished (a 16.3 dB
-  // Y factor, 24.3 dBi, 109 % shown with 2 digits) and the entry ends.
+  // Y factor, 24.3 dBi) and the entry ends. 24.3 dBi is more than a 150 mm
+  // aperture has at 10 GHz, (pi 150 / 29.9792456)^2 = 247.03, 23.93 dBi:
+  // an efficiency of 109 %, said in words with that bound.
   RunResult r = run_kovris(
       script('m', "10000\n15.2\n20\n3.5\n2.0\n150\n3.5\n-1\n150"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(only_entry(r), std::string(kMeterHead) +
-                               meter_pass("12", "13.4", "21.4", "56") +
-                               meter_pass("12", "16.3", "24.3", "1.1e+02"));
+  EXPECT_EQ(only_entry(r),
+            std::string(kMeterHead) + meter_pass("12", "13.4", "21.4", "56") +
+                meter_pass_words("12", "16.3", "24.3",
+                                 above_one("150 mm", "23.93")));
+}
+
+TEST(Meter, EfficiencyAboveOneIsSaidInWordsWithItsBound) {
+  // The worked readings give 21.41893 dBi, a gain ratio of 138.62; a
+  // uniformly lit aperture has it at D = 29.9792456 / pi x sqrt(138.62) =
+  // 112.36 mm (by hand, 8-digit pi). 113 mm: (pi 113 / 29.9792456)^2 =
+  // 140.20, 98.87 %, shown as 99; 112 mm: 137.73, 21.39 dBi, 100.65 %, no
+  // value. In inches, 4.4 in = 111.76 mm: 137.16, 21.37 dBi, 101.08 %;
+  // 4.5 in = 114.3 mm: 143.47, 96.64 %.
+  struct Case {
+    const char* dia;
+    bool inches;
+    std::string shown;  // the percentage, or the words
+    bool words;
+  };
+  const Case cases[] = {{"113", false, "99", false},
+                        {"112", false, above_one("112 mm", "21.39"), true},
+                        {"4.4", true, above_one("4.4 inches", "21.37"), true},
+                        {"4.5", true, "97", false}};
+  for (const Case& k : cases) {
+    // The pass, then one that ends the entry.
+    const std::string answers = std::string("10000\n15.2\n20\n3.5\n2.0\n") +
+                                k.dia + "\n3.5\n-1\n" + k.dia + "\n";
+    RunResult r = run_kovris(k.inches ? "\nu\ny\nc\nm\n" + answers + "c\nq\n"
+                                      : script('m', answers));
+    EXPECT_EQ(r.status, 0) << k.dia;
+    EXPECT_EQ(r.err, "") << k.dia;
+    const std::vector<std::string> entries = entry_outputs(r.out);
+    ASSERT_EQ(entries.size(), k.inches ? 2u : 1u) << k.dia;
+    const char* unit = k.inches ? " inches " : " mm.  ";
+    const std::string pass =
+        std::string(kMeterHead) +
+        (k.words ? meter_pass_words("12", "13.4", "21.4", k.shown, unit)
+                 : meter_pass("12", "13.4", "21.4", k.shown, unit));
+    EXPECT_EQ(entries.back().substr(0, pass.size()), pass) << k.dia;
+  }
 }
 
 TEST(Meter, NegativeStandardReadingEndsNothing) {
@@ -321,26 +376,58 @@ TEST(SkyGround, ZeroOrNegativeYFactorEndsAtOnce) {
   }
 }
 
-TEST(SkyGround, NoNoiseFigureBelowMinusTwoHundredNinetyKelvin) {
-  // Sky warmer than or as warm as the ground: the temperature is printed
-  // as computed, the noise figure said in words.
+TEST(SkyGround, YFactorAboveWhatSkyAndGroundGiveIsRefusedWithItsBound) {
+  // Above 10 log10(T_ground / T_sky) the receiver would be below 0 K: the
+  // Y factor is refused in one line naming that bound, and asked again.
+  // 10 log10(290 / 10) = 14.624 dB, worked by hand; 14.62 dB gives
+  // (290 - 28.97344 x 10) / 27.97344 = 0.009496 K. Ground no warmer than
+  // the sky allows no Y factor above 0 dB.
+  const std::string beyond =
+      "the receiver's noise temperature would be below 0 K. ";
   struct Case {
     const char* answers;
+    std::string refusal;
     const char* te;
+    const char* nf;
   };
-  const Case cases[] = {{"300 290 3 0", "-310"}, {"290 290 10 0", "-290"}};
+  const Case cases[] = {
+      {"10 290 100 14.62 0",
+       "A Y factor of 100 dB is more than sky at 10 K and ground at 290 K "
+       "can give: " + beyond +
+           "The Y factor is at most 10 log10(290 / 10) = 14.624 dB.\n",
+       "0.009496", "0.000142"},
+      {"10 290 14.63 14.62 0",
+       "A Y factor of 14.63 dB is more than sky at 10 K and ground at 290 K "
+       "can give: " + beyond +
+           "The Y factor is at most 10 log10(290 / 10) = 14.624 dB.\n",
+       "0.009496", "0.000142"},
+      {"300 290 3 0",
+       "A Y factor of 3 dB is more than sky at 300 K and ground at 290 K can "
+       "give: " + beyond +
+           "Only ground warmer than the sky gives a Y factor above 0 dB.\n",
+       nullptr, nullptr},
+      {"290 290 10 0",
+       "A Y factor of 10 dB is more than sky at 290 K and ground at 290 K "
+       "can give: " + beyond +
+           "Only ground warmer than the sky gives a Y factor above 0 dB.\n",
+       nullptr, nullptr},
+  };
   for (const Case& k : cases) {
     RunResult r = run_kovris(script('n', k.answers));
     EXPECT_EQ(r.status, 0) << k.answers;
     expect_no_nonnumbers(r);
+    EXPECT_EQ(r.err, k.refusal) << k.answers;
     const std::string entry = only_entry(r);
-    EXPECT_NE(entry.find(std::string("\n    Receiver Noise temperature = ") +
-                         k.te + " K\n\n" +
-                         "\n    Receiver Noise figure = no value (Y factor too "
-                         "large for these temperatures)\n\n" + kYPrompt),
-              std::string::npos)
-        << k.answers;
-    EXPECT_EQ(r.err, "") << k.answers;
+    EXPECT_EQ(entry.find("= -"), std::string::npos) << k.answers;
+    if (k.te) {
+      EXPECT_EQ(entry.substr(entry.size() - sky_result(k.te, k.nf).size() -
+                             std::string(kYPrompt).size()),
+                sky_result(k.te, k.nf) + kYPrompt)
+          << k.answers;
+      EXPECT_EQ(count_of(entry, "Receiver Noise temperature = "), 1);
+    } else {
+      EXPECT_EQ(count_of(entry, "Receiver Noise temperature = "), 0);
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "dialogue/support/readers.h"
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
+#include "drawing/measure.h"
 #include "drawing/paper.h"
 #include "drawing/vector_text.h"
 #include "postscript/template_file.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr double kTol = 0.2;                   // mm
 constexpr double kHalfLine = 25.4 / 72.0 / 2;  // half a 1-point line, mm
-constexpr double kPi = 3.14159265358979323846;
 
 Polyline line(LineKind k, std::vector<Point> pts, bool closed = false) {
   Polyline l;

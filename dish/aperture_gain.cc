@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::pi;
+
 double circular_aperture(double diameter) {
   const double radius = diameter * 0.5;
   return pi * radius * radius;

@@ -10,6 +10,8 @@
 #include "antenna/antenna.h"
 #include "console/test_support.h"
 
+using kovris::c;
+
 namespace {
 
 TEST(ApertureGain, DishesOfTheWorkedExamplesAtTenGigahertz) {

@@ -29,6 +29,9 @@
 #include "dish/offset_report.h"
 #include "dish/template.h"
 
+using kovris::crad;
+using kovris::max_pts;
+
 // ----------------------------------------------------------------- dish
 
 namespace {

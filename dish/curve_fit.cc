@@ -6,6 +6,8 @@
 
 #include "dish/rotate_point.h"
 
+using kovris::max_pts;
+
 FitResult fit_offset_curve(const FitPoints& points, double large_diameter,
                            const FitProgress& progress) {
   const double L = large_diameter;

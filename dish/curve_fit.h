@@ -15,8 +15,8 @@
 /// bottom edge (0, 0), 1 the deepest point, 2 to off_num - 1 the further
 /// points, off_num the top edge (0, L). So at most 20 further points.
 struct FitPoints {
-  double xin[max_pts] = {};
-  double yin[max_pts] = {};
+  double xin[kovris::max_pts] = {};
+  double yin[kovris::max_pts] = {};
   int off_num = 2;  ///< further points + 2
 };
 

@@ -15,6 +15,10 @@
 #include "dish/rotate_point.h"
 #include "console/test_support.h"
 
+using kovris::c;
+using kovris::crad;
+using kovris::max_pts;
+
 namespace {
 
 /// The bottom edge, the deepest point (depth, position) and the top edge.

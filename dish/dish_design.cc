@@ -7,6 +7,8 @@
 #include "antenna/antenna.h"
 #include "dish/aperture_gain.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The focal length and f/D of a real dish are positive numbers; only sizes

@@ -16,6 +16,9 @@
 #include "dish/dish_report.h"
 #include "dish/questions.h"
 
+using kovris::c;
+using kovris::crad;
+
 namespace {
 
 /// Entry D's questions answered in `d`, and the dish they give; its focus

@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::crad;
+
 DishFeed dish_feed(double f_over_D, double focal_length) {
   DishFeed r;
   r.feedangle = 2.0 * std::atan2(1.0, 2.0 * f_over_D - 1.0 / (8.0 * f_over_D));

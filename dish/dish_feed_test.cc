@@ -9,6 +9,8 @@
 #include "antenna/antenna.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+
 namespace {
 
 struct FeedCase {

@@ -9,6 +9,8 @@
 #include "antenna/antenna.h"
 #include "console/length.h"
 
+using kovris::crad;
+
 void write_dish_focus(std::ostream& out, const Dish& dish) {
   if (dish.depth != 0.0)
     out << "\n\n     f/D = " << std::setprecision(2) << dish.f_over_D << "\n";

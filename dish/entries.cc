@@ -22,6 +22,8 @@
 #include "dish/questions.h"
 #include "dish/template.h"
 
+using kovris::max_pts;
+
 DishInput ask_dish(Console& con, double wavelength) {
   DishInput in;
   in.wavelength = wavelength;

@@ -11,6 +11,8 @@
 #include "dish/aperture_gain.h"
 #include "dish/three_points.h"
 
+using kovris::crad;
+
 namespace {
 
 /// The largest large axis entry T searches, mm.

@@ -16,6 +16,9 @@
 #include "dish/questions.h"
 #include "dish/three_points.h"
 
+using kovris::c;
+using kovris::crad;
+
 namespace {
 
 const char kWarning[] = " WARNING - Large diameter smaller than small diameter\n\n";

@@ -11,6 +11,8 @@
 #include "dish/three_points.h"
 #include "console/test_support.h"
 
+using kovris::crad;
+
 namespace {
 
 TEST(OffsetFeed, WorkedExample) {

@@ -8,6 +8,8 @@
 #include "antenna/antenna.h"
 #include "console/length.h"
 
+using kovris::crad;
+
 void write_offset_geometry(std::ostream& out, const OffsetDish& dish) {
   out << "\nFocal length = " << std::setprecision(4)
       << in_user_unit(dish.focal_length) << "\n";

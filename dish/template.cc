@@ -24,8 +24,8 @@ double dish_curvature(int i, double focal_length) {
 
 Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   const Point origin(kDishOriginX, kDishOriginY);
-  Canvas c;
-  std::ostream& os = c.ps();
+  Canvas canvas;
+  std::ostream& os = canvas.ps();
   const int prad = dish_radius_points(dish.diameter);
   os << "%! PostScript\n"
      << "% template for " << in_user_unit(dish.diameter)
@@ -45,42 +45,42 @@ Drawing dish_drawing(const Dish& dish, const std::string& descriptor) {
   write_printer_correction(os);
   os << "% DISH **********************************************\n"
      << "\n";
-  c.end_header();
-  c.origin(origin);
+  canvas.end_header();
+  canvas.origin(origin);
   os << "% DISH\n"
      << "gsave\n";
-  c.newpath();
-  c.moveto(Point(0, 0));
+  canvas.newpath();
+  canvas.moveto(Point(0, 0));
   // The curve and its frame in PostScript points, one segment a point of
   // radius: x the depth, y down the radius.
-  c.unit(Canvas::Unit::kPoint);
+  canvas.unit(Canvas::Unit::kPoint);
   double curvature = 0.0;
   for (int i = 0; i <= prad; ++i) {
     curvature = dish_curvature(i, dish.focal_length);
-    c.lineto(Point(curvature, -i));
+    canvas.lineto(Point(curvature, -i));
   }
-  c.stroke_traced(LineKind::Cut, " \n");
+  canvas.stroke_traced(LineKind::Cut, " \n");
   os << "\n";
-  c.newpath();
-  c.moveto(Point(curvature, -prad));
-  c.lineto(Point(curvature, 0), " \n");
-  c.lineto(Point(0, 0), " \n");
-  c.lineto(Point(0, -prad));
-  c.lineto(Point(curvature, -prad));
-  c.stroke(LineKind::Cut);
-  c.unit(Canvas::Unit::kMillimetre);
+  canvas.newpath();
+  canvas.moveto(Point(curvature, -prad));
+  canvas.lineto(Point(curvature, 0), " \n");
+  canvas.lineto(Point(0, 0), " \n");
+  canvas.lineto(Point(0, -prad));
+  canvas.lineto(Point(curvature, -prad));
+  canvas.stroke(LineKind::Cut);
+  canvas.unit(Canvas::Unit::kMillimetre);
   write_label_font(os);
   std::ostringstream label;
   label.precision(os.precision());
   label << "Template for " << dish.diameter << "mm dish with f/d = "
         << dish.f_over_D << " ";
-  c.moveto(Point(-25, -25));
-  c.show(label.str());
+  canvas.moveto(Point(-25, -25));
+  canvas.show(label.str());
   os << "% END DISH **********************************************\n"
      << "grestore\n";
-  c.end_page();
+  canvas.end_page();
   os << "%\n";
-  return c.finish();
+  return canvas.finish();
 }
 
 void write_dish_template(std::ostream& os, const Dish& dish,

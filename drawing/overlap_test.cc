@@ -109,13 +109,13 @@ TEST(Overlap, OutlinesThatCrossThemselves) {
       // towards each other: they meet 2 mm out, 2 mm from each end of the
       // hinge, and the outer edge 4.95 mm out joins ends that have crossed.
       {{Point(0, 0), Point(0, 4),
-        Point(7 * std::cos(-kFullPi / 4), 4 + 7 * std::sin(-kFullPi / 4)),
-        Point(7 * std::cos(kFullPi / 4), 7 * std::sin(kFullPi / 4))},
+        Point(7 * std::cos(-kPi / 4), 4 + 7 * std::sin(-kPi / 4)),
+        Point(7 * std::cos(kPi / 4), 7 * std::sin(kPi / 4))},
        true,
        "a solder flap on a hinge too short for it"},
       {{Point(0, 0), Point(0, 20),
-        Point(7 * std::cos(-kFullPi / 4), 20 + 7 * std::sin(-kFullPi / 4)),
-        Point(7 * std::cos(kFullPi / 4), 7 * std::sin(kFullPi / 4))},
+        Point(7 * std::cos(-kPi / 4), 20 + 7 * std::sin(-kPi / 4)),
+        Point(7 * std::cos(kPi / 4), 7 * std::sin(kPi / 4))},
        false,
        "a solder flap on a 20 mm hinge"},
   };

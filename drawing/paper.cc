@@ -3,9 +3,10 @@
 #include "drawing/paper.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "console/number_text.h"
 
 namespace {
 
@@ -91,23 +92,11 @@ Paper system_paper() {
 #endif
 }
 
-namespace {
-
-/// A length of paper, mm: "210", "215.9", "184.15".
-std::string paper_mm(double mm) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", mm);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-}  // namespace
-
 std::string paper_words(const Paper& paper) {
-  const std::string size =
-      paper_mm(paper.width_mm) + " by " + paper_mm(paper.height_mm) + " mm";
+  // "210", "215.9", "184.15": every size the table knows has at most two
+  // decimals.
+  const std::string size = trimmed_fixed(paper.width_mm, 2) + " by " +
+                           trimmed_fixed(paper.height_mm, 2) + " mm";
   if (paper.name == "default" || paper.name.empty())
     return "the page of " + size +
            " that both A4 and US Letter hold (no paper size this program "

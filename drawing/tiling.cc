@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "console/number_text.h"
+#include "drawing/measure.h"
 
 namespace {
 
@@ -121,23 +123,12 @@ std::string sheet_label(const SheetGrid& g, const Sheet& s) {
          std::to_string(g.columns);
 }
 
-std::string short_mm(double mm) {
-  double v = std::round(mm * 100.0) / 100.0;
-  if (v == 0.0) v = 0.0;  // no "-0"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 std::string sheet_comment(const SheetGrid& g, const Sheet& s, int page) {
   return "% sheet " + std::to_string(s.row) + "," + std::to_string(s.column) +
          " of " + std::to_string(g.rows) + "," + std::to_string(g.columns) +
-         ": page " + std::to_string(page) + ", x " + short_mm(s.window.xmin) +
-         " to " + short_mm(s.window.xmax) + " mm, y " + short_mm(s.window.ymin) +
-         " to " + short_mm(s.window.ymax) + " mm";
+         ": page " + std::to_string(page) + ", x " + trimmed_fixed(s.window.xmin, 2) +
+         " to " + trimmed_fixed(s.window.xmax, 2) + " mm, y " + trimmed_fixed(s.window.ymin, 2) +
+         " to " + trimmed_fixed(s.window.ymax, 2) + " mm";
 }
 
 Placement sheet_placement(const Sheet& s) {
@@ -183,7 +174,7 @@ bool segment_meets(const Window& w, double x0, double y0, double x1,
 
 bool arc_meets(const Window& w, double cx, double cy, double r, double a0,
                double a1) {
-  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  constexpr double kDeg = kPi / 180.0;
   if (inside(w, cx + r * std::cos(a0 * kDeg), cy + r * std::sin(a0 * kDeg)) ||
       inside(w, cx + r * std::cos(a1 * kDeg), cy + r * std::sin(a1 * kDeg)))
     return true;

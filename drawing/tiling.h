@@ -110,13 +110,10 @@ std::string sheet_label(const SheetGrid& grid, const Sheet& sheet);
 
 /// The comment line (no line end) that begins a sheet's page:
 /// "% sheet r,c of R,C: page p, x X0 to X1 mm, y Y0 to Y1 mm", the numbers
-/// as short_mm writes them.
+/// rounded to 0.01 mm (paper such as Executive is 184.15 mm wide) with
+/// trailing zeros and point left off, "-0" written "0" ("190", "-12.5",
+/// "184.15"): trimmed_fixed with 2 decimals.
 std::string sheet_comment(const SheetGrid& grid, const Sheet& sheet, int page);
-
-/// A length in millimetres as the sheet comments write it: rounded to
-/// 0.01 mm (paper such as Executive is 184.15 mm wide), trailing zeros and
-/// point left off, "-0" written "0" ("190", "-12.5", "184.15").
-std::string short_mm(double mm);
 
 /// The affine map that places a drawing on a sheet: sheet = scale * page +
 /// (dx, dy). For a tiled sheet the scale is 1 (true size).

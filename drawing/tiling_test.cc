@@ -156,15 +156,6 @@ TEST(SheetText, LabelAndCommentLine) {
             "% sheet 2,3 of 2,3: page 2, x 360 to 550 mm, y -44 to 233 mm");
 }
 
-TEST(SheetText, ShortMillimetres) {
-  EXPECT_EQ(short_mm(190), "190");
-  EXPECT_EQ(short_mm(-12.5), "-12.5");
-  EXPECT_EQ(short_mm(184.15), "184.15");
-  EXPECT_EQ(short_mm(-0.001), "0");
-  EXPECT_EQ(short_mm(189.99999999), "190");
-  EXPECT_EQ(short_mm(0.104), "0.1");
-}
-
 TEST(Placement, SheetsAtTrueSizeTenMillimetresIn) {
   const SheetGrid g = sheet_grid({0, 400, 0, 500}, kA4W, kA4H, kAll);
   const Placement p = sheet_placement(g.sheets[5]);  // x 360.., y -44..

@@ -21,15 +21,8 @@ constexpr double kPageGapMM = 20.0;
 /// whatever their size. A page that draws nothing takes no room.
 std::vector<double> page_shifts(const Drawing& d);
 
-/// `v` rounded to `decimals` places (half away from zero), trailing zeros
-/// and point left off, "-0" as "0"; a value beyond 1e18 units of the last
-/// place is written whole. The one fixed-point number form of the writers.
-std::string fixed_number(double v, int decimals);
-/// The same, appended to `out`.
-void append_fixed_number(std::string& out, double v, int decimals);
-
-/// A length to 0.0001 mm (fixed_number with 4 decimals): far finer than any
-/// cutter, and short.
+/// A length to 0.0001 mm (trimmed_fixed with 4 decimals): far finer than
+/// any cutter, and short.
 std::string vector_number(double mm);
 /// The same, appended to `out`.
 void append_vector_number(std::string& out, double mm);

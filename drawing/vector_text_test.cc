@@ -93,17 +93,6 @@ TEST(PageExtent, LabelsFromDescenderToAscenderAcrossTheirAdvance) {
   EXPECT_TRUE(page_extent(Page{}).empty());
 }
 
-TEST(FixedNumber, RoundedAndTrimmed) {
-  EXPECT_EQ(fixed_number(12.5, 4), "12.5");
-  EXPECT_EQ(fixed_number(-0.00004, 4), "0");
-  EXPECT_EQ(fixed_number(-0.0625, 3), "-0.063");  // halves away from 0
-  EXPECT_EQ(fixed_number(2.0625, 3), "2.063");
-  EXPECT_EQ(fixed_number(184.149999, 2), "184.15");
-  EXPECT_EQ(fixed_number(1000, 3), "1000");
-  EXPECT_EQ(fixed_number(-3.10, 1), "-3.1");
-  EXPECT_EQ(fixed_number(7.6, 0), "8");
-}
-
 TEST(LabelWidth, HelveticaBoldAdvances) {
   Label l;
   l.size_pt = 10;

@@ -18,6 +18,8 @@
 #include "antenna/phase_center.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
+#include "drawing/label_font.h"
+#include "drawing/overlap.h"
 #include "horn/horn.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
@@ -51,24 +53,85 @@ PageExtent corners_of(const Page& page) {
 
 /// One dashed line in the file: "newpath", the dash, the line, "stroke";
 /// recorded in `role`, or, with `over`, left to the outline beneath it.
-void dashed(Canvas& c, const Point& from, const Point& to, LineKind role,
+void dashed(Canvas& canvas, const Point& from, const Point& to, LineKind role,
             bool over = false) {
-  c.newpath();
-  c.ps() << "[10 10] 0 setdash\n";
-  c.moveto(from);
-  c.lineto(to);
+  canvas.newpath();
+  canvas.ps() << "[10 10] 0 setdash\n";
+  canvas.moveto(from);
+  canvas.lineto(to);
   if (over)
-    c.stroke_over();
+    canvas.stroke_over();
   else
-    c.stroke(role);
+    canvas.stroke(role);
 }
 
 /// A plate's outline from the origin through `points` and back, solid.
-void plate_outline(Canvas& c, const std::vector<Point>& points) {
-  c.newpath();
-  c.moveto(Point(0.0, 0.0));
-  for (const Point& p : points) c.lineto(p);
-  c.stroke(LineKind::Cut);
+void plate_outline(Canvas& canvas, const std::vector<Point>& points) {
+  canvas.newpath();
+  canvas.moveto(Point(0.0, 0.0));
+  for (const Point& p : points) canvas.lineto(p);
+  canvas.stroke(LineKind::Cut);
+}
+
+/// Room kept between a plate's name and its cut outline, mm.
+constexpr double kNameClearance = 2.0;
+
+/// Whether the box `b` of a plate's name, with kNameClearance round it,
+/// meets the cut outline `plate` (an edge crossing or touching it, or a
+/// corner inside it): a name inside a large plate stays clear of it, one
+/// laid across a small plate would be engraved over the cut.
+bool name_meets_outline(const Box& b, const Outline& plate) {
+  const Box g = b.grown(kNameClearance);
+  const Point corner[4] = {Point(g.xmin, g.ymin), Point(g.xmax, g.ymin),
+                           Point(g.xmax, g.ymax), Point(g.xmin, g.ymax)};
+  for (size_t i = 0; i < plate.size(); ++i) {
+    const Point& p0 = plate[i];
+    const Point& p1 = plate[(i + 1) % plate.size()];
+    if (p0.x() >= g.xmin && p0.x() <= g.xmax && p0.y() >= g.ymin &&
+        p0.y() <= g.ymax)
+      return true;
+    for (int k = 0; k < 4; ++k)
+      if (segment_distance(corner[k], corner[(k + 1) % 4], p0, p1) == 0.0)
+        return true;
+  }
+  return false;
+}
+
+/// Where a plate's name `name` stands clear of the plate's cut outline
+/// `plate` (same coordinates, y up): where it is when it meets nothing,
+/// otherwise centred under the outline's lowest point, its tallest letters
+/// kNameClearance below it, where nothing else of the plate is drawn.
+Point clear_name_position(const Label& name, const Outline& plate) {
+  if (plate.empty() || !name_meets_outline(label_extent(name), plate))
+    return name.at;
+  double xmin = plate[0].x(), xmax = xmin, ymin = plate[0].y();
+  for (const Point& p : plate) {
+    xmin = std::min(xmin, p.x());
+    xmax = std::max(xmax, p.x());
+    ymin = std::min(ymin, p.y());
+  }
+  double bottom_left = xmax, bottom_right = xmin;  // the lowest edge's span
+  for (const Point& p : plate)
+    if (p.y() <= ymin + kSamePointMM) {
+      bottom_left = std::min(bottom_left, p.x());
+      bottom_right = std::max(bottom_right, p.x());
+    }
+  const double size_mm = name.size_pt * 25.4 / 72.0;
+  return Point(0.5 * (bottom_left + bottom_right) - 0.5 * label_width_mm(name),
+               ymin - kNameClearance - size_mm * kLabelAscender / 1000.0);
+}
+
+/// The cut outline of a page of one plate: the corners of its cut lines.
+Outline page_outline(const Page& page) {
+  Outline outline;
+  for (const Polyline& line : page.lines)
+    if (line.kind == LineKind::Cut)
+      for (const Point& p : line.points)
+        if (outline.empty() || std::hypot(p.x() - outline.back().x(),
+                                          p.y() - outline.back().y()) >
+                                   kSamePointMM)
+          outline.push_back(p);
+  return outline;
 }
 
 /// The plate names of the two-page template, where each page shows one
@@ -86,9 +149,13 @@ std::vector<Page> four_plates(const std::vector<Page>& pages) {
   for (const Page& page : pages) {
     Page plate = page;
     plate.postscript.clear();
+    const Outline outline = page_outline(plate);
     for (Label& l : plate.labels) {
       if (l.text == kEPlatePair) l.text = kEPlate;
       if (l.text == kHPlatePair) l.text = kHPlate;
+      // A cutter engraves or scores the names: none may lie over a cut.
+      if (l.text == kEPlate || l.text == kHPlate)
+        l.at = clear_name_position(l, outline);
     }
     bed.push_back(plate);
     Page copy = plate;
@@ -152,8 +219,8 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     offset = Point(kLeftMargin - outer[0].x(), kMouthHeight - outer[0].y());
   }
 
-  Canvas c;
-  std::ostream& outfil = c.ps();
+  Canvas canvas;
+  std::ostream& outfil = canvas.ps();
   outfil << "%! PostScript \n";
   write_unit_procs(outfil, true);
   write_printer_correction(outfil);
@@ -185,11 +252,11 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
          << in_user_unit(E_wg) << "\n"
          << "%\n"
          << "%\n";
-  c.end_header();
+  canvas.end_header();
   outfil << "gsave\n"
          << "% HORN **********************************************\n"
          << "%\n";
-  c.origin(offset);
+  canvas.origin(offset);
   outfil << "%\n"
          << "%\n"
          << "% HORN\n"
@@ -199,49 +266,60 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
   const long whole_mhz = static_cast<long>(freq);
   // The title 10 mm right of the plate's left mouth corner and 12 mm above
   // its mouth edge; the plate's name 10 mm left of the origin, 7 mm below.
+  // A pattern laid out as plates because it would lie over itself has small
+  // plates: the name goes where it lies over no cut (clear_name_position).
+  const bool small_plates = pages == 2 && plates_apart_for_overlap();
   auto labels = [&](const Point& mouth_left, const Point& mouth_right,
-                    const char* plate) {
+                    const char* plate, const Outline& outline) {
     std::ostringstream text;
     text.precision(outfil.precision());
     text << "Template for " << horn_gain << " dBi horn for " << whole_mhz
          << " MHz";
-    c.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
-    c.show(text.str());
-    c.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
-    c.show(plate);
+    canvas.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
+    canvas.show(text.str());
+    const Label name{Point(-10.0, mouth_right.y() - 7.0), plate,
+                     kLabelFontPt};
+    const Point at = small_plates ? clear_name_position(name, outline)
+                                  : name.at;
+    if (at.x() == name.at.x() && at.y() == name.at.y())
+      canvas.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
+    else
+      canvas.moveto(at);
+    canvas.show(plate);
   };
-  labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair);
+  labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair,
+         {Point(0.0, 0.0), outer[0], outer[1], inner[1]});
 
   if (pages == 1) {
     // The file strokes the outline straight across the solder flap's hinge
     // and dashes the flap; the hinge is a fold line, and the flap's outer
     // edge and ends are the outline's.
-    c.newpath();
-    c.moveto(Point(0.0, 0.0));
-    for (int k = 0; k <= 4; ++k) c.lineto(outer[k]);
-    c.lineto_elsewhere(inner[4]);
-    for (int k = 3; k >= 0; --k) c.lineto(inner[k]);
-    c.stroke(LineKind::Cut);
+    canvas.newpath();
+    canvas.moveto(Point(0.0, 0.0));
+    for (int k = 0; k <= 4; ++k) canvas.lineto(outer[k]);
+    canvas.lineto_elsewhere(inner[4]);
+    for (int k = 3; k >= 0; --k) canvas.lineto(inner[k]);
+    canvas.stroke(LineKind::Cut);
     outfil << "%\n"
            << "% fold lines\n";
     // k = 0 is the free edge of plate 1, dashed over the outline; 1 to 3
     // the folding edges; 4 the flap's hinge; 5 the flap's outer edge.
     for (int k = 0; k <= 5; ++k)
-      dashed(c, inner[k], outer[k], k == 5 ? LineKind::Cut : LineKind::Fold,
-             k == 0);
+      dashed(canvas, inner[k], outer[k],
+             k == 5 ? LineKind::Cut : LineKind::Fold, k == 0);
     outfil << "% finish solder flap\n";
-    dashed(c, inner[4], inner[5], LineKind::Cut);
-    dashed(c, outer[4], outer[5], LineKind::Cut);
+    dashed(canvas, inner[4], inner[5], LineKind::Cut);
+    dashed(canvas, outer[4], outer[5], LineKind::Cut);
     outfil << "% END HORN ***************************************\n"
            << "grestore\n";
-    c.end_page();
+    canvas.end_page();
   } else {
     outfil << "% E-plane side of HORN ***************************************\n";
-    plate_outline(c, {outer[0], outer[1], inner[1], inner[0]});
+    plate_outline(canvas, {outer[0], outer[1], inner[1], inner[0]});
     outfil << "%\n";
     outfil << "% END E-plane side of HORN ****************************\n"
            << "grestore\n";
-    c.end_page();
+    canvas.end_page();
     outfil << "%\n"
            << "gsave\n"
            << "% H-plane side of HORN ***************************************\n"
@@ -254,18 +332,19 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     if (H_aperture > kCentreAbove)
       offset = Point((kCentringWidth - H_aperture) * 0.5 - h_outer0.x(),
                      kMouthHeight - h_outer0.y());
-    c.origin(offset);
+    canvas.origin(offset);
     outfil << "%\n";
-    plate_outline(c, {h_outer0, h_outer1, h_inner1, inner[0]});
+    plate_outline(canvas, {h_outer0, h_outer1, h_inner1, inner[0]});
     outfil << "%\n";
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
-    labels(h_outer0, h_outer1, kHPlatePair);
+    labels(h_outer0, h_outer1, kHPlatePair,
+           {Point(0.0, 0.0), h_outer0, h_outer1, h_inner1});
     outfil << "grestore\n";
-    c.end_page();
+    canvas.end_page();
     outfil << "%\n";
   }
-  Drawing d = c.finish();
+  Drawing d = canvas.finish();
   if (pages == 2) d.cutter_pages = four_plates(d.pages);
   return d;
 }

@@ -108,8 +108,16 @@ void Lens::phasecheck(Console& con) {
             << "     or you might want a different horn\n\n";
   } else {
     compensate = 0;
+    // Where the rule could not place one of them, the lens gets no H-plane
+    // compensation: say that nobody judged it, not that none is needed.
+    if (!phase_center_known(E_phase_center) ||
+        !phase_center_known(H_phase_center))
+      con.out << kPhaseCorrectionUnjudged << "\n\n";
   }
 }
+
+const char kPhaseCorrectionUnjudged[] =
+    "     Phase correction cannot be judged without both phase centers";
 
 void write_phase_center(std::ostream& ostrm, const char* which, double pc) {
   if (phase_center_known(pc))

@@ -52,8 +52,8 @@ class Lens : public Antenna {
 
   /// Prints both phase centres (at the console's precision) and sets
   /// `compensate` when they differ by more than 0.062 wavelengths; a phase
-  /// centre that could not be computed is said so in words and leaves
-  /// `compensate` 0.
+  /// centre that could not be computed or placed is said so in words and
+  /// leaves `compensate` 0, with the line kPhaseCorrectionUnjudged.
   void phasecheck(Console& con);
 
   /// The design report, all lengths in mm whatever the unit setting. When
@@ -71,6 +71,10 @@ class Lens : public Antenna {
 /// precision, or, for a phase centre the horn model could not compute,
 /// "<which> cannot be computed for this horn"; then a line end.
 void write_phase_center(std::ostream& ostrm, const char* which, double pc);
+
+/// The line phasecheck prints, after the phase centres, when one of them has
+/// no value: the H-plane compensation was not judged.
+extern const char kPhaseCorrectionUnjudged[];
 
 /// The dialogue's words (with their blanks and line end) when plates
 /// `spacing` mm apart do not work at `wavelength` mm: below half a

@@ -20,6 +20,8 @@
 #include "lens/lens_design.h"
 #include "lens/plate_table.h"
 
+using kovris::c;
+
 namespace {
 
 constexpr const char kLensHelp[] =
@@ -136,6 +138,9 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   if (lens.compensate)
     cmd.warn("Phase correction may be in order, or you might want a "
              "different horn");
+  else if (!phase_center_known(lens.E_phase_center) ||
+           !phase_center_known(lens.H_phase_center))
+    cmd.warn(kPhaseCorrectionUnjudged);
   if (lens.N > kReportPlates)
     cmd.warn("This is a pretty big lens, so only 50 plates calculated");
 

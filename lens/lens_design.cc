@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::crad;
+
 namespace {
 
 /// Full-precision pi, for the test that the beam is narrower than a half

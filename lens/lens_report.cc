@@ -10,6 +10,8 @@
 #include "lens/plate_table.h"
 #include "console/console.h"
 
+using kovris::c;
+
 namespace {
 
 /// Said in place of a value that a plate beyond a curve radius lacks.

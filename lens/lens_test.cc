@@ -537,7 +537,9 @@ TEST(WriteData, PhaseCentreTheHornModelCouldNotComputeIsSaidInWords) {
   lens.phasecheck(d.con);
   EXPECT_EQ(d.out.str(),
             "E-Plane phase center cannot be computed for this horn\n"
-            "H-Plane phase center is 0.45 wavelengths inside horn mouth\n\n");
+            "H-Plane phase center is 0.45 wavelengths inside horn mouth\n\n"
+            "     Phase correction cannot be judged without both phase "
+            "centers\n\n");
   EXPECT_EQ(lens.compensate, 0);
   std::ostringstream file;
   lens.write_data(d.con, file, false);

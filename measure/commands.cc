@@ -253,7 +253,7 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
       field("corrected_gain_dbi", p.gain_dbi, corrected_gain_words());
       if (p.has_diameter)
         field("aperture_efficiency_percent", p.efficiency_percent,
-              efficiency_words(p.gain_dbi.has_value()));
+              p.efficiency_words.c_str());
       j.end_object();
     }
     j.end_array();
@@ -278,7 +278,9 @@ constexpr const char kSkyNoiseHelp[] =
     "                      with --inches, as the entry asks it in inches)\n"
     "  --y-factor DB       the Y factor measured between sky and ground, "
     "above 0;\n"
-    "                      may repeat\n"
+    "                      may repeat; at most 10 log10(ground / sky), where "
+    "the\n"
+    "                      receiver would be at 0 K\n"
     "  --inches            the ground temperature is in degrees Fahrenheit\n"
     "  --json              one JSON object instead of the report\n"
     "  --help              this text\n"

@@ -90,8 +90,7 @@ void ask_meter_passes(Console& con, double wavelength_mm) {
         con, std::string("Aperture diameter in ") + units + ": ");
     // Every answer of the pass is in: the whole pass, as the command has it.
     pass = design_meter_pass(setting, r);
-    write_aperture_efficiency(con.out, pass.efficiency_percent,
-                              pass.gain_dbi.has_value());
+    write_aperture_efficiency(con.out, pass);
   }
 }
 

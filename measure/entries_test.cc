@@ -61,8 +61,9 @@ TEST(DigitsLeftInForce, SkyGroundEndedAtOnceChangesNothing) {
 
 TEST(DigitsLeftInForce, CountsAreSetEvenWhenAValueIsSaidInWords) {
   reset_units();
-  // Sky as warm as the ground: the noise figure has no value, 3 is set.
-  Session s(std::string(kRange) + "290 290 10 0\n" +
+  // A Y factor beyond what sky and ground give is refused and sets
+  // nothing; the one worked after it sets 3.
+  Session s(std::string(kRange) + "10 290 100 3 0\n" +
             "10000 1e38 20 3.5 -1 150\n");
   range(s.con);
   noise_sky_ground(s.con);

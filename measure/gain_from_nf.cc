@@ -6,6 +6,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::pi;
+
 std::optional<double> y_factor_db(float excess_noise_db, double reading_db) {
   const double ratio = std::pow(10.0, (excess_noise_db - reading_db) * 0.1);
   if (!std::isfinite(ratio)) return std::nullopt;

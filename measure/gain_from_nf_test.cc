@@ -7,6 +7,8 @@
 #include "antenna/antenna.h"
 #include "console/console.h"
 
+using kovris::c;
+
 namespace {
 
 const double kWl10G = c / (10000.0 * 1000.0);

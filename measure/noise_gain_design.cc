@@ -4,6 +4,11 @@
 
 #include "measure/gain_from_nf.h"
 
+#include <cmath>
+
+#include "console/length.h"
+#include "console/number_text.h"
+
 namespace {
 
 // Said where a number would stand when it has no value; the rest of its
@@ -42,9 +47,28 @@ MeterPass design_meter_pass(const MeterSetting& setting,
   p.gain_dbi = pass_gain(p.standard_y_db, p.aut_y_db, setting.standard_gain_dbi);
   p.has_diameter = readings.diameter_mm.has_value();
   if (p.has_diameter)
-    p.efficiency_percent = pass_efficiency_percent(
-        p.gain_dbi, *readings.diameter_mm, setting.wavelength_mm);
+    pass_efficiency(p, *readings.diameter_mm, setting.wavelength_mm);
   return p;
+}
+
+void pass_efficiency(MeterPass& pass, float diameter_mm, double wavelength_mm) {
+  pass.efficiency_percent =
+      pass_efficiency_percent(pass.gain_dbi, diameter_mm, wavelength_mm);
+  pass.efficiency_words = "";
+  if (!pass.efficiency_percent) {
+    pass.efficiency_words = efficiency_words(pass.gain_dbi.has_value());
+  } else if (*pass.efficiency_percent > 100.0) {
+    pass.efficiency_percent.reset();
+    pass.efficiency_words = efficiency_above_one_words(
+        diameter_mm, uniform_directivity(diameter_mm, wavelength_mm));
+  }
+}
+
+std::string efficiency_above_one_words(float diameter_mm, double directivity) {
+  return "no value (above 100 %: an aperture of " +
+         length_text(diameter_mm, UnitWord::kName) + " gives at most " +
+         format_g(10.0 * std::log10(directivity), 4) +
+         " dBi here, less than the corrected gain)";
 }
 
 const char* y_factor_words() { return kNoYFactor; }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 /// What stays the same from pass to pass: the meter's excess-noise setting
 /// (dB), the standard antenna's gain (dBi, both held as floats as the
@@ -32,8 +33,11 @@ struct MeterPass {
   std::optional<double> aut_y_db;
   std::optional<double> gain_dbi;
   bool has_diameter = false;  ///< an efficiency line belongs to the pass
-  /// Percent; empty without a corrected gain or when it overflows.
+  /// Percent; empty without a corrected gain, when it overflows, or above
+  /// 100 % (more gain than a uniformly lit aperture of that size has).
   std::optional<double> efficiency_percent;
+  /// Said in place of the efficiency when it is empty; "" when shown.
+  std::string efficiency_words;
 };
 
 /// The corrected gain (dBi) when both Y factors have values.
@@ -51,6 +55,17 @@ std::optional<double> pass_efficiency_percent(std::optional<double> gain_dbi,
 /// The whole pass.
 MeterPass design_meter_pass(const MeterSetting& setting,
                             const MeterReadings& readings);
+
+/// The efficiency line's figure and words for a corrected gain over an
+/// aperture `diameter_mm` across: above 100 % the readings or the diameter
+/// are wrong, and the words name the most gain that aperture gives
+/// (efficiency_above_one_words) in place of a percentage.
+void pass_efficiency(MeterPass& pass, float diameter_mm, double wavelength_mm);
+
+/// The words in place of an efficiency above 1: the most gain, dBi (4
+/// digits), an aperture of `diameter_mm` (said in the user's unit) of this
+/// `directivity` (a ratio) gives.
+std::string efficiency_above_one_words(float diameter_mm, double directivity);
 
 /// The words said in place of a Y factor, a corrected gain and an
 /// efficiency (with or without a corrected gain) that have no value.

@@ -9,6 +9,8 @@
 
 #include "antenna/antenna.h"
 
+using kovris::c;
+
 namespace {
 
 const double kWl10G = c / (10000.0 * 1000.0);

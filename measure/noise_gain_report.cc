@@ -24,11 +24,11 @@ void write_corrected_gain(std::ostream& out, std::optional<double> gain_dbi) {
   out << "\n\n";
 }
 
-void write_aperture_efficiency(std::ostream& out,
-                               std::optional<double> percent, bool has_gain) {
+void write_aperture_efficiency(std::ostream& out, const MeterPass& pass) {
   out.precision(2);
   out << "\n\n      Aperture efficiency = ";
-  write_value_or_words(out, percent, "%", efficiency_words(has_gain));
+  write_value_or_words(out, pass.efficiency_percent, "%",
+                       pass.efficiency_words.c_str());
   out << "\n\n\n";
 }
 
@@ -37,6 +37,5 @@ void write_meter_pass(std::ostream& out, const MeterPass& pass) {
   write_y_factor(out, kAutYLabel, pass.aut_y_db);
   write_corrected_gain(out, pass.gain_dbi);
   if (pass.has_diameter)
-    write_aperture_efficiency(out, pass.efficiency_percent,
-                              pass.gain_dbi.has_value());
+    write_aperture_efficiency(out, pass);
 }

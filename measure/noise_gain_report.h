@@ -22,10 +22,9 @@ void write_y_factor(std::ostream& out, const char* label,
 /// The corrected gain (dBi, 3 digits), or its words.
 void write_corrected_gain(std::ostream& out, std::optional<double> gain_dbi);
 
-/// The aperture efficiency (percent, 2 digits), or the words for a pass
-/// with or without a corrected gain.
-void write_aperture_efficiency(std::ostream& out,
-                               std::optional<double> percent, bool has_gain);
+/// The aperture efficiency (percent, 2 digits), or the pass's words in its
+/// place.
+void write_aperture_efficiency(std::ostream& out, const MeterPass& pass);
 
 /// The lines of a whole pass; one without a diameter ends with its
 /// corrected gain. Leaves 2 digits in force after an efficiency, else 3.

@@ -12,6 +12,8 @@
 #include "antenna/antenna.h"
 #include "console/console.h"
 
+using kovris::c;
+
 namespace {
 
 // Wavelength at 10000 MHz, mm: just under 30.

@@ -22,6 +22,12 @@ std::optional<double> receiver_temperature(double y_factor, double t_sky,
   return te;
 }
 
+std::optional<double> largest_y_factor_db(double t_sky, float t_ground) {
+  if (!(t_sky > 0.0)) return std::nullopt;
+  if (!(t_ground > 0.0f)) return -HUGE_VAL;
+  return 10.0 * std::log10(t_ground / t_sky);
+}
+
 std::optional<double> noise_figure_db(double te) {
   const double ratio = te / 290.0 + 1.0;
   if (!(ratio > 0.0)) return std::nullopt;

@@ -29,6 +29,13 @@ double power_ratio(double y_db);
 std::optional<double> receiver_temperature(double y_factor, double t_sky,
                                            float t_ground);
 
+/// The largest Y factor, dB, that sky at `t_sky` K and ground at `t_ground`
+/// K can give: 10 log10(T_ground / T_sky), where the receiver's noise
+/// temperature is 0 K; any larger Y factor would put it below 0 K, which no
+/// receiver has. 0 dB or less when the ground is no warmer than the sky.
+/// Empty for a sky of 0 K, whose Y factor has no bound.
+std::optional<double> largest_y_factor_db(double t_sky, float t_ground);
+
 /// Noise figure of a receiver of noise temperature Te, dB:
 /// 10 log10(Te / 290 + 1), the reference temperature 290 K. Empty when
 /// Te / 290 + 1 is 0 or below (no logarithm: a Te of -290 K or less).

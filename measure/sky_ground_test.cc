@@ -66,6 +66,38 @@ TEST(SkyGround, NegativeTemperatureIsAValueButMayHaveNoNoiseFigure) {
   EXPECT_LT(*nf, 0.0);
 }
 
+TEST(SkyGround, LargestYFactorIsWhereTheReceiverWouldBeAtZeroKelvin) {
+  // 10 log10(T_ground / T_sky), worked by hand: 10 log10(29) = 14.62398,
+  // 10 log10(290 / 6) = 16.84247; ground as warm as the sky, 0 dB; colder
+  // ground, below 0 dB (10 log10(290 / 300) = -0.14723).
+  struct Bound {
+    double t_sky;
+    float t_ground;
+    double db;
+  };
+  const Bound bounds[] = {{10, 290.0f, 14.62398},
+                          {6, 290.0f, 16.84247},
+                          {290, 290.0f, 0.0},
+                          {300, 290.0f, -0.14723}};
+  for (const Bound& b : bounds) {
+    const auto db = largest_y_factor_db(b.t_sky, b.t_ground);
+    ASSERT_TRUE(db) << b.t_sky;
+    EXPECT_NEAR(*db, b.db, 5e-6) << b.t_sky;
+    // At the bound the receiver is at 0 K.
+    const auto te =
+        receiver_temperature(power_ratio(*db), b.t_sky, b.t_ground);
+    if (*db > 0.0) {
+      ASSERT_TRUE(te);
+      EXPECT_NEAR(*te, 0.0, 1e-9) << b.t_sky;
+    }
+  }
+  // A sky at 0 K bounds nothing; ground at 0 K allows no Y factor above 0.
+  EXPECT_FALSE(largest_y_factor_db(0.0, 290.0f));
+  const auto none = largest_y_factor_db(10.0, 0.0f);
+  ASSERT_TRUE(none);
+  EXPECT_LT(*none, 0.0);
+}
+
 TEST(SkyGround, NoTemperatureForARatioOfOneOrAnOverflow) {
   EXPECT_EQ(power_ratio(1e-20), 1.0);
   EXPECT_FALSE(receiver_temperature(power_ratio(1e-20), 10.0, 290.0f));

@@ -18,9 +18,16 @@ struct SkyNoiseResult {
 };
 
 /// The receiver noise for a Y factor `y_db` (dB, greater than 0) between a
-/// sky at `t_sky_k` and ground at `t_ground_k`, kelvin.
+/// sky at `t_sky_k` and ground at `t_ground_k`, kelvin. A Y factor that
+/// would put the receiver below 0 K is refused (y_factor_beyond_bound).
 SkyNoiseResult design_sky_noise(double y_db, double t_sky_k,
                                 float t_ground_k);
+
+/// The refusal, one line, of a Y factor `y_db` larger than sky at `t_sky_k`
+/// and ground at `t_ground_k` can give (see largest_y_factor_db), naming
+/// that bound.
+std::string y_factor_beyond_bound(double y_db, double t_sky_k,
+                                  float t_ground_k);
 
 /// Said in place of a noise figure that has no logarithm.
 extern const char kNoNoiseFigure[];

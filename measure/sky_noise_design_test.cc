@@ -44,12 +44,27 @@ TEST(DesignSkyNoise, RefusalsInTheDialoguesWords) {
             "dB: the numbers are too large to compute with.");
 }
 
-TEST(DesignSkyNoise, ANegativeTemperatureWithoutALogarithmIsSaidInWords) {
-  // Sky as warm as the ground: Te = -290 K, and Te / 290 + 1 = 0.
-  const SkyNoiseResult r = design_sky_noise(10.0, 290.0, 290.0f);
-  EXPECT_EQ(r.refusal, "");
-  EXPECT_EQ(r.noise_temperature_k, -290.0);
-  EXPECT_FALSE(r.noise_figure_db);
+TEST(DesignSkyNoise, AYFactorAboveWhatSkyAndGroundGiveIsRefusedWithItsBound) {
+  // 10 log10(290 / 10) = 10 log10(29) = 14.624 dB: above it the receiver
+  // would lie below 0 K (Te = (290 - 10 Y) / (Y - 1)).
+  const SkyNoiseResult beyond = design_sky_noise(100.0, 10.0, 290.0f);
+  EXPECT_EQ(beyond.refusal,
+            "A Y factor of 100 dB is more than sky at 10 K and ground at "
+            "290 K can give: the receiver's noise temperature would be "
+            "below 0 K. The Y factor is at most 10 log10(290 / 10) = "
+            "14.624 dB.");
+  // Just below the bound the receiver is a fraction of a kelvin.
+  const SkyNoiseResult below = design_sky_noise(14.62, 10.0, 290.0f);
+  EXPECT_EQ(below.refusal, "");
+  EXPECT_GT(below.noise_temperature_k, 0.0);
+  EXPECT_LT(below.noise_temperature_k, 0.1);
+  // Sky as warm as the ground: any Y factor above 0 dB means Te < 0.
+  const SkyNoiseResult level = design_sky_noise(10.0, 290.0, 290.0f);
+  EXPECT_EQ(level.refusal,
+            "A Y factor of 10 dB is more than sky at 290 K and ground at "
+            "290 K can give: the receiver's noise temperature would be "
+            "below 0 K. Only ground warmer than the sky gives a Y factor "
+            "above 0 dB.");
   EXPECT_STREQ(kNoNoiseFigure,
                "no value (Y factor too large for these temperatures)");
 }

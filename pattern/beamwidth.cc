@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pattern/pi.h"
+#include "drawing/measure.h"
 
 namespace {
 

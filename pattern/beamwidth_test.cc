@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/measure.h"
 #include "pattern/test_designs.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 /// A horn on WR-90 so long that no phase error is left.
 HornDesign long_horn(double mhz, double A, double B) {

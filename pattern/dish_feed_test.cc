@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/measure.h"
 #include "pattern/test_designs.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 /// A cos^2 power feed (amplitude cos theta, nothing behind it).
 PlaneAmplitudes cos_feed(double t) {

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
 #include "pattern/feed_efficiency.h"
-#include "pattern/pi.h"
 
 using cplx = std::complex<double>;
 

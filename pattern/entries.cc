@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "console/number_text.h"
 #include "console/options.h"
+#include "drawing/measure.h"
 #include "pattern/design_options.h"
 #include "pattern/far_field.h"
 #include "pattern/horn_design.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
-#include "pattern/pi.h"
-#include "pattern/plain_number.h"
 #include "antenna/standard_waveguide.h"
 #include "pattern/template_design.h"
 

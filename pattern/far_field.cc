@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
 #include "pattern/fresnel_complex.h"
-#include "pattern/pi.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/measure.h"
 #include "pattern/beamwidth.h"
 #include "pattern/test_designs.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 using cplx = std::complex<double>;
 
 double lambda_mm(double mhz) { return 299792456.0 / mhz / 1000.0; }

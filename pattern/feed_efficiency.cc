@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "pattern/pi.h"
+#include "drawing/measure.h"
 
 using cplx = std::complex<double>;
 

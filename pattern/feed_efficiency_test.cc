@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/measure.h"
 #include "pattern/dish_feed.h"
 #include "pattern/far_field.h"
 #include "pattern/phase_centre.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLambda = 299792456.0 / 10000 / 1000.0;  // 10 GHz, mm
 using cplx = std::complex<double>;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "pattern/pi.h"
+#include "drawing/measure.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "drawing/measure.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 /// C + jS by Simpson's rule with many intervals: a method of its own.
 std::complex<double> simpson_fresnel(double x) {

@@ -7,9 +7,11 @@
 
 #include "antenna/antenna.h"
 #include "console/console.h"
+#include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
-#include "pattern/pi.h"
-#include "pattern/plain_number.h"
+
+using kovris::c;
 
 double wavelength_mm(double freq_mhz) { return c / freq_mhz / 1000.0; }
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/beamwidth.h"
 #include "pattern/dish_feed.h"
 #include "pattern/dish_gain.h"
-#include "pattern/pi.h"
-#include "pattern/plain_number.h"
 
 namespace {
 
@@ -26,16 +26,6 @@ std::string beam(const std::optional<double>& bw, double drop) {
 }
 
 }  // namespace
-
-std::string fixed_text(double x, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  std::string s = buf;
-  // A value that rounds to zero prints without its sign.
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
-    s.erase(0, 1);
-  return s;
-}
 
 std::string two_decimals(double x) { return fixed_text(x, 2); }
 

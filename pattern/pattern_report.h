@@ -93,9 +93,5 @@ void write_pattern_report(std::ostream& os, const HornDesign& d,
                           const std::vector<PatternRow>& rows,
                           const PatternSummary& s);
 
-/// `x` with `decimals` decimals, and never a minus before a value that
-/// rounds to zero ("-0.0").
-std::string fixed_text(double x, int decimals);
-
-/// `x` with two decimals, and never "-0.00".
+/// `x` with two decimals, and never "-0.00" (fixed_text with 2).
 std::string two_decimals(double x);

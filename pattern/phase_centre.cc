@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "pattern/pi.h"
+#include "drawing/measure.h"
 
 double phase_centre_mm(const SampledPattern& p, Plane plane, double to) {
   const auto& f = plane == Plane::e ? p.e : p.h;

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/measure.h"
 #include "pattern/test_patterns.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 SampledPattern sample_of_no_wavelength() {
   const auto one = [](double) { return std::complex<double>(1, 0); };

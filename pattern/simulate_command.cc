@@ -36,9 +36,11 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <vector>
 
 #include "console/console.h"
+#include "console/number_text.h"
 #include "console/options.h"
 #include "console/output_file.h"
 #include "console/progress_line.h"
+#include "drawing/measure.h"
 #include "pattern/beamwidth.h"
 #include "pattern/closed_form_gain.h"
 #include "pattern/design_options.h"
@@ -46,7 +48,6 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "pattern/far_field.h"
 #include "pattern/pattern_plot.h"
 #include "pattern/pattern_report.h"
-#include "pattern/pi.h"
 #include "pattern/solver_model.h"
 #include "pattern/solver_results.h"
 #include "pattern/solver_run.h"

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "console/number_text.h"
+#include "drawing/measure.h"
 #include "pattern/bessel.h"
-#include "pattern/pi.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ std::vector<Vec3> polygon(double radius, double z) {
   return p;
 }
 
-std::string num(double x) { return xml_number(x); }
+/// A number as the XML writes it: the fewest digits, from 6 up, that read
+/// back as the very double, so that a port plane written from a mesh line
+/// reads back as that very line; a zero without its sign.
+std::string num(double x) { return unsigned_zero(round_trip_number(x, 6)); }
 
 void write_polyhedron(std::ostream& os, const Surface& s, int priority) {
   os << "          <Polyhedron Priority=\"" << priority << "\">\n";
@@ -161,17 +165,6 @@ bool staircase_costs_gain(double steps_per_wavelength) {
 }
 
 double solver_memory_bytes(std::size_t cells) { return 110.0 * static_cast<double>(cells); }
-
-std::string xml_number(double x) {
-  char buf[40];
-  for (int digits = 6; digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    if (std::strtod(buf, nullptr) == x) break;
-  }
-  std::string s = buf;
-  if (s == "-0") s = "0";
-  return s;
-}
 
 std::vector<double> fill_lines(std::vector<double> fixed, double step) {
   std::sort(fixed.begin(), fixed.end());

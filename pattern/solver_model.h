@@ -118,6 +118,3 @@ double solver_memory_bytes(std::size_t cells);
 /// exactly.
 std::vector<double> fill_lines(std::vector<double> fixed, double step);
 
-/// `x` as the XML writes it: shortest round-trip form ("%.17g" trimmed), so
-/// a port plane written from a mesh line reads back as that very line.
-std::string xml_number(double x);

@@ -175,13 +175,6 @@ TEST(SolverModel, FilledLinesKeepEveryFixedLineAndStepNoLongerThanAsked) {
   for (std::size_t i = 0; i < l.size(); ++i) EXPECT_NEAR(l[i], want[i], 1e-12);
 }
 
-TEST(SolverModel, NumbersReadBackAsTheVeryDoubles) {
-  for (double x : {0.1, 1.0 / 3, -39.70711874641173, 1e-7, 29.9792456, 12345678.9})
-    EXPECT_EQ(std::strtod(xml_number(x).c_str(), nullptr), x) << xml_number(x);
-  EXPECT_EQ(xml_number(0.5), "0.5");
-  EXPECT_EQ(xml_number(-0.0), "0");
-}
-
 }  // namespace
 
 namespace {

@@ -7,7 +7,7 @@
 #include <istream>
 #include <sstream>
 
-#include "pattern/pi.h"
+#include "drawing/measure.h"
 
 #ifdef KOVRIS_HAVE_HDF5
 #include <hdf5.h>

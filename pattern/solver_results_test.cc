@@ -7,8 +7,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "drawing/measure.h"
 #include "pattern/phase_centre.h"
-#include "pattern/pi.h"
 
 namespace {
 

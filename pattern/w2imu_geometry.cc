@@ -8,6 +8,8 @@
 #include "console/console.h"
 #include "pattern/horn_design.h"
 
+using kovris::crad;
+
 std::optional<W2imuGeometry> w2imu_geometry(double freq_mhz, double guide, double aperture,
                                             std::string& why) {
   const double lambda = wavelength_mm(freq_mhz);

@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "postscript/template_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -11,6 +10,7 @@
 
 #include "console/command.h"
 #include "console/console.h"
+#include "console/number_text.h"
 #include "console/output_file.h"
 #include "console/text_field.h"
 #include "console/text_file.h"
@@ -198,28 +198,13 @@ void write_label_font(std::ostream& os) {
   os << "/Helvetica-Bold findfont\n14 scalefont\nsetfont\n";
 }
 
-std::string ps_string(const std::string& text) {
-  std::string out;
-  for (char ch : text) {
-    if (ch == '(' || ch == ')' || ch == '\\') out += '\\';
-    if (ch == '\r' || ch == '\n') ch = ' ';
-    out += ch;
-  }
-  return out;
-}
-
-
 namespace {
 
 /// "12.4 mm on the right and 40.6 mm at the top": the sides `o` runs off.
 std::string sides_off(const Overrun& o) {
   std::vector<std::string> sides;
   auto side = [&sides](double by, const char* where) {
-    if (by > 0.05) {
-      char buf[512];
-      std::snprintf(buf, sizeof buf, "%.1f", by);
-      sides.push_back(std::string(buf) + " mm " + where);
-    }
+    if (by > 0.05) sides.push_back(fixed_text(by, 1) + " mm " + where);
   };
   side(o.left, "on the left");
   side(o.right, "on the right");

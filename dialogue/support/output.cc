@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <sstream>
 
 #include "console/console.h"
 #include "dialogue/support/screens.h"
@@ -172,4 +173,33 @@ std::vector<SheetComment> sheet_comments(const std::string& text) {
                      std::stod(m[7]), std::stod(m[8]), std::stod(m[9])});
   }
   return found;
+}
+
+std::string as_command_messages(const std::string& err,
+                                const std::string& command) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    std::string one;
+    std::istringstream words(line);
+    for (std::string w; words >> w;) one += (one.empty() ? "" : " ") + w;
+    lines.push_back(one);
+  }
+  std::string said;
+  for (std::size_t i = 0; i < lines.size();) {
+    if (lines[i].empty()) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < lines.size() && !lines[end].empty()) ++end;
+    const bool paragraph = i > 0 && end < lines.size() && end - i > 1;
+    for (std::size_t k = i; k < end; ++k) {
+      if (!paragraph || k == i) said += "kovris " + command + ": ";
+      said += lines[k];
+      said += paragraph && k + 1 < end ? " " : "\n";
+    }
+    i = end;
+  }
+  return said;
 }

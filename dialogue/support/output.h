@@ -59,3 +59,11 @@ struct SheetComment {
 
 /// Every sheet line of `text`, in file order.
 std::vector<SheetComment> sheet_comments(const std::string& text);
+
+/// The messages of a run's error stream as the command `command` says them:
+/// each message with its blanks trimmed and inner runs made one,
+/// "kovris COMMAND: " before. A message is a line, or the lines the
+/// dialogue breaks one long message into on the screen: a paragraph set off
+/// by a blank line before and after it (as the phase-centre words are).
+std::string as_command_messages(const std::string& err,
+                                const std::string& command);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+#include "console/message_break.h"
+
+#include <ios>
+#include <ostream>
+
+namespace {
+
+/// The stream's own word that holds the mark (0 on every stream at first).
+int mark_index() {
+  static const int index = std::ios_base::xalloc();
+  return index;
+}
+
+}  // namespace
+
+std::ostream& message_break(std::ostream& os) {
+  return os << (os.iword(mark_index()) != 0 ? ' ' : '\n');
+}
+
+void messages_in_one_line(std::ostream& os) { os.iword(mark_index()) = 1; }

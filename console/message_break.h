@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// A message too long for the 80-column screen is broken over lines where it
+// reads well; a command gives each message as one line (one line on its
+// error stream, one string in its JSON). The message marks its screen breaks
+// with `message_break`, and the stream it is written to decides: a line end
+// on the screen, a blank on a stream marked with `messages_in_one_line`.
+#pragma once
+
+#include <iosfwd>
+
+/// Writes a screen break of a long message: "\n", or " " on a stream marked
+/// by messages_in_one_line.
+std::ostream& message_break(std::ostream& os);
+
+/// Marks `os` so that the message breaks written to it are blanks.
+void messages_in_one_line(std::ostream& os);
