@@ -10,7 +10,9 @@
 void report_not_opened(Console& con, const Written* w) {
   con.out.flush();
   con.err << "Cannot open output file for output";
-  if (w) con.err << not_opened_words(*w);
+  // Without a name, Console::file_name refused it as too long.
+  con.err << (w ? not_opened_words(*w)
+                : ": the file name is longer than 1023 characters");
   con.err.flush();
 }
 

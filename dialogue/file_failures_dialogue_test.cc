@@ -172,4 +172,28 @@ TEST(FileFailures, EveryEntryNamesTheFileAndTheReasonAfterItsOwnWords) {
   }
 }
 
+TEST(FileFailures, ANameTooLongToUseIsSaidOnTheSameLine) {
+  // The one name refused before anything is opened: the entry says so, and
+  // its failure line gives that reason too.
+  const std::string name(1100, 'n');
+  const EntryWriter entries[] = {
+      {'h', "10000\n22.86\n10.16\n20\nn\ny\n\n", ".ps", false},
+      {'I', "y\n", ".txt", true},
+      {'P', "", ".txt", true},
+  };
+  for (const EntryWriter& e : entries) {
+    SCOPED_TRACE(std::string(1, e.key));
+    const RunResult r = run_kovris(script(e.key, e.answers + name));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count_of(r.err, "The file name is longer than 1023 characters; "
+                              "no file is written."),
+              1)
+        << r.err;
+    EXPECT_EQ(count_of(r.err, "Cannot open output file for output: the file "
+                              "name is longer than 1023 characters"),
+              1)
+        << r.err;
+  }
+}
+
 }  // namespace
