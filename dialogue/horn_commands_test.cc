@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 //
-// The horn and cone commands against their entries: for each design the
-// built program runs both ways, as a command and as the dialogue answering
-// the same values, and the two must agree byte for byte: the result lines,
-// the messages, the template files. The --json object is read back by
-// Python's json module and each figure, shown with the digits the dialogue
-// uses, must be the figure the dialogue printed.
+// The horn commands (horn, horn-gain, feed-horn) against their entries:
+// for each design the built program runs both ways, as a command and as the
+// dialogue answering the same values, and the two must agree byte for
+// byte: the result lines, the messages, the template files. The --json
+// object is read back by Python's json module and each figure, shown with
+// the digits the dialogue uses, must be the figure the dialogue printed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -38,10 +37,6 @@ const char kChangeQuestion[] =
     "\nDo you want to change horn dimensions [Yes or No]?  ";
 const char kTemplateQuestion[] =
     "\nDo you want to make a PostScript template [Yes or No]?  ";
-const char kFlareTemplateQuestion[] =
-    "\nDo you want to make a PostScript template for the flare section[Yes "
-    "or No]?  ";
-const char kPause[] = "\n\nEnter C to continue: ";
 
 /// A figure of the JSON object and where the dialogue prints it: `before`,
 /// the number with `digits` significant digits (a length divided by the
@@ -167,19 +162,6 @@ const std::vector<Segment> kHornGainResults = {
     {"\nEnter E-plane aperture of horn in ", kTemplateQuestion}};
 const std::vector<Segment> kFeedResults = {
     {"\nEnter f/D to be illuminated: ", kChangeQuestion}};
-const std::vector<Segment> kConeLengthResults = {
-    {"\nEnter axial length of horn in ", kTemplateQuestion}};
-const std::vector<Segment> kConeFlareResults = {
-    {" \n Enter Flare half-angle in degrees: ", kTemplateQuestion}};
-const std::vector<Segment> kOptimumResults = {
-    {"\nEnter input circular waveguide diameter of horn in ",
-     kTemplateQuestion}};
-const std::vector<Segment> kW2imuResults = {
-    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
-const std::vector<Segment> kW2imuSuggestedResults = {
-    {" \n Enter f/D ratio: ", "\nENTER DESIRED PHYSICAL DIMENSIONS"},
-    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
-
 const std::vector<Figure> kHornEvaluation = {
     {"simple_gain_dbi", 3, "Simple (uncorrected aperture) gain of horn is ",
      " dBi \n", false},
@@ -211,32 +193,6 @@ std::vector<Figure> feed_figures() {
   return f;
 }
 
-const Figure kConeSimpleGain = {"simple_gain_dbi", 3,
-                                "gain for conical horn = ", " dBi at ", false};
-const Figure kConeGain = {"gain_dbi", 3, "after phase error correction = ",
-                          " dBi at ", false};
-const Figure kConeFreq = {"input.freq_mhz", 5, " dBi at ", " MHz", false};
-const Figure kFlare = {"flare_half_angle_degrees", 3, "Flare half-angle = ",
-                       " degrees\n", false};
-
-const std::vector<Figure> kOptimumFigures = {
-    {"aperture_diameter_mm", 4, "has an aperture diameter = ", " ", true},
-    {"flare_half_angle_degrees", 3, "with a flare half-angle = ", " degrees",
-     false},
-    {"axial_length_mm", 3, "and an axial length = ", " ", true},
-    kConeGain,
-    kConeFreq};
-
-const std::vector<Figure> kW2imuFigures = {
-    kFlare,
-    {"phasing_section_length_mm", 3, "Output phasing section length = ", " ",
-     true}};
-
-const std::vector<Figure> kTemplateFigures = {
-    {"inner_radius_mm", 3, "Inner radius = ", " ", true},
-    {"outer_radius_mm", 3, "Outer radius = ", " ", true},
-    {"rotation_angle_degrees", 3, "Rotation angle = ", " degrees", false}};
-
 /// `figures` without the figure `key`: one the JSON gives as null, with
 /// its words.
 std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
@@ -249,11 +205,6 @@ std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
 
 const char kEPlane[] = "e_plane_phase_centre_wavelengths";
 const char kHPlane[] = "h_plane_phase_centre_wavelengths";
-
-std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 std::vector<Design> designs() {
   return {
@@ -307,93 +258,6 @@ std::vector<Design> designs() {
        session('f', "5760 1.372 0.622 1.2 n n", true),
        kFeedResults, without(feed_figures(), kHPlane),
        {{kHPlane, "h_plane_phase_centre_words"}}, {}},
-      // ---- kovris cone: entry C. The worked example: 14.9 degrees,
-      // 17.6 and 19 dBi; with 15 degrees, 149 mm.
-      {"cone by its length",
-       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--length", "150"},
-       session('c', "10000 20 100 L 150 n", false),
-       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
-       {}, {}},
-      {"cone by its flare",
-       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--flare", "15"},
-       session('c', "10000 20 100 F 15 n", false),
-       kConeFlareResults,
-       {{"axial_length_mm", 3, "Axial length = ", " ", true}, kConeSimpleGain,
-        kConeGain, kConeFreq},
-       {}, {}},
-      {"cone whose phase error is beyond the loss model",
-       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "300",
-        "--length", "20"},
-       session('c', "10000 20 300 l 20 n", false),
-       kConeLengthResults, {kFlare, kConeSimpleGain},
-       {{"gain_dbi", "gain_words"}}, {}},
-      {"cone in inches",
-       {"cone", "--freq", "10368", "--guide", "0.8", "--aperture", "4",
-        "--length", "6", "--inches"},
-       session('c', "10368 0.8 4 L 6 n", true),
-       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
-       {}, {}},
-      // ---- kovris optimum-cone: entry G. The worked example: 132 mm,
-      // 19.9 degrees, 155 mm, 20 dBi.
-      {"optimum-cone 20 dBi",
-       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
-       session('g', "10000 20 20 n", false),
-       kOptimumResults, kOptimumFigures, {}, {}},
-      {"optimum-cone on an over-moded waveguide, a warning only",
-       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "24"},
-       session('g', "10000 20 24 n", false),
-       kOptimumResults, kOptimumFigures, {},
-       {"WARNING - waveguide can propagate additional modes"}},
-      {"optimum-cone in inches",
-       {"optimum-cone", "--freq", "24048", "--gain", "17.5", "--guide",
-        "0.35", "--inches"},
-       session('g', "24048 17.5 0.35 n", true),
-       kOptimumResults, kOptimumFigures, {}, {}},
-      // ---- kovris w2imu: entry W. The worked example: 1.41 wavelengths
-      // and 42.3 mm suggested; 31.8 degrees and 54 mm.
-      {"w2imu with a suggestion",
-       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "20",
-        "--aperture", "42"},
-       session('w', "10000 y 0.6 20 42 n", false),
-       kW2imuSuggestedResults,
-       plus({{"suggested_aperture_wavelengths", 3,
-              "Estimated aperture diameter = ", " wavelengths", false},
-             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
-            kW2imuFigures),
-       {}, {}},
-      // f/D 0.4 suggests 0.94 wavelengths, below the 35.26 mm that carries
-      // the TM11 mode at 10368 MHz: no suggestion, in words.
-      {"w2imu whose suggestion is too small for TM11",
-       {"w2imu", "--freq", "10368", "--fd", "0.4", "--guide", "20",
-        "--aperture", "42"},
-       session('w', "10368 y 0.4 20 42 n", false),
-       kW2imuSuggestedResults, kW2imuFigures,
-       {{"suggested_aperture_wavelengths", "suggested_aperture_words"},
-        {"suggested_aperture_mm", "suggested_aperture_words"}},
-       {}},
-      {"w2imu without",
-       {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
-       session('w', "10368 n 21 45 n", false),
-       kW2imuResults, kW2imuFigures, {}, {}},
-      // An aperture between wavelength / 0.82 (the TM11 test) and
-      // wavelength / 0.81983 (the TM11 cutoff): no phasing length.
-      {"w2imu whose TM11 mode does not propagate",
-       {"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "36.562"},
-       session('w', "10000 n 20 36.562 n", false),
-       kW2imuResults, {kFlare},
-       {{"phasing_section_length_mm", "phasing_section_words"}}, {}},
-      {"w2imu in inches",
-       {"w2imu", "--freq", "10368", "--fd", "0.65", "--guide", "0.8",
-        "--aperture", "1.8", "--inches"},
-       session('w', "10368 y 0.65 0.8 1.8 n", true),
-       kW2imuSuggestedResults,
-       plus({{"suggested_aperture_wavelengths", 3,
-              "Estimated aperture diameter = ", " wavelengths", false},
-             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
-            kW2imuFigures),
-       {}, {}},
   };
 }
 
@@ -508,20 +372,6 @@ std::vector<TemplateDesign> template_designs() {
        {"feed-horn", "--freq", "10000", "--guide", "0.9,0.4", "--fd", "0.8",
         "--inches"},
        'f', "10000 0.9 0.4 0.8 n", "", true, {"t.svg"}},
-      {"cone as DXF",
-       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--length", "150"},
-       'c', "10000 20 100 L 150", "", false, {"t.dxf"}},
-      {"optimum-cone, PostScript",
-       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
-       'g', "10000 20 20", "", false, {"t.ps"}},
-      {"optimum-cone off the sheet, PDF and its sheets",
-       {"optimum-cone", "--freq", "5760", "--gain", "22", "--guide", "36"},
-       'g', "5760 22 36", "", false, {"t.pdf", "t-sheets.pdf"}},
-      {"w2imu flare, PostScript, inches",
-       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "0.8",
-        "--aperture", "1.65", "--inches"},
-       'w', "10000 y 0.6 0.8 1.65", "", true, {"t.ps"}},
   };
 }
 
@@ -555,51 +405,6 @@ TEST(Commands, TemplatesAreTheDialoguesByteForByte) {
     if (d.files[0] == "t.ps") {
       EXPECT_EQ(description_line(read_file(bare + "/t.ps")), "%%") << d.name;
     }
-  }
-}
-
-TEST(Commands, TheConeTemplateIsTrueToSize) {
-  // The worked example's flat pattern, worked here from the cone itself:
-  // flare half-angle atan(40 / 150); radii 10 and 50 mm over its sine; a
-  // sector of 360 sin(angle) degrees from 90 degrees, its apex at (outer +
-  // 25, 140) mm, here from 90 to 182.8 degrees. Ghostscript measures the lines (labels left out), half
-  // the 1 pt line width (0.176 mm) beyond them.
-  const std::string dir = make_temp_dir();
-  const RunResult r = run_kovris_with(
-      {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-       "--length", "150", "--template", "c.ps"},
-      "", dir);
-  ASSERT_EQ(r.status, 0) << r.err;
-  const double theta = std::atan(40.0 / 150.0);
-  const double outer = 50.0 / std::sin(theta);
-  const double end = (90.0 + 360.0 * std::sin(theta)) * M_PI / 180.0;
-  const double apex_x = outer + 25.0, apex_y = 140.0;
-  const double half_line = 0.5 * 25.4 / 72.0;
-  const Rendering bbox = render_bbox(
-      with_prologue(dir + "/c.ps", "lines", kLabelsLeftOut));
-  ASSERT_TRUE(bbox.ok) << bbox.messages;
-  ASSERT_EQ(bbox.pages.size(), 1u);
-  const DrawnBox& b = bbox.pages[0];
-  // The outer arc passes through 180 degrees: its leftmost point.
-  EXPECT_NEAR(b.xmin, apex_x - outer - half_line, 0.2);
-  EXPECT_NEAR(b.xmax, apex_x + half_line, 0.2);
-  EXPECT_NEAR(b.ymax, apex_y + outer + half_line, 0.2);
-  EXPECT_NEAR(b.ymin, apex_y + outer * std::sin(end) - half_line, 0.2);
-}
-
-TEST(Commands, ATemplateThatCannotBeWrittenFailsWithStatus1) {
-  for (bool json : {false, true}) {
-    std::vector<std::string> args = {"cone", "--freq", "10000", "--guide",
-                                     "20", "--aperture", "100", "--length",
-                                     "150", "--template", "/no/such/dir/c.ps"};
-    if (json) args.push_back("--json");
-    const RunResult r = run_kovris_with(args);
-    EXPECT_EQ(r.status, 1);
-    const std::string said =
-        "Cannot open output file for output: /no/such/dir/c.ps: No such "
-        "file or directory";
-    EXPECT_EQ(r.err, "kovris cone: " + said + "\n");
-    EXPECT_EQ(r.out, json ? "{\"error\": \"" + said + "\"}\n" : "");
   }
 }
 
@@ -668,69 +473,6 @@ std::vector<Refusal> refusals() {
        "The answer 0 is not accepted here: enter a number greater than 0 and "
        "at most 100.",
        session('f', "10000 22.86 10.16 0 0.8 n n", false)},
-      {{"cone", "--freq", "10000", "--guide", "17.5", "--aperture", "100",
-        "--length", "150"},
-       "--guide and --aperture: ",
-       "ERROR - frequency below waveguide cutoff",
-       session('c', "10000 17.5 100 20 100 L 150 n", false)},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "19",
-        "--length", "150"},
-       "--guide and --aperture: ",
-       "ERROR - aperture smaller than waveguide",
-       session('c', "10000 20 19 20 100 L 150 n", false)},
-      {{"cone", "--freq", "10000", "--guide", "23", "--aperture", "100",
-        "--length", "150"},
-       "--guide and --aperture: ",
-       "WARNING - waveguide can propagate additional modes",
-       session('c', "10000 23 100 20 100 L 150 n", false)},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--flare", "90"},
-       "--flare: ",
-       "The answer 90 is not accepted here: enter a number greater than 0 and "
-       "less than 90.",
-       session('c', "10000 20 100 F 90 15 n", false)},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--length", "0"},
-       "--length: ",
-       "The answer 0 is not accepted here: enter a number greater than 0.",
-       session('c', "10000 20 100 L 0 150 n", false)},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "20",
-        "--length", "150", "--template", "c.ps"},
-       "",
-       "A straight tube (aperture as wide as the waveguide) has no cone to "
-       "unroll: no template is written.",
-       session('c', "10000 20 20 L 150 y", false)},
-      {{"optimum-cone", "--freq", "10000", "--gain", "25.5", "--guide", "20"},
-       "--gain: ",
-       "Gain must be between 10 and 25 dB",
-       session('g', "10000 25.5 20 20 20 n", false)},
-      {{"optimum-cone", "--freq", "10000", "--gain", "10.2", "--guide", "20"},
-       "--gain: ",
-       "A gain of 10.2 dBi needs an aperture under 1.5 wavelengths, which has "
-       "no flare angle: enter a gain from 10.645 to 25 dBi.",
-       session('g', "10000 10.2 20 20 n", false)},
-      {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "17"},
-       "--guide: ",
-       "ERROR - frequency below waveguide cutoff",
-       session('g', "10000 20 17 20 20 n", false)},
-      {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "30"},
-       "--guide and --aperture: ",
-       "ERROR - aperture too small for TM11 mode",
-       session('w', "10000 n 20 30 20 42 n", false)},
-      {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "52"},
-       "--guide and --aperture: ",
-       "WARNING - output section can propagate additional modes",
-       session('w', "10000 n 20 52 20 42 n", false)},
-      {{"w2imu", "--freq", "10000", "--guide", "17", "--aperture", "42"},
-       "--guide and --aperture: ",
-       "ERROR - frequency below input waveguide cutoff",
-       session('w', "10000 n 17 42 20 42 n", false)},
-      {{"w2imu", "--freq", "10000", "--fd", "0", "--guide", "20",
-        "--aperture", "42"},
-       "--fd: ",
-       "The answer 0 is not accepted here: enter a number greater than 0 and "
-       "at most 100.",
-       session('w', "10000 y 0 0.6 20 42 n", false)},
   };
 }
 
@@ -765,209 +507,6 @@ TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
   }
 }
 
-// ------------------------------------------------- the option refused
-
-/// A good command line, and for each of its options a value it refuses:
-/// the refusal names that option and, for an item of a list, the item.
-struct OptionRefused {
-  std::vector<std::string> good;  ///< a command line that is accepted
-  const char* option;             ///< whose value is replaced
-  const char* bad;                ///< by this
-  const char* named;              ///< how the refusal begins, after "kovris CMD: "
-  /// The good line is run too (not for simulate, whose good line would run
-  /// the field solver: its refusals come before).
-  bool run_good = true;
-};
-
-std::vector<std::string> replaced(std::vector<std::string> args,
-                                  const std::string& option,
-                                  const std::string& value) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == option) {
-      args[i + 1] = value;
-      return args;
-    }
-  args.push_back(option);
-  args.push_back(value);
-  return args;
-}
-
-TEST(Commands, EveryRefusedValueNamesItsOption) {
-  const std::vector<std::string> horn = {"horn", "--freq", "10368", "--guide",
-                                         "22.86,10.16", "--gain", "20"};
-  const std::vector<std::string> horn_gain = {
-      "horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
-      "140,104,156"};
-  const std::vector<std::string> feed = {"feed-horn", "--freq", "10000",
-                                         "--guide", "WR90", "--fd", "0.8"};
-  const std::vector<std::string> cone = {"cone", "--freq", "10000", "--guide",
-                                         "20", "--aperture", "100",
-                                         "--length", "150"};
-  const std::vector<std::string> flare = {"cone", "--freq", "10000", "--guide",
-                                          "20", "--aperture", "100",
-                                          "--flare", "15"};
-  const std::vector<std::string> optimum = {"optimum-cone", "--freq", "10000",
-                                            "--gain", "20", "--guide", "20"};
-  const std::vector<std::string> w2imu = {"w2imu", "--freq", "10000",
-                                          "--guide", "20", "--aperture", "42",
-                                          "--fd", "0.6"};
-  const std::vector<std::string> dish = {"dish", "--freq", "10000",
-                                         "--diameter", "600", "--fd", "0.5"};
-  const std::vector<std::string> deep = {"dish", "--freq", "10000",
-                                         "--diameter", "600", "--depth", "75"};
-  const std::vector<std::string> offset = {
-      "offset-dish", "--freq", "10000", "--large-axis", "600", "--small-axis",
-      "540", "--depth", "55", "--position", "270"};
-  std::vector<std::string> fit = offset;
-  fit[0] = "offset-fit";
-  fit.insert(fit.end(), {"--point", "40,150"});
-  const std::vector<std::string> lens = {
-      "lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
-      "--guide", "22.86,10.16", "--horn", "80,60,150"};
-  const std::vector<std::string> range = {"range", "--freq", "10000",
-                                          "--aperture", "600", "--length",
-                                          "30", "--height", "2"};
-  const std::vector<std::string> noise = {
-      "noise-gain", "--freq", "10000", "--excess-noise", "15.2",
-      "--standard-gain", "20", "--readings", "3.5,2,150"};
-  const std::vector<std::string> sky = {"sky-noise", "--sky-temp", "10",
-                                        "--ground-temp", "290", "--y-factor",
-                                        "3"};
-  const std::vector<std::string> pattern = {"pattern", "--freq", "10000",
-                                            "--guide", "22.86,10.16", "--horn",
-                                            "78,58,37"};
-  const std::vector<std::string> pattern_cone = {
-      "pattern", "--freq", "10000", "--guide", "20", "--cone", "100,150"};
-  std::vector<std::string> simulate = pattern;
-  simulate[0] = "simulate";
-  const OptionRefused cases[] = {
-      {horn, "--freq", "0", "--freq: The answer 0 "},
-      {horn, "--guide", "0,10.16", "--guide: the H-plane side 0 "},
-      {horn, "--guide", "22.86,0", "--guide: the E-plane side 0 "},
-      {horn, "--guide", "22.86,1e999", "--guide: the E-plane side 1e999 "},
-      {horn, "--gain", "30", "--gain: "},
-      {horn, "--gain", "1e999", "--gain: The number 1e999 "},
-      {horn_gain, "--freq", "-1", "--freq: The answer -1 "},
-      {horn_gain, "--guide", "10,10.16", "--guide: the H-plane side 10 "},
-      {horn_gain, "--horn", "0,104,156", "--horn: the H-plane aperture 0 "},
-      {horn_gain, "--horn", "140,0,156", "--horn: the E-plane aperture 0 "},
-      {horn_gain, "--horn", "140,104,0", "--horn: the axial length 0 "},
-      {feed, "--freq", "0", "--freq: "},
-      {feed, "--guide", "60,10", "--guide: the H-plane side 60 "},
-      {feed, "--fd", "0", "--fd: "},
-      {feed, "--fd", "101", "--fd: "},
-      {cone, "--freq", "0", "--freq: "},
-      {cone, "--guide", "1e999", "--guide: "},
-      {cone, "--guide", "10", "--guide and --aperture: "},
-      {cone, "--aperture", "10", "--guide and --aperture: "},
-      {cone, "--aperture", "1e999", "--aperture: "},
-      {cone, "--length", "0", "--length: "},
-      {flare, "--flare", "90", "--flare: "},
-      {optimum, "--freq", "0", "--freq: "},
-      {optimum, "--gain", "9", "--gain: "},
-      {optimum, "--gain", "10.2", "--gain: "},
-      {optimum, "--guide", "17", "--guide: "},
-      {w2imu, "--freq", "0", "--freq: "},
-      {w2imu, "--guide", "17", "--guide and --aperture: "},
-      {w2imu, "--aperture", "30", "--guide and --aperture: "},
-      {w2imu, "--fd", "0", "--fd: "},
-      {dish, "--freq", "0", "--freq: "},
-      {dish, "--diameter", "0", "--diameter: "},
-      {dish, "--fd", "-1", "--fd: "},
-      {deep, "--depth", "0", "--depth: "},
-      {offset, "--freq", "0", "--freq: "},
-      {offset, "--large-axis", "0", "--large-axis: "},
-      {offset, "--small-axis", "0", "--small-axis: "},
-      {offset, "--depth", "0", "--depth: "},
-      {offset, "--position", "1e999", "--position: "},
-      {fit, "--large-axis", "20000", "--large-axis: "},
-      {fit, "--point", "700,150", "--point 700,150: the depth 700 "},
-      {fit, "--point", "40,-1", "--point 40,-1: the position -1 "},
-      {lens, "--freq", "0", "--freq: "},
-      {lens, "--diameter", "0", "--diameter: "},
-      {lens, "--diameter", "5", "--diameter: "},
-      {lens, "--spacing", "14", "--spacing: "},
-      {lens, "--guide", "10,10.16", "--guide: the H-plane side 10 "},
-      {lens, "--guide", "22.86,0", "--guide: the E-plane side 0 "},
-      {lens, "--horn", "0,60,150", "--horn: the H-plane aperture 0 "},
-      {lens, "--horn", "80,0,150", "--horn: the E-plane aperture 0 "},
-      {lens, "--horn", "80,60,0", "--horn: the axial length 0 "},
-      {lens, "--horn", "80,9,150", "--horn: "},
-      {range, "--freq", "0", "--freq: "},
-      {range, "--aperture", "0", "--aperture: "},
-      {range, "--length", "0", "--length: "},
-      {range, "--height", "1e306", "--height: "},
-      {noise, "--freq", "0", "--freq: "},
-      {noise, "--excess-noise", "1e39", "--excess-noise: "},
-      {noise, "--standard-gain", "1e39", "--standard-gain: "},
-      {noise, "--readings", "1e999,2,150",
-       "--readings 1e999,2,150: the standard antenna's noise figure 1e999 "},
-      {noise, "--readings", "3.5,1e999",
-       "--readings 3.5,1e999: the noise figure of the antenna under test "
-       "1e999 "},
-      {noise, "--readings", "3.5,2,0", "--readings 3.5,2,0: the diameter 0 "},
-      {sky, "--sky-temp", "-1", "--sky-temp: "},
-      {sky, "--ground-temp", "-5", "--ground-temp: "},
-      {sky, "--y-factor", "1e-17", "--y-factor 1e-17: "},
-      {sky, "--y-factor", "1e999", "--y-factor: "},
-      // The pattern model's own words, after the option and item.
-      {pattern, "--freq", "0", "--freq: no horn: "},
-      {pattern, "--guide", "0,10.16",
-       "--guide: the H-plane side 0 is not accepted here: no horn: "},
-      {pattern, "--guide", "10,5",
-       "--guide: the H-plane side 10 is not accepted here: no horn: a "
-       "waveguide 10 mm wide is cut off"},
-      {pattern, "--guide", "22.86,-1",
-       "--guide: the E-plane side -1 is not accepted here: "},
-      {pattern, "--horn", "20,58,37",
-       "--horn: the H-plane aperture 20 is not accepted here: no horn: the "
-       "H-plane aperture is narrower than the waveguide"},
-      {pattern, "--horn", "78,5,37",
-       "--horn: the E-plane aperture 5 is not accepted here: "},
-      {pattern, "--horn", "78,58,0",
-       "--horn: the axial length 0 is not accepted here: "},
-      {pattern, "--horn", "2000,58,37", "--horn: no horn: "},
-      {pattern, "--fd", "0", "--fd must be"},
-      {pattern, "--step", "0", "--step must be"},
-      {pattern, "--to", "200", "--to must be"},
-      {pattern_cone, "--guide", "15",
-       "--guide: the diameter 15 is not accepted here: no horn: a circular "
-       "waveguide of 15 mm is cut off"},
-      {pattern_cone, "--cone", "10,150",
-       "--cone: the aperture diameter 10 is not accepted here: "},
-      {pattern_cone, "--cone", "100,-1",
-       "--cone: the axial length -1 is not accepted here: "},
-      {simulate, "--freq", "0", "--freq: no horn: ", false},
-      {simulate, "--guide", "10,5",
-       "--guide: the H-plane side 10 is not accepted here: ", false},
-      {simulate, "--horn", "78,0,37",
-       "--horn: the E-plane aperture 0 is not accepted here: ", false},
-      {simulate, "--threads", "0", "--threads needs", false},
-  };
-  std::map<std::string, bool> accepted;
-  for (const OptionRefused& c : cases) {
-    const std::string me = "kovris " + c.good[0] + ": ";
-    const std::string line = me + c.named;
-    SCOPED_TRACE(line);
-    // The good line itself is accepted, so the refusal is the one value's.
-    const std::string key = [&c] {
-      std::string k;
-      for (const std::string& a : c.good) k += a + " ";
-      return k;
-    }();
-    if (c.run_good && !accepted.count(key)) {
-      const RunResult ok = run_kovris_with(c.good);
-      EXPECT_EQ(ok.status, 0) << ok.err;
-      accepted[key] = true;
-    }
-    const RunResult r = run_kovris_with(replaced(c.good, c.option, c.bad));
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.compare(0, line.size(), line), 0) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  }
-}
-
 TEST(Commands, UsageErrorsAreOneLineWithStatus2) {
   struct Case {
     std::vector<std::string> args;
@@ -992,18 +531,6 @@ TEST(Commands, UsageErrorsAreOneLineWithStatus2) {
       {{"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8",
         "--description", "x"},
        "kovris feed-horn: --description goes with --template\n"},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100"},
-       "kovris cone: give the axial length (--length) or the flare "
-       "half-angle (--flare)\n"},
-      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
-        "--length", "150", "--flare", "15"},
-       "kovris cone: --length and --flare each set the other; give one\n"},
-      {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20",
-        "--json=yes"},
-       "kovris optimum-cone: --json takes no value\n"},
-      {{"w2imu", "--freq", "10000", "--guide", "20", "42"},
-       "kovris w2imu: unexpected argument '42' (kovris w2imu --help lists "
-       "the options)\n"},
       {{"dish2"}, "kovris: unknown command 'dish2' (kovris --help lists the "
                   "commands)\n"},
   };
@@ -1026,9 +553,6 @@ TEST(Commands, HelpListsEveryOption) {
       {"horn", {"--freq", "--guide", "--gain", "WR90"}},
       {"horn-gain", {"--freq", "--guide", "--horn"}},
       {"feed-horn", {"--freq", "--guide", "--fd"}},
-      {"cone", {"--freq", "--guide", "--aperture", "--length", "--flare"}},
-      {"optimum-cone", {"--freq", "--gain", "--guide"}},
-      {"w2imu", {"--freq", "--guide", "--aperture", "--fd"}},
   };
   const RunResult top = run_kovris_with({"--help"});
   for (const Case& c : cases) {

@@ -1,0 +1,643 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// The cone commands (cone, optimum-cone, w2imu) against their entries: for
+// each design the built program runs both ways, as a command and as the
+// dialogue answering the same values, and the two must agree byte for
+// byte: the result lines, the messages, the template files. The --json
+// object is read back by Python's json module and each figure, shown with
+// the digits the dialogue uses, must be the figure the dialogue printed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/support/commands.h"
+#include "dialogue/support/ghostscript.h"
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
+#include "dialogue/support/pipe.h"
+
+namespace {
+
+/// The millimetres of an inch as the unit switch holds it.
+const double kInch = static_cast<double>(25.4f);
+
+/// Text between two markers of a dialogue: from the end of `from` to the
+/// start of the next `to`.
+struct Segment {
+  std::string from, to;
+};
+
+const char kTemplateQuestion[] =
+    "\nDo you want to make a PostScript template [Yes or No]?  ";
+const char kFlareTemplateQuestion[] =
+    "\nDo you want to make a PostScript template for the flare section[Yes "
+    "or No]?  ";
+
+/// A figure of the JSON object and where the dialogue prints it: `before`,
+/// the number with `digits` significant digits (a length divided by the
+/// user's unit), `after`.
+struct Figure {
+  const char* key;
+  int digits;
+  const char* before;
+  const char* after;
+  bool length;
+};
+
+/// One design, asked both ways.
+struct Design {
+  const char* name;
+  std::vector<std::string> args;  ///< after "kovris"
+  std::string dialogue;           ///< the whole input of the dialogue
+  std::vector<Segment> results;   ///< where its result lines are
+  std::vector<Figure> figures;
+  /// Keys that must be null in the JSON, each with the key of its words.
+  std::vector<std::pair<const char*, const char*>> words;
+  /// The warnings the dialogue prints among its results (after those of
+  /// its error stream in the JSON object's "warnings").
+  std::vector<std::string> warnings;
+};
+
+/// The session of one entry after the banner, with the metric setting or,
+/// with `inches`, after switching to inches at entry U.
+std::string session(char key, const std::string& answers, bool inches) {
+  std::string s = "\n";
+  if (inches) s += "uy\nc\n";
+  return s + key + answers + "\nc\nq\n";
+}
+
+/// The result lines the dialogue printed: its segments, joined, without
+/// the line ends that open them (they follow the answer typed).
+std::string result_lines(const std::string& out,
+                         const std::vector<Segment>& segments) {
+  // The entry's own output: after its menu screen, the last but one (the
+  // menu is shown again after the entry's pause).
+  std::size_t pos = out.rfind("   Quit\n");
+  pos = pos == 0 || pos == std::string::npos ? 0 : out.rfind("   Quit\n", pos - 1);
+  if (pos == std::string::npos) return "<no menu before the entry>";
+  std::string text;
+  for (const Segment& s : segments) {
+    const std::size_t from = out.find(s.from, pos);
+    if (from == std::string::npos) return "<no '" + s.from + "'>";
+    std::size_t start = from + s.from.size();
+    // A marker that stops before the unit of its prompt: the prompt's end.
+    if (s.from.size() < 2 || s.from.compare(s.from.size() - 2, 2, ": ") != 0)
+      start = out.find(": ", start) + 2;
+    const std::size_t end = out.find(s.to, start);
+    if (end == std::string::npos) return "<no '" + s.to + "'>";
+    text += out.substr(start, end - start);
+    pos = end;
+  }
+  const std::size_t first = text.find_first_not_of('\n');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
+/// A JSON text read by Python's json module, strictly (NaN, Infinity and
+/// repeated keys refused), flattened to "key" and "input.key" for the
+/// members of the object and "warnings.N" for its warnings; numbers as
+/// repr() writes them, strings as they are, null as "null". Empty when the
+/// text is not one JSON object on one line.
+std::map<std::string, std::string> read_json(const std::string& json) {
+  const std::string file = make_temp_dir() + "/out.json";
+  {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (f == nullptr) return {};
+    std::fwrite(json.data(), 1, json.size(), f);
+    std::fclose(f);
+  }
+  const char* script =
+      "import json, sys\n"
+      "def refuse(x): raise ValueError('not JSON: ' + x)\n"
+      "def pairs(p):\n"
+      "    keys = [k for k, _ in p]\n"
+      "    if len(set(keys)) != len(keys): raise ValueError('repeated key')\n"
+      "    return dict(p)\n"
+      "text = open(sys.argv[1], encoding='utf-8').read()\n"
+      "assert text.endswith('\\n') and text.count('\\n') == 1\n"
+      "d = json.loads(text, parse_constant=refuse, object_pairs_hook=pairs)\n"
+      "assert isinstance(d, dict)\n"
+      "def show(v):\n"
+      "    return v if isinstance(v, str) else json.dumps(v)\n"
+      "for k, v in d.items():\n"
+      "    if isinstance(v, dict):\n"
+      "        for k2, v2 in v.items(): print(k + '.' + k2, show(v2))\n"
+      "    elif isinstance(v, list):\n"
+      "        for i, w in enumerate(v): print(k + '.' + str(i), show(w))\n"
+      "    else: print(k, show(v))\n";
+  int status = 0;
+  const std::string printed = pipe_output(
+      "python3 -c " + shell_quoted(script) + " " + shell_quoted(file), status);
+  if (status != 0) return {};
+  std::map<std::string, std::string> values;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t blank = line.find(' ');
+    values[line.substr(0, blank)] =
+        blank == std::string::npos ? "" : line.substr(blank + 1);
+  }
+  return values;
+}
+
+std::vector<std::string> with(std::vector<std::string> args,
+                              const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+bool inches_in(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--inches") return true;
+  return false;
+}
+
+// The entries' result lines, as the segments that hold them.
+const std::vector<Segment> kConeLengthResults = {
+    {"\nEnter axial length of horn in ", kTemplateQuestion}};
+const std::vector<Segment> kConeFlareResults = {
+    {" \n Enter Flare half-angle in degrees: ", kTemplateQuestion}};
+const std::vector<Segment> kOptimumResults = {
+    {"\nEnter input circular waveguide diameter of horn in ",
+     kTemplateQuestion}};
+const std::vector<Segment> kW2imuResults = {
+    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
+const std::vector<Segment> kW2imuSuggestedResults = {
+    {" \n Enter f/D ratio: ", "\nENTER DESIRED PHYSICAL DIMENSIONS"},
+    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
+
+const Figure kConeSimpleGain = {"simple_gain_dbi", 3,
+                                "gain for conical horn = ", " dBi at ", false};
+const Figure kConeGain = {"gain_dbi", 3, "after phase error correction = ",
+                          " dBi at ", false};
+const Figure kConeFreq = {"input.freq_mhz", 5, " dBi at ", " MHz", false};
+const Figure kFlare = {"flare_half_angle_degrees", 3, "Flare half-angle = ",
+                       " degrees\n", false};
+
+const std::vector<Figure> kOptimumFigures = {
+    {"aperture_diameter_mm", 4, "has an aperture diameter = ", " ", true},
+    {"flare_half_angle_degrees", 3, "with a flare half-angle = ", " degrees",
+     false},
+    {"axial_length_mm", 3, "and an axial length = ", " ", true},
+    kConeGain,
+    kConeFreq};
+
+const std::vector<Figure> kW2imuFigures = {
+    kFlare,
+    {"phasing_section_length_mm", 3, "Output phasing section length = ", " ",
+     true}};
+
+const std::vector<Figure> kTemplateFigures = {
+    {"inner_radius_mm", 3, "Inner radius = ", " ", true},
+    {"outer_radius_mm", 3, "Outer radius = ", " ", true},
+    {"rotation_angle_degrees", 3, "Rotation angle = ", " degrees", false}};
+
+std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<Design> designs() {
+  return {
+      // ---- kovris cone: entry C. The worked example: 14.9 degrees,
+      // 17.6 and 19 dBi; with 15 degrees, 149 mm.
+      {"cone by its length",
+       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--length", "150"},
+       session('c', "10000 20 100 L 150 n", false),
+       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
+       {}, {}},
+      {"cone by its flare",
+       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--flare", "15"},
+       session('c', "10000 20 100 F 15 n", false),
+       kConeFlareResults,
+       {{"axial_length_mm", 3, "Axial length = ", " ", true}, kConeSimpleGain,
+        kConeGain, kConeFreq},
+       {}, {}},
+      {"cone whose phase error is beyond the loss model",
+       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "300",
+        "--length", "20"},
+       session('c', "10000 20 300 l 20 n", false),
+       kConeLengthResults, {kFlare, kConeSimpleGain},
+       {{"gain_dbi", "gain_words"}}, {}},
+      {"cone in inches",
+       {"cone", "--freq", "10368", "--guide", "0.8", "--aperture", "4",
+        "--length", "6", "--inches"},
+       session('c', "10368 0.8 4 L 6 n", true),
+       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
+       {}, {}},
+      // ---- kovris optimum-cone: entry G. The worked example: 132 mm,
+      // 19.9 degrees, 155 mm, 20 dBi.
+      {"optimum-cone 20 dBi",
+       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
+       session('g', "10000 20 20 n", false),
+       kOptimumResults, kOptimumFigures, {}, {}},
+      {"optimum-cone on an over-moded waveguide, a warning only",
+       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "24"},
+       session('g', "10000 20 24 n", false),
+       kOptimumResults, kOptimumFigures, {},
+       {"WARNING - waveguide can propagate additional modes"}},
+      {"optimum-cone in inches",
+       {"optimum-cone", "--freq", "24048", "--gain", "17.5", "--guide",
+        "0.35", "--inches"},
+       session('g', "24048 17.5 0.35 n", true),
+       kOptimumResults, kOptimumFigures, {}, {}},
+      // ---- kovris w2imu: entry W. The worked example: 1.41 wavelengths
+      // and 42.3 mm suggested; 31.8 degrees and 54 mm.
+      {"w2imu with a suggestion",
+       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "20",
+        "--aperture", "42"},
+       session('w', "10000 y 0.6 20 42 n", false),
+       kW2imuSuggestedResults,
+       plus({{"suggested_aperture_wavelengths", 3,
+              "Estimated aperture diameter = ", " wavelengths", false},
+             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
+            kW2imuFigures),
+       {}, {}},
+      // f/D 0.4 suggests 0.94 wavelengths, below the 35.26 mm that carries
+      // the TM11 mode at 10368 MHz: no suggestion, in words.
+      {"w2imu whose suggestion is too small for TM11",
+       {"w2imu", "--freq", "10368", "--fd", "0.4", "--guide", "20",
+        "--aperture", "42"},
+       session('w', "10368 y 0.4 20 42 n", false),
+       kW2imuSuggestedResults, kW2imuFigures,
+       {{"suggested_aperture_wavelengths", "suggested_aperture_words"},
+        {"suggested_aperture_mm", "suggested_aperture_words"}},
+       {}},
+      {"w2imu without",
+       {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
+       session('w', "10368 n 21 45 n", false),
+       kW2imuResults, kW2imuFigures, {}, {}},
+      // An aperture between wavelength / 0.82 (the TM11 test) and
+      // wavelength / 0.81983 (the TM11 cutoff): no phasing length.
+      {"w2imu whose TM11 mode does not propagate",
+       {"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "36.562"},
+       session('w', "10000 n 20 36.562 n", false),
+       kW2imuResults, {kFlare},
+       {{"phasing_section_length_mm", "phasing_section_words"}}, {}},
+      {"w2imu in inches",
+       {"w2imu", "--freq", "10368", "--fd", "0.65", "--guide", "0.8",
+        "--aperture", "1.8", "--inches"},
+       session('w', "10368 y 0.65 0.8 1.8 n", true),
+       kW2imuSuggestedResults,
+       plus({{"suggested_aperture_wavelengths", 3,
+              "Estimated aperture diameter = ", " wavelengths", false},
+             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
+            kW2imuFigures),
+       {}, {}},
+  };
+}
+
+/// The figure `f` of the JSON `json` as the dialogue prints it.
+std::string shown(const std::map<std::string, std::string>& json,
+                  const Figure& f, bool inches) {
+  const auto it = json.find(f.key);
+  if (it == json.end()) return std::string("<no ") + f.key + ">";
+  double v = std::strtod(it->second.c_str(), nullptr);
+  if (f.length && inches) v /= kInch;
+  return f.before + g(v, f.digits) + f.after;
+}
+
+TEST(ConeCommands, TextAsTheDialoguesResultLinesAndItsMessages) {
+  for (const Design& d : designs()) {
+    const RunResult dialogue = run_kovris(d.dialogue);
+    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
+    const RunResult command = run_kovris_with(d.args);
+    EXPECT_EQ(command.status, 0) << d.name << ": " << command.err;
+    EXPECT_EQ(command.out, result_lines(dialogue.out, d.results)) << d.name;
+    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
+        << d.name;
+    EXPECT_FALSE(command.out.empty()) << d.name;
+  }
+}
+
+TEST(ConeCommands, JsonFiguresAreTheDialoguesAtItsDigits) {
+  for (const Design& d : designs()) {
+    const RunResult dialogue = run_kovris(d.dialogue);
+    const std::string printed = result_lines(dialogue.out, d.results);
+    const RunResult command = run_kovris_with(with(d.args, {"--json"}));
+    ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
+    const auto json = read_json(command.out);
+    ASSERT_FALSE(json.empty()) << d.name << ": " << command.out;
+    EXPECT_EQ(json.at("command"), d.args[0]);
+    const bool inches = inches_in(d.args);
+    EXPECT_EQ(json.at("input.inches"), inches ? "true" : "false") << d.name;
+    for (const Figure& f : d.figures) {
+      const std::string text = shown(json, f, inches);
+      EXPECT_NE(printed.find(text), std::string::npos)
+          << d.name << ": " << text << " not in\n" << printed;
+    }
+    for (const auto& [key, words] : d.words) {
+      EXPECT_EQ(json.count(key), 1u) << d.name << " " << key;
+      if (json.count(key)) {
+        EXPECT_EQ(json.at(key), "null") << d.name;
+      }
+      ASSERT_EQ(json.count(words), 1u) << d.name << " " << words;
+      EXPECT_NE(printed.find(json.at(words)), std::string::npos)
+          << d.name << ": " << json.at(words);
+    }
+    // The warnings: the messages of the dialogue's error stream, then
+    // those it prints among its results.
+    std::vector<std::string> expected;
+    const std::string prefix = "kovris " + d.args[0] + ": ";
+    for (const std::string& line :
+         split_lines(as_command_messages(dialogue.err, d.args[0])))
+      if (!line.empty()) expected.push_back(line.substr(prefix.size()));
+    expected.insert(expected.end(), d.warnings.begin(), d.warnings.end());
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; json.count("warnings." + std::to_string(i)); ++i)
+      warnings.push_back(json.at("warnings." + std::to_string(i)));
+    EXPECT_EQ(warnings, expected) << d.name;
+  }
+}
+
+// ------------------------------------------------------------- templates
+
+/// A template design: the command's options and the dialogue that answers
+/// the same, its template question answered with `description` and `file`.
+struct TemplateDesign {
+  const char* name;
+  std::vector<std::string> args;
+  char key;
+  std::string answers_before;  ///< up to the template question
+  std::string answers_after;   ///< after the file name
+  bool inches;
+  std::vector<std::string> files;  ///< what both must write
+};
+
+std::vector<TemplateDesign> template_designs() {
+  return {
+      {"cone as DXF",
+       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--length", "150"},
+       'c', "10000 20 100 L 150", "", false, {"t.dxf"}},
+      {"optimum-cone, PostScript",
+       {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
+       'g', "10000 20 20", "", false, {"t.ps"}},
+      {"optimum-cone off the sheet, PDF and its sheets",
+       {"optimum-cone", "--freq", "5760", "--gain", "22", "--guide", "36"},
+       'g', "5760 22 36", "", false, {"t.pdf", "t-sheets.pdf"}},
+      {"w2imu flare, PostScript, inches",
+       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "0.8",
+        "--aperture", "1.65", "--inches"},
+       'w', "10000 y 0.6 0.8 1.65", "", true, {"t.ps"}},
+  };
+}
+
+TEST(ConeCommands, TemplatesAreTheDialoguesByteForByte) {
+  const std::string description = "Test horn (5) \\ for 10 GHz";
+  for (const TemplateDesign& d : template_designs()) {
+    const std::string by_dialogue = make_temp_dir();
+    const std::string by_command = make_temp_dir();
+    const RunResult dialogue = run_kovris(
+        session(d.key,
+                d.answers_before + " y\n" + description + "\n" + d.files[0] +
+                    d.answers_after,
+                d.inches),
+        by_dialogue);
+    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
+    const RunResult command = run_kovris_with(
+        with(d.args, {"--template", d.files[0], "--description", description}),
+        "", by_command);
+    EXPECT_EQ(command.status, 0) << d.name << command.err;
+    for (const std::string& f : d.files) {
+      const std::string made = read_file(by_command + "/" + f);
+      EXPECT_FALSE(made.empty()) << d.name << " " << f;
+      EXPECT_EQ(made, read_file(by_dialogue + "/" + f)) << d.name << " " << f;
+    }
+    // The off-sheet warning (with the sheets' file) as the dialogue says it.
+    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
+        << d.name;
+    // Without --description the line is empty, as for an empty answer.
+    const std::string bare = make_temp_dir();
+    run_kovris_with(with(d.args, {"--template", d.files[0]}), "", bare);
+    if (d.files[0] == "t.ps") {
+      EXPECT_EQ(description_line(read_file(bare + "/t.ps")), "%%") << d.name;
+    }
+  }
+}
+
+TEST(ConeCommands, TheConeTemplateIsTrueToSize) {
+  // The worked example's flat pattern, worked here from the cone itself:
+  // flare half-angle atan(40 / 150); radii 10 and 50 mm over its sine; a
+  // sector of 360 sin(angle) degrees from 90 degrees, its apex at (outer +
+  // 25, 140) mm, here from 90 to 182.8 degrees. Ghostscript measures the lines (labels left out), half
+  // the 1 pt line width (0.176 mm) beyond them.
+  const std::string dir = make_temp_dir();
+  const RunResult r = run_kovris_with(
+      {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+       "--length", "150", "--template", "c.ps"},
+      "", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const double theta = std::atan(40.0 / 150.0);
+  const double outer = 50.0 / std::sin(theta);
+  const double end = (90.0 + 360.0 * std::sin(theta)) * M_PI / 180.0;
+  const double apex_x = outer + 25.0, apex_y = 140.0;
+  const double half_line = 0.5 * 25.4 / 72.0;
+  const Rendering bbox = render_bbox(
+      with_prologue(dir + "/c.ps", "lines", kLabelsLeftOut));
+  ASSERT_TRUE(bbox.ok) << bbox.messages;
+  ASSERT_EQ(bbox.pages.size(), 1u);
+  const DrawnBox& b = bbox.pages[0];
+  // The outer arc passes through 180 degrees: its leftmost point.
+  EXPECT_NEAR(b.xmin, apex_x - outer - half_line, 0.2);
+  EXPECT_NEAR(b.xmax, apex_x + half_line, 0.2);
+  EXPECT_NEAR(b.ymax, apex_y + outer + half_line, 0.2);
+  EXPECT_NEAR(b.ymin, apex_y + outer * std::sin(end) - half_line, 0.2);
+}
+
+TEST(ConeCommands, ATemplateThatCannotBeWrittenFailsWithStatus1) {
+  for (bool json : {false, true}) {
+    std::vector<std::string> args = {"cone", "--freq", "10000", "--guide",
+                                     "20", "--aperture", "100", "--length",
+                                     "150", "--template", "/no/such/dir/c.ps"};
+    if (json) args.push_back("--json");
+    const RunResult r = run_kovris_with(args);
+    EXPECT_EQ(r.status, 1);
+    const std::string said =
+        "Cannot open output file for output: /no/such/dir/c.ps: No such "
+        "file or directory";
+    EXPECT_EQ(r.err, "kovris cone: " + said + "\n");
+    EXPECT_EQ(r.out, json ? "{\"error\": \"" + said + "\"}\n" : "");
+  }
+}
+
+// ------------------------------------------------------------- refusals
+
+/// A value the entry refuses: the command's words, and a dialogue that
+/// meets the same value first (then answers well, so that it ends).
+struct Refusal {
+  std::vector<std::string> args;
+  /// What the command names before the dialogue's words: the option, or
+  /// both diameters where the entry asks them again together.
+  std::string named;
+  std::string words;
+  std::string dialogue;  ///< "" when the refusal has no question of its own
+};
+
+std::vector<Refusal> refusals() {
+  return {
+      {{"cone", "--freq", "10000", "--guide", "17.5", "--aperture", "100",
+        "--length", "150"},
+       "--guide and --aperture: ",
+       "ERROR - frequency below waveguide cutoff",
+       session('c', "10000 17.5 100 20 100 L 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "19",
+        "--length", "150"},
+       "--guide and --aperture: ",
+       "ERROR - aperture smaller than waveguide",
+       session('c', "10000 20 19 20 100 L 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "23", "--aperture", "100",
+        "--length", "150"},
+       "--guide and --aperture: ",
+       "WARNING - waveguide can propagate additional modes",
+       session('c', "10000 23 100 20 100 L 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--flare", "90"},
+       "--flare: ",
+       "The answer 90 is not accepted here: enter a number greater than 0 and "
+       "less than 90.",
+       session('c', "10000 20 100 F 90 15 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--length", "0"},
+       "--length: ",
+       "The answer 0 is not accepted here: enter a number greater than 0.",
+       session('c', "10000 20 100 L 0 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "20",
+        "--length", "150", "--template", "c.ps"},
+       "",
+       "A straight tube (aperture as wide as the waveguide) has no cone to "
+       "unroll: no template is written.",
+       session('c', "10000 20 20 L 150 y", false)},
+      {{"optimum-cone", "--freq", "10000", "--gain", "25.5", "--guide", "20"},
+       "--gain: ",
+       "Gain must be between 10 and 25 dB",
+       session('g', "10000 25.5 20 20 20 n", false)},
+      {{"optimum-cone", "--freq", "10000", "--gain", "10.2", "--guide", "20"},
+       "--gain: ",
+       "A gain of 10.2 dBi needs an aperture under 1.5 wavelengths, which has "
+       "no flare angle: enter a gain from 10.645 to 25 dBi.",
+       session('g', "10000 10.2 20 20 n", false)},
+      {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "17"},
+       "--guide: ",
+       "ERROR - frequency below waveguide cutoff",
+       session('g', "10000 20 17 20 20 n", false)},
+      {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "30"},
+       "--guide and --aperture: ",
+       "ERROR - aperture too small for TM11 mode",
+       session('w', "10000 n 20 30 20 42 n", false)},
+      {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "52"},
+       "--guide and --aperture: ",
+       "WARNING - output section can propagate additional modes",
+       session('w', "10000 n 20 52 20 42 n", false)},
+      {{"w2imu", "--freq", "10000", "--guide", "17", "--aperture", "42"},
+       "--guide and --aperture: ",
+       "ERROR - frequency below input waveguide cutoff",
+       session('w', "10000 n 17 42 20 42 n", false)},
+      {{"w2imu", "--freq", "10000", "--fd", "0", "--guide", "20",
+        "--aperture", "42"},
+       "--fd: ",
+       "The answer 0 is not accepted here: enter a number greater than 0 and "
+       "at most 100.",
+       session('w', "10000 y 0 0.6 20 42 n", false)},
+  };
+}
+
+/// `text` with every run of blanks and line ends made one blank.
+std::string squeezed(const std::string& text) {
+  std::string s;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+TEST(ConeCommands, RefusalsInTheDialoguesWordsWithStatus2) {
+  for (const Refusal& c : refusals()) {
+    const std::string dir = make_temp_dir();
+    const RunResult r = run_kovris_with(c.args, "", dir);
+    const std::string line = named_refusal(c.named, c.words);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + line + "\n");
+    EXPECT_EQ(r.out, "") << c.words;
+    // The same words, in the same order, are the dialogue's own.
+    const RunResult d = run_kovris(c.dialogue, dir);
+    EXPECT_EQ(d.status, 0) << c.words;
+    EXPECT_NE(squeezed(d.out + "\n" + d.err).find(c.words), std::string::npos)
+        << c.words << "\n" << d.out << d.err;
+    // With --json the refusal is also the object {"error": words}.
+    const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
+    EXPECT_EQ(j.status, 2);
+    const auto json = read_json(j.out);
+    ASSERT_EQ(json.size(), 1u) << j.out;
+    EXPECT_EQ(json.begin()->first, "error");
+    EXPECT_EQ(json.begin()->second, line);
+  }
+}
+
+TEST(ConeCommands, UsageErrorsAreOneLineWithStatus2) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100"},
+       "kovris cone: give the axial length (--length) or the flare "
+       "half-angle (--flare)\n"},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--length", "150", "--flare", "15"},
+       "kovris cone: --length and --flare each set the other; give one\n"},
+      {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20",
+        "--json=yes"},
+       "kovris optimum-cone: --json takes no value\n"},
+      {{"w2imu", "--freq", "10000", "--guide", "20", "42"},
+       "kovris w2imu: unexpected argument '42' (kovris w2imu --help lists "
+       "the options)\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_kovris_with(c.args);
+    EXPECT_EQ(r.status, 2) << c.line;
+    EXPECT_EQ(r.err, c.line);
+    EXPECT_EQ(r.out, "") << c.line;
+  }
+}
+
+TEST(ConeCommands, HelpListsEveryOption) {
+  struct Case {
+    const char* command;
+    std::vector<const char*> options;
+  };
+  const std::vector<const char*> common = {"--template", "--description",
+                                           "--inches", "--json", "--help"};
+  const Case cases[] = {
+      {"cone", {"--freq", "--guide", "--aperture", "--length", "--flare"}},
+      {"optimum-cone", {"--freq", "--gain", "--guide"}},
+      {"w2imu", {"--freq", "--guide", "--aperture", "--fd"}},
+  };
+  const RunResult top = run_kovris_with({"--help"});
+  for (const Case& c : cases) {
+    // --help wins over anything else on the line.
+    const RunResult r = run_kovris_with({c.command, "--bogus", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind(std::string("Usage: kovris ") + c.command + " ", 0),
+              0u)
+        << r.out;
+    std::vector<const char*> all = c.options;
+    all.insert(all.end(), common.begin(), common.end());
+    for (const char* o : all)
+      EXPECT_NE(r.out.find(o), std::string::npos) << c.command << " " << o;
+    for (const std::string& line : split_lines(r.out))
+      EXPECT_LE(line.size(), 79u) << line;
+    // The program's own help lists the command.
+    EXPECT_NE(top.out.find(std::string("\n  ") + c.command + " "),
+              std::string::npos)
+        << c.command;
+  }
+}
+
+}  // namespace
