@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 //
-// The W2IMU dual-mode feedhorn as the field solver builds it: the input
-// guide of diameter d, a cone to the aperture diameter D at the flare
-// half-angle (44.6 deg) lambda / D, and the cylindrical phasing section of
-// diameter D in which TE11 and TM11 come 0.75 cycle apart:
-//   L_phasing = 0.75 / (1 / lambda_g(TE11) - 1 / lambda_g(TM11)),
-//   lambda_g = lambda / sqrt(1 - (lambda / (D k))^2), k = 1.70646 (TE11)
-//   and 0.81983 (TM11),
-// the design entry W's own formulas and constants (the phasing section
-// comes out within 0.07 % of the exact Bessel-zero ratios). The flare's
-// axial length is (D - d) / 2 / tan(half-angle).
+// The W2IMU dual-mode feedhorn as the field solver builds it: entry W's own
+// design (antenna/w2imu_design.h: the input guide, the cone to the aperture
+// diameter at the flare half-angle 44.6 deg x lambda / D, the phasing
+// section in which TE11 and TM11 come 0.75 cycle apart), with the words the
+// simulate command refuses a pair of diameters in.
 //
 // Lengths in mm, frequency in MHz.
 #pragma once
@@ -18,11 +13,7 @@
 #include <optional>
 #include <string>
 
-struct W2imuGeometry {
-  double flare_half_angle = 0;  ///< radians
-  double flare_length = 0;      ///< along the axis, throat to the cone's end
-  double phasing_length = 0;    ///< the cylinder after it
-};
+#include "antenna/w2imu_design.h"
 
 /// The geometry of the feed of input diameter `guide` and aperture
 /// `aperture` at `freq_mhz`; empty with `why` (one sentence) when the input

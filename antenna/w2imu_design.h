@@ -59,3 +59,26 @@ bool tm11_propagates(double aperture_dia, double wavelength);
 /// differ in double precision (an aperture of many thousand wavelengths).
 double phasing_section_length(double te11_guide_wavelength,
                               double tm11_guide_wavelength);
+
+/// The feedhorn as entry W designs it from its two diameters, for a model of
+/// the whole horn (the field solver's): the flare's half-angle (radians)
+/// and axial length from the input guide to the aperture diameter, and the
+/// straight phasing section after it, mm.
+struct W2imuGeometry {
+  double flare_half_angle = 0;
+  double flare_length = 0;
+  double phasing_length = 0;
+};
+
+/// What keeps the two diameters from being a feedhorn, first found first:
+/// the input guide cut off for TE11 (kTE11Cutoff, antenna/cone_geometry.h,
+/// as entry W checks it), an aperture no wider than the guide, an aperture
+/// in which TM11 does not propagate (tm11_propagates).
+enum class W2imuFault { kNone, kGuideCutOff, kApertureNotWider, kNoTM11 };
+W2imuFault w2imu_fault(double wg_dia, double aperture_dia, double wavelength);
+
+/// The geometry of diameters without a fault: the half-angle by
+/// w2imu_flare_angle, the flare's length by length_from_flare and the
+/// phasing section by phasing_section_length, each as entry W computes it.
+W2imuGeometry w2imu_geometry(double wg_dia, double aperture_dia,
+                             double wavelength);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "conical/w2imu_design.h"
+#include "antenna/w2imu_design.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,38 @@ TEST(W2IMU, PhasingSectionOfAHugeApertureCannotBeComputed) {
   const double te = guide_wavelength(D, kTE11CutoffExact, kWavelength10GHz);
   const double tm = guide_wavelength(D, kTM11CutoffExact, kWavelength10GHz);
   EXPECT_FALSE(std::isfinite(phasing_section_length(te, tm)));
+}
+
+TEST(W2IMU, GeometryOfTheWorkedExample) {
+  // 10 GHz, 20 mm guide, 42 mm aperture. By hand: half-angle 44.6 deg x
+  // 29.9792456 / 42 = 31.835 deg; flare 11 mm / tan(31.835 deg) = 17.72 mm;
+  // guide wavelengths 32.98 mm (TE11, k = 1.70646) and 60.91 mm (TM11,
+  // k = 0.81983), so the section is 0.75 / (1/32.98 - 1/60.91) = 53.99 mm.
+  ASSERT_EQ(w2imu_fault(20, 42, kWavelength10GHz), W2imuFault::kNone);
+  const W2imuGeometry g = w2imu_geometry(20, 42, kWavelength10GHz);
+  EXPECT_NEAR(g.flare_half_angle * 180 / 3.14159265358979, 31.835, 0.002);
+  EXPECT_NEAR(g.flare_length, 17.72, 0.01);
+  EXPECT_NEAR(g.phasing_length, 53.99, 0.02);
+}
+
+TEST(W2IMU, FaultsOfTheTwoDiameters) {
+  // The guide check is entry W's 1.706: 17.57 mm x 1.706 = 29.974 mm is
+  // just under the 29.979 mm wavelength, 17.58 mm x 1.706 = 29.991 just
+  // over. TM11 needs more than 29.9792456 / 0.81983 = 36.5676 mm.
+  const struct {
+    double guide, aperture;
+    W2imuFault fault;
+  } cases[] = {
+      {17.57, 42, W2imuFault::kGuideCutOff},
+      {17.58, 42, W2imuFault::kNone},
+      {20, 20, W2imuFault::kApertureNotWider},
+      {20, 19, W2imuFault::kApertureNotWider},
+      {20, 36.567, W2imuFault::kNoTM11},
+      {20, 36.568, W2imuFault::kNone},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(w2imu_fault(c.guide, c.aperture, kWavelength10GHz), c.fault)
+        << c.guide << " " << c.aperture;
 }
 
 }  // namespace
