@@ -2,63 +2,69 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "pattern/design_options.h"
 
-#include "console/options.h"
-#include "antenna/standard_waveguide.h"
+#include <optional>
 
-std::optional<std::string> parse_list(const std::string& option, const std::string& text,
-                                      std::size_t count, std::vector<double>& values,
-                                      const char* names) {
-  const auto read = parse_decimal_list(text);
-  if (!read || read->size() != count)
-    return option + " needs " + names + ", not '" + text + "'";
-  values = *read;
-  return std::nullopt;
+#include "antenna/guide_option.h"
+#include "console/command.h"
+
+bool read_lengths(Command& cmd, const char* option,
+                  const std::vector<std::string>& typed, bool inches,
+                  std::vector<double>& mm) {
+  const double unit = inches ? 25.4 : 1.0;
+  mm.clear();
+  for (const std::string& item : typed) {
+    double v = 0;
+    if (!cmd.number(option, item, Range::any(), v)) return false;
+    mm.push_back(v * unit);
+  }
+  return true;
 }
 
-std::optional<std::string> design_from_options(const DesignOptions& r,
-                                         HornDesign& d) {
-  if (r.horn && r.cone) return std::string("--horn and --cone name two horns; give one");
-  if (!r.horn && !r.cone) return std::string("no horn: give a TEMPLATE, or --horn or --cone");
-  if (!r.freq) return std::string("--freq is needed with --horn and --cone");
-  if (!r.guide) return std::string("--guide is needed with --horn and --cone");
-  const double unit = r.inches ? 25.4 : 1.0;
-  d.freq_mhz = *r.freq;
-  std::vector<double> v;
-  if (r.cone) {
+bool read_design_options(Command& cmd, double freq_mhz, bool inches,
+                         HornDesign& d) {
+  const bool horn = cmd.has("horn"), cone = cmd.has("cone");
+  if (horn && cone)
+    return cmd.usage("--horn and --cone name two horns; give one");
+  if (!horn && !cone)
+    return cmd.usage("no horn: give a TEMPLATE, or --horn or --cone");
+  if (!cmd.has("freq"))
+    return cmd.usage("--freq is needed with --horn and --cone");
+  if (!cmd.has("guide"))
+    return cmd.usage("--guide is needed with --horn and --cone");
+  d.freq_mhz = freq_mhz;
+  std::vector<std::string> typed;
+  std::vector<double> mm;
+  if (cone) {
     d.kind = HornKind::conical;
-    if (standard_waveguide(*r.guide))
-      return std::string("a conical horn's --guide is the circular guide's diameter, "
-                   "not '" + *r.guide + "'");
-    if (auto bad = parse_list("--guide", *r.guide, 1, v,
-                              "the circular waveguide's diameter"))
-      return bad;
-    d.guide_h = v[0] * unit;
-    if (auto bad = parse_list("--cone", *r.cone, 2, v,
-                              "APERTURE_DIAMETER,AXIAL_LENGTH"))
-      return bad;
-    d.aperture_h = v[0] * unit;
-    d.axial_length = v[1] * unit;
-    return std::nullopt;
+    std::string diameter;
+    if (!read_guide_diameter(cmd, "the circular waveguide's diameter",
+                             diameter) ||
+        !read_lengths(cmd, "--guide", {diameter}, inches, mm))
+      return false;
+    d.guide_h = mm[0];
+    if (!cmd.items("cone", 2, "APERTURE_DIAMETER,AXIAL_LENGTH", typed) ||
+        !read_lengths(cmd, "--cone", typed, inches, mm))
+      return false;
+    d.aperture_h = mm[0];
+    d.axial_length = mm[1];
+    return true;
   }
   d.kind = HornKind::pyramidal;
-  if (const auto wg = standard_waveguide(*r.guide)) {
-    d.guide_h = wg->broad_mm;
-    d.guide_e = wg->narrow_mm;
+  std::optional<WaveguideSize> standard;
+  if (!read_guide_sides(cmd, standard, typed)) return false;
+  if (standard) {
+    d.guide_h = standard->broad_mm;
+    d.guide_e = standard->narrow_mm;
   } else {
-    // A name that begins as a guide's does but is none.
-    if (has_waveguide_prefix(*r.guide))
-      return std::string("unknown waveguide '" + *r.guide + "'");
-    if (auto bad = parse_list("--guide", *r.guide, 2, v,
-                              "H_WG,E_WG or a standard guide such as WR90"))
-      return bad;
-    d.guide_h = v[0] * unit;
-    d.guide_e = v[1] * unit;
+    if (!read_lengths(cmd, "--guide", typed, inches, mm)) return false;
+    d.guide_h = mm[0];
+    d.guide_e = mm[1];
   }
-  if (auto bad = parse_list("--horn", *r.horn, 3, v,
-                            "H_APERTURE,E_APERTURE,AXIAL_LENGTH"))
-    return bad;
-  d.aperture_h = v[0] * unit;
-  d.aperture_e = v[1] * unit;
-  d.axial_length = v[2] * unit;
-  return std::nullopt;
+  if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", typed) ||
+      !read_lengths(cmd, "--horn", typed, inches, mm))
+    return false;
+  d.aperture_h = mm[0];
+  d.aperture_e = mm[1];
+  d.axial_length = mm[2];
+  return true;
 }

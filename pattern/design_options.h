@@ -3,28 +3,30 @@
 //
 // A horn given on the command line instead of by a template: the options
 // --freq, --guide and --horn or --cone that `kovris pattern` and `kovris
-// simulate` both take.
+// simulate` both take, read through the commands' one option reader
+// (console/command.h) and its --guide (antenna/guide_option.h).
+//
+// Lengths are typed in mm, or in inches of exactly 25.4 mm: these commands'
+// figures are new and are computed in double precision, so they do not
+// take the entries' unit switch (whose inch is the float 25.4f).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "pattern/horn_design.h"
 
-struct DesignOptions {
-  std::optional<double> freq;
-  std::optional<std::string> guide, horn, cone;
-  bool inches = false;
-};
+class Command;
 
-/// The comma-separated plain decimals of `text`, `count` of them; the usage
-/// message (naming `option` and what it needs, `names`) when one is missing
-/// or not a number.
-std::optional<std::string> parse_list(const std::string& option,
-                                      const std::string& text, std::size_t count,
-                                      std::vector<double>& values, const char* names);
+/// The horn of --guide and --horn or --cone into `d`, at `freq_mhz` (the
+/// number --freq gave, 0 when it was not given), lengths in inches when
+/// `inches`. False after the usage error; the horn's own faults are
+/// horn_design_fault's to find.
+bool read_design_options(Command& cmd, double freq_mhz, bool inches,
+                         HornDesign& d);
 
-/// The design the options give, lengths in mm; a usage message (one
-/// sentence, no line end) when they give none or a wrong one.
-std::optional<std::string> design_from_options(const DesignOptions& r, HornDesign& d);
+/// The lengths `typed` (plain decimals) in mm: each times 25.4 when
+/// `inches`. False after the refusal of one too large for a double.
+bool read_lengths(Command& cmd, const char* option,
+                  const std::vector<std::string>& typed, bool inches,
+                  std::vector<double>& mm);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "console/command.h"
 #include "console/number_text.h"
-#include "console/options.h"
 #include "drawing/measure.h"
 #include "pattern/design_options.h"
 #include "pattern/far_field.h"
@@ -87,24 +87,17 @@ constexpr const char kPatternUsage[] =
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
-/// A usage error: its one line.
-struct Usage {
-  std::string message;
-};
-
 struct PatternRequest {
   std::optional<std::string> template_name;
   std::optional<double> freq;
-  std::optional<std::string> guide, horn, cone;
   bool inches = false;
   std::optional<double> fd, rim_angle, focus_offset, dish;
   double step = 1, to = 90;
   std::optional<std::string> plot;
-  bool help = false;
 };
 
-/// The command's options, read by the one option reader of every command:
-/// each given once at most, numbers in plain decimals.
+/// The command's options: each given once at most, numbers in plain
+/// decimals. --inches is the command's own (see pattern/design_options.h).
 const std::vector<OptionSpec> kPatternOptions = {
     {"freq", "MHZ"},          {"guide", "H_WG,E_WG"},
     {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
@@ -112,25 +105,30 @@ const std::vector<OptionSpec> kPatternOptions = {
     {"inches", nullptr},      {"fd", "F/D"},
     {"rim-angle", "DEG"},     {"focus-offset", "LEN"},
     {"dish", "DIAMETER"},     {"step", "DEG"},
-    {"to", "DEG"},            {"plot", "FILE"},
-    {"help", nullptr}};
+    {"to", "DEG"},            {"plot", "FILE"}};
 
-std::optional<Usage> parse_request(int argc, const char* const* argv,
-                                   PatternRequest& r) {
-  Options o;
-  if (auto bad = read_options(argc, argv, 2, kPatternOptions, o)) return Usage{*bad};
-  const auto& operands = o.operands();
-  if (operands.size() > 1)
-    return Usage{"one TEMPLATE only, not also '" + operands[1] + "'"};
-  if (!operands.empty()) r.template_name = operands[0];
-  r.inches = o.has("inches");
-  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<Usage> {
-    const std::string* text = o.value(name);
-    if (!text) return std::nullopt;
-    into = parse_decimal(*text);
-    if (!into) return Usage{std::string("--") + name + " needs a number, not '" + *text + "'"};
-    return std::nullopt;
-  };
+/// The number of option `name` into `into` when it is given; false after
+/// the usage error of one that is not a number.
+bool optional_number(Command& cmd, const char* name,
+                     std::optional<double>& into) {
+  const std::string* text = cmd.options().value(name);
+  if (text == nullptr) return true;
+  double v = 0;
+  if (!cmd.number(std::string("--") + name, *text, Range::any(), v))
+    return false;
+  into = v;
+  return true;
+}
+
+/// The request as the line gives it; false when the command is over (its
+/// help printed, or a usage error).
+bool read_request(Command& cmd, int argc, const char* const* argv,
+                  PatternRequest& r) {
+  cmd.takes_operand("TEMPLATE");
+  cmd.without_json();
+  if (!cmd.read(argc, argv, kPatternOptions, false)) return false;
+  if (const std::string* name = cmd.operand()) r.template_name = *name;
+  r.inches = cmd.has("inches");
   std::optional<double> step, to;
   for (auto [name, into] : {std::pair<const char*, std::optional<double>*>{"freq", &r.freq},
                             {"fd", &r.fd},
@@ -139,24 +137,11 @@ std::optional<Usage> parse_request(int argc, const char* const* argv,
                             {"dish", &r.dish},
                             {"step", &step},
                             {"to", &to}})
-    if (auto bad = number(name, *into)) return bad;
+    if (!optional_number(cmd, name, *into)) return false;
   if (step) r.step = *step;
   if (to) r.to = *to;
-  auto text = [&](const char* name, std::optional<std::string>& into) {
-    if (const std::string* v = o.value(name)) into = *v;
-  };
-  text("guide", r.guide);
-  text("horn", r.horn);
-  text("cone", r.cone);
-  text("plot", r.plot);
-  return std::nullopt;
-}
-
-std::optional<Usage> design_from_options(const PatternRequest& r,
-                                         HornDesign& d) {
-  const DesignOptions o{r.freq, r.guide, r.horn, r.cone, r.inches};
-  if (auto bad = design_from_options(o, d)) return Usage{*bad};
-  return std::nullopt;
+  if (const std::string* v = cmd.options().value("plot")) r.plot = *v;
+  return true;
 }
 
 /// Whether the names `a` and `b` are one file: the same name, or two names
@@ -167,117 +152,118 @@ bool same_file(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-int usage_error(std::ostream& err, const std::string& command,
-                const std::string& message) {
-  err << command << ": " << message << "\n";
-  err.flush();
-  return 2;
-}
-
-}  // namespace
-
-int run_pattern(int argc, const char* const* argv, std::ostream& out,
-                std::ostream& err) {
-  const std::string me = "kovris pattern";
-  PatternRequest r;
-  // --help among the options wins over whatever else they hold.
-  r.help = asks_for_help(argc, argv, 2);
-  std::optional<Usage> bad_request;
-  if (!r.help) bad_request = parse_request(argc, argv, r);
-  if (bad_request) return usage_error(err, me, bad_request->message);
-  if (r.help) {
-    out << kPatternUsage;
-    out.flush();
-    return out ? 0 : 1;
-  }
+/// The checks of the request's figures that need no design; false after
+/// the usage error.
+bool check_request(Command& cmd, const PatternRequest& r,
+                   std::optional<Form>& form) {
   if (!(r.step >= 0.01))
-    return usage_error(err, me, "--step must be at least 0.01 degree");
+    return cmd.usage("--step must be at least 0.01 degree");
   if (!(r.to >= 0 && r.to <= 180))
-    return usage_error(err, me, "--to must be from 0 to 180 degrees");
+    return cmd.usage("--to must be from 0 to 180 degrees");
   if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100))
-    return usage_error(err, me, "--fd must be from 0.05 to 100");
+    return cmd.usage("--fd must be from 0.05 to 100");
   if (r.fd && r.rim_angle)
-    return usage_error(err, me, "--fd and --rim-angle name two dishes; give one");
+    return cmd.usage("--fd and --rim-angle name two dishes; give one");
   if (r.rim_angle && !(*r.rim_angle >= 0.25 && *r.rim_angle <= 160))
-    return usage_error(err, me, "--rim-angle must be from 0.25 to 160 degrees");
+    return cmd.usage("--rim-angle must be from 0.25 to 160 degrees");
   if ((r.dish || r.focus_offset) && !r.fd && !r.rim_angle)
-    return usage_error(err, me, std::string(r.dish ? "--dish" : "--focus-offset") +
-                                    " needs the dish's --fd or --rim-angle");
+    return cmd.usage(std::string(r.dish ? "--dish" : "--focus-offset") +
+                     " needs the dish's --fd or --rim-angle");
   const double unit = r.inches ? 25.4 : 1.0;
   if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
-    return usage_error(err, me, r.inches ? "--dish must be from above 0 to " +
-                                               plain_number(1e6 / 25.4, 5) + " inches"
-                                         : std::string("--dish must be from above 0 to 1000000 mm"));
+    return cmd.usage(r.inches ? "--dish must be from above 0 to " +
+                                    plain_number(1e6 / 25.4, 5) + " inches"
+                              : std::string("--dish must be from above 0 to 1000000 mm"));
   if (r.focus_offset && !(std::fabs(*r.focus_offset * unit) <= 1e5))
-    return usage_error(err, me, r.inches ? "--focus-offset must be within " +
-                                               plain_number(1e5 / 25.4, 5) +
-                                               " inches of the mouth"
-                                         : std::string("--focus-offset must be within 100000 mm of the mouth"));
+    return cmd.usage(r.inches ? "--focus-offset must be within " +
+                                    plain_number(1e5 / 25.4, 5) +
+                                    " inches of the mouth"
+                              : std::string("--focus-offset must be within 100000 mm of the mouth"));
   if (r.plot && r.to == 0)
-    return usage_error(err, me, "--plot needs --to above 0 degrees (the table alone "
-                                "gives the one row at 0)");
-  std::optional<Form> form;
+    return cmd.usage("--plot needs --to above 0 degrees (the table alone "
+                     "gives the one row at 0)");
   if (r.plot) {
     form = plot_form_of(*r.plot);
     if (!form)
-      return usage_error(err, me,
-                         "--plot needs a file ending in .ps, .eps, .pdf or .svg, "
-                         "not '" + *r.plot + "'");
+      return cmd.usage("--plot needs a file ending in .ps, .eps, .pdf or .svg, "
+                       "not '" + *r.plot + "'");
   }
   if (r.plot && r.template_name && same_file(*r.plot, *r.template_name))
-    return usage_error(err, me,
-                       "--plot '" + *r.plot +
-                           "' is the template being read; the plot needs a "
-                           "file of its own");
-  HornDesign d;
+    return cmd.usage("--plot '" + *r.plot +
+                     "' is the template being read; the plot needs a "
+                     "file of its own");
+  return true;
+}
+
+/// The horn of the template or of the options; false after the usage
+/// error.
+bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
   if (r.template_name) {
-    if (r.freq || r.guide || r.horn || r.cone ||
+    if (r.freq || cmd.has("guide") || cmd.has("horn") || cmd.has("cone") ||
         (r.inches && !r.dish && !r.focus_offset))
-      return usage_error(err, me,
-                         "a TEMPLATE holds the design; --freq, --guide, --horn, "
-                         "--cone and --inches are for a design without one");
+      return cmd.usage("a TEMPLATE holds the design; --freq, --guide, --horn, "
+                       "--cone and --inches are for a design without one");
     std::ifstream in(*r.template_name, std::ios::binary);
     // A folder opens on POSIX systems and fails at its first read; on
     // Windows it does not open: the same answer on both.
     std::error_code ec;
     if (!in && std::filesystem::is_directory(*r.template_name, ec))
-      return usage_error(err, me, "'" + *r.template_name + "': it could not be read");
-    if (!in) return usage_error(err, me, "cannot read '" + *r.template_name + "'");
+      return cmd.usage("'" + *r.template_name + "': it could not be read");
+    if (!in) return cmd.usage("cannot read '" + *r.template_name + "'");
     std::string why;
     const auto read = read_template_design(in, why);
-    if (!read) return usage_error(err, me, "'" + *r.template_name + "': " + why);
+    if (!read) return cmd.usage("'" + *r.template_name + "': " + why);
     d = *read;
-  } else if (auto bad = design_from_options(r, d)) {
-    return usage_error(err, me, bad->message);
+  } else if (!read_design_options(cmd, r.freq ? *r.freq : 0, r.inches, d)) {
+    return false;
   }
   const std::string fault =
-      horn_design_fault(d, r.inches && !r.template_name ? LengthUnit::inches
-                                                         : LengthUnit::mm);
-  if (!fault.empty()) return usage_error(err, me, "no horn: " + fault);
+      horn_design_fault(d, r.inches && !r.template_name ? TypedUnit::inches
+                                                         : TypedUnit::mm);
+  if (!fault.empty()) return cmd.usage("no horn: " + fault);
+  return true;
+}
 
-  const FarField field(d);
-  const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
+/// The dish the request names, lengths in mm.
+DishRequest dish_of(const PatternRequest& r) {
+  const double unit = r.inches ? 25.4 : 1.0;
   DishRequest dish;
   dish.f_over_d = r.fd;
   if (r.rim_angle) dish.rim_rad = *r.rim_angle * kPi / 180;
   if (r.focus_offset) dish.focus_mm = *r.focus_offset * unit;
   if (r.dish) dish.diameter_mm = *r.dish * unit;
   dish.inches = r.inches;
-  const PatternSummary summary = summarise(field, dish);
+  return dish;
+}
+
+}  // namespace
+
+int run_pattern(int argc, const char* const* argv, std::ostream& out,
+                std::ostream& err) {
+  Command cmd("pattern", kPatternUsage, out, err);
+  PatternRequest r;
+  std::optional<Form> form;
+  HornDesign d;
+  if (!read_request(cmd, argc, argv, r) || !check_request(cmd, r, form) ||
+      !read_design(cmd, r, d))
+    return cmd.status();
+
+  const FarField field(d);
+  const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
+  const PatternSummary summary = summarise(field, dish_of(r));
   write_pattern_report(out, d, rows, summary);
   out.flush();
   if (!out) {
-    err << me << ": the table could not be written to the standard output\n";
+    err << "kovris pattern: the table could not be written to the standard output\n";
     return 1;
   }
   if (r.plot) {
     const std::string plot_error = write_plot_file(
         *r.plot, *form, pattern_plot(d, field, summary, r.to), plot_notes(d));
     if (!plot_error.empty()) {
-      err << me << ": " << plot_error << "\n";
+      err << "kovris pattern: " << plot_error << "\n";
       return 1;
     }
   }
   return 0;
 }
-

@@ -73,8 +73,8 @@ std::string higher_mode(const HornDesign& d) {
   return lambda < cutoff ? from(te20_first ? "TE20" : "TE01", cutoff) : "";
 }
 
-std::string horn_design_fault(const HornDesign& d, LengthUnit unit) {
-  const bool inches = unit == LengthUnit::inches;
+std::string horn_design_fault(const HornDesign& d, TypedUnit unit) {
+  const bool inches = unit == TypedUnit::inches;
   auto len = [&](double mm) {
     return inches ? plain_number(mm / 25.4, 4) + " inches"
                   : plain_number(mm, 4) + " mm";

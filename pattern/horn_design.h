@@ -38,7 +38,7 @@ constexpr double kMaxConicalApertureWavelengths = 200.0;
 constexpr double kMaxPhaseErrorWavelengths = 50.0;
 
 /// The unit the user gave lengths in, for the lengths a message shows.
-enum class LengthUnit { mm, inches };
+enum class TypedUnit { mm, inches };
 
 /// Empty when `d` is a horn whose patterns the model gives (an open
 /// waveguide, its aperture the guide itself, is one: any axial length, 0
@@ -48,7 +48,7 @@ enum class LengthUnit { mm, inches };
 /// waveguide, or a horn beyond the limits above. Numbers in plain
 /// decimals, lengths in `unit`.
 std::string horn_design_fault(const HornDesign& d,
-                              LengthUnit unit = LengthUnit::mm);
+                              TypedUnit unit = TypedUnit::mm);
 
 /// Empty when the waveguide carries only its fundamental mode (TE10, or
 /// TE11 in a circular guide) at the frequency; otherwise the next mode that

@@ -84,10 +84,10 @@ TEST(HornDesign, RefusalsSayWhy) {
   // In plain decimals, never "1e+07 MHz"; with the user's inches.
   EXPECT_EQ(horn_design_fault(pyramid(2e7, 22.86, 10.16, 78, 58, 37)),
             "the frequency must be from 0.001 to 10000000 MHz");
-  EXPECT_EQ(horn_design_fault(pyramid(10000, 12.7, 5, 78, 58, 37), LengthUnit::inches),
+  EXPECT_EQ(horn_design_fault(pyramid(10000, 12.7, 5, 78, 58, 37), TypedUnit::inches),
             "a waveguide 0.5 inches wide is cut off at 10000 MHz (its broad side "
             "must exceed 0.5901 inches)");
-  EXPECT_EQ(horn_design_fault(cone(10000, 12.7, 100, 150), LengthUnit::inches),
+  EXPECT_EQ(horn_design_fault(cone(10000, 12.7, 100, 150), TypedUnit::inches),
             "a circular waveguide of 0.5 inches is cut off at 10000 MHz (its "
             "diameter must exceed 0.6917 inches)");
 }

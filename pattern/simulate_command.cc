@@ -36,8 +36,8 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include <vector>
 
 #include "console/console.h"
+#include "console/command.h"
 #include "console/number_text.h"
-#include "console/options.h"
 #include "console/output_file.h"
 #include "drawing/measure.h"
 #include "pattern/beamwidth.h"
@@ -107,19 +107,13 @@ constexpr const char kSimulateUsage[] =
 
 struct SimulateRequest {
   std::optional<std::string> template_name;
-  DesignOptions design;
-  std::optional<double> fd;
+  std::optional<double> freq, fd;
+  bool inches = false;
   MeshDensity mesh = MeshDensity::normal;
-  std::optional<int> threads;
-  std::optional<std::string> keep, plot, w2imu;
-  bool help = false;
+  int threads = 0;  ///< CPUs the solver may use
+  std::optional<std::string> keep, plot;
+  std::optional<Form> form;  ///< the plot's
 };
-
-int usage(std::ostream& err, const std::string& message) {
-  err << kMe << ": " << message << "\n";
-  err.flush();
-  return 2;
-}
 
 int failure(std::ostream& err, const std::string& message) {
   err << kMe << ": " << message << "\n";
@@ -127,53 +121,134 @@ int failure(std::ostream& err, const std::string& message) {
   return 1;
 }
 
+/// The command's options: each given once at most, numbers in plain
+/// decimals. --inches is the command's own (see pattern/design_options.h).
 const std::vector<OptionSpec> kSimulateOptions = {
     {"freq", "MHZ"},       {"guide", "H_WG,E_WG"}, {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
     {"cone", "APERTURE_DIAMETER,AXIAL_LENGTH"},   {"dual-mode", "APERTURE_DIAMETER"},
     {"inches", nullptr},   {"fd", "F/D"},          {"mesh", "coarse|normal|fine"},
-    {"threads", "N"},      {"keep", "DIR"},        {"plot", "FILE"},
-    {"help", nullptr}};
+    {"threads", "N"},      {"keep", "DIR"},        {"plot", "FILE"}};
 
-std::optional<std::string> parse_request(int argc, const char* const* argv,
-                                         SimulateRequest& r) {
-  Options o;
-  if (auto bad = read_options(argc, argv, 2, kSimulateOptions, o)) return bad;
-  const auto& operands = o.operands();
-  if (operands.size() > 1) return "one TEMPLATE only, not also '" + operands[1] + "'";
-  if (!operands.empty()) r.template_name = operands[0];
-  auto number = [&](const char* name, std::optional<double>& into) -> std::optional<std::string> {
-    const std::string* text = o.value(name);
-    if (!text) return std::nullopt;
-    into = parse_decimal(*text);
-    if (!into) return std::string("--") + name + " needs a number, not '" + *text + "'";
-    return std::nullopt;
-  };
-  if (auto bad = number("freq", r.design.freq)) return bad;
-  if (auto bad = number("fd", r.fd)) return bad;
+/// The number of option `name` into `into` when it is given; false after
+/// the usage error of one that is not a number.
+bool optional_number(Command& cmd, const char* name, std::optional<double>& into) {
+  const std::string* text = cmd.options().value(name);
+  if (text == nullptr) return true;
+  double v = 0;
+  if (!cmd.number(std::string("--") + name, *text, Range::any(), v)) return false;
+  into = v;
+  return true;
+}
+
+/// Step 1, the request: the options and the checks that need no design.
+/// False when the command is over (its help printed, or a usage error).
+bool read_request(Command& cmd, int argc, const char* const* argv, SimulateRequest& r) {
+  cmd.takes_operand("TEMPLATE");
+  cmd.without_json();
+  if (!cmd.read(argc, argv, kSimulateOptions, false)) return false;
+  if (const std::string* name = cmd.operand()) r.template_name = *name;
   std::optional<double> threads;
-  if (auto bad = number("threads", threads)) return bad;
-  if (threads) {
-    if (!(*threads >= 1 && *threads <= 4096 && *threads == std::floor(*threads)))
-      return "--threads needs a whole number from 1 to 4096, not '" + *o.value("threads") + "'";
-    r.threads = static_cast<int>(*threads);
-  }
-  auto text = [&](const char* name, std::optional<std::string>& into) {
-    if (const std::string* v = o.value(name)) into = *v;
-  };
-  text("guide", r.design.guide);
-  text("horn", r.design.horn);
-  text("cone", r.design.cone);
-  text("dual-mode", r.w2imu);
-  text("keep", r.keep);
-  text("plot", r.plot);
-  r.design.inches = o.has("inches");
-  if (const std::string* m = o.value("mesh")) {
+  if (!optional_number(cmd, "freq", r.freq) || !optional_number(cmd, "fd", r.fd) ||
+      !optional_number(cmd, "threads", threads))
+    return false;
+  if (threads && !(*threads >= 1 && *threads <= 4096 && *threads == std::floor(*threads)))
+    return cmd.usage("--threads needs a whole number from 1 to 4096, not '" +
+                     *cmd.options().value("threads") + "'");
+  if (const std::string* v = cmd.options().value("keep")) r.keep = *v;
+  if (const std::string* v = cmd.options().value("plot")) r.plot = *v;
+  r.inches = cmd.has("inches");
+  if (const std::string* m = cmd.options().value("mesh")) {
     if (*m == "coarse") r.mesh = MeshDensity::coarse;
     else if (*m == "normal") r.mesh = MeshDensity::normal;
     else if (*m == "fine") r.mesh = MeshDensity::fine;
-    else return "--mesh is coarse, normal or fine, not '" + *m + "'";
+    else return cmd.usage("--mesh is coarse, normal or fine, not '" + *m + "'");
   }
-  return std::nullopt;
+  if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return cmd.usage("--fd must be from 0.05 to 100");
+  // More threads than CPUs only makes the solver's threads wait for each
+  // other (openEMS starts as many as it is told).
+  const int cpus = usable_cores();
+  if (threads && *threads > cpus)
+    return cmd.usage("--threads " + std::to_string(static_cast<int>(*threads)) +
+                     " is more than the " + std::to_string(cpus) +
+                     (cpus == 1 ? " CPU" : " CPUs") + " this process may use");
+  r.threads = threads ? static_cast<int>(*threads) : cpus;
+  if (r.plot) {
+    r.form = plot_form_of(*r.plot);
+    if (!r.form)
+      return cmd.usage("--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
+  }
+  return true;
+}
+
+/// The horn to simulate: the aperture method's design, and the dual-mode
+/// feed's geometry when it is one.
+struct SimulateDesign {
+  HornDesign horn;
+  std::optional<W2imuGeometry> w2imu;
+};
+
+/// Step 2, the design: the horn of the template, of --dual-mode or of the
+/// options. False after the usage error.
+bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
+  HornDesign& d = s.horn;
+  bool dual_mode = false;
+  if (r.template_name) {
+    if (r.freq || cmd.has("guide") || cmd.has("horn") || cmd.has("cone") || r.inches ||
+        cmd.has("dual-mode"))
+      return cmd.usage(
+          "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
+          "--inches are for a design without one");
+    std::ifstream in(*r.template_name, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(*r.template_name, ec))
+      return cmd.usage("cannot read '" + *r.template_name + "'");
+    std::string why, w2imu_why;
+    const auto read = read_template_design(in, why);
+    if (read) {
+      d = *read;
+    } else {
+      std::ifstream again(*r.template_name, std::ios::binary);
+      const auto feed = read_w2imu_template(again, w2imu_why);
+      if (!feed) return cmd.usage("'" + *r.template_name + "': " + why);
+      d.kind = HornKind::conical;
+      d.freq_mhz = feed->freq_mhz;
+      d.guide_h = feed->guide;
+      d.aperture_h = feed->aperture;
+      dual_mode = true;
+    }
+  } else if (cmd.has("dual-mode")) {
+    if (cmd.has("horn") || cmd.has("cone"))
+      return cmd.usage("--dual-mode names a horn of its own; give it without --horn or --cone");
+    if (!r.freq || !cmd.has("guide"))
+      return cmd.usage("--freq and --guide are needed with --dual-mode");
+    std::vector<std::string> guide, aperture;
+    std::vector<double> mm;
+    if (!cmd.items("guide", 1, "the input waveguide's diameter", guide) ||
+        !read_lengths(cmd, "--guide", guide, r.inches, mm))
+      return false;
+    d.guide_h = mm[0];
+    if (!cmd.items("dual-mode", 1, "the aperture diameter", aperture) ||
+        !read_lengths(cmd, "--dual-mode", aperture, r.inches, mm))
+      return false;
+    d.aperture_h = mm[0];
+    d.kind = HornKind::conical;
+    d.freq_mhz = *r.freq;
+    dual_mode = true;
+  } else if (!read_design_options(cmd, r.freq ? *r.freq : 0, r.inches, d)) {
+    return false;
+  }
+  if (dual_mode) {
+    std::string why;
+    s.w2imu = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why);
+    if (!s.w2imu) return cmd.usage("no W2IMU feedhorn: " + why);
+    d.axial_length = s.w2imu->flare_length + s.w2imu->phasing_length;
+    if (r.plot)
+      return cmd.usage("--plot draws the aperture method's pattern beside the solver's, and "
+                       "the program has none for the W2IMU feedhorn");
+  }
+  const std::string fault = horn_design_fault(d);
+  if (!fault.empty()) return cmd.usage("no horn: " + fault);
+  return true;
 }
 
 /// The working folder: removed when the run ends unless it is kept.
@@ -301,91 +376,12 @@ std::string beside(const std::string& mine, const std::string& theirs) {
   return out;
 }
 
-int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  SimulateRequest r;
-  r.help = asks_for_help(argc, argv, 2);
-  if (!r.help)
-    if (auto bad = parse_request(argc, argv, r)) return usage(err, *bad);
-  if (r.help) {
-    out << kSimulateUsage;
-    out.flush();
-    return out ? 0 : 1;
-  }
-  if (r.fd && !(*r.fd >= 0.05 && *r.fd <= 100)) return usage(err, "--fd must be from 0.05 to 100");
-  // More threads than CPUs only makes the solver's threads wait for each
-  // other (openEMS starts as many as it is told).
-  const int cpus = usable_cores();
-  if (r.threads && *r.threads > cpus)
-    return usage(err, "--threads " + std::to_string(*r.threads) + " is more than the " +
-                          std::to_string(cpus) + (cpus == 1 ? " CPU" : " CPUs") +
-                          " this process may use");
-  std::optional<Form> form;
-  if (r.plot) {
-    form = plot_form_of(*r.plot);
-    if (!form)
-      return usage(err, "--plot needs a file ending in .ps, .pdf or .svg, not '" + *r.plot + "'");
-  }
-  HornDesign d;
-  std::optional<W2imuGeometry> w2imu;
-  if (r.template_name) {
-    if (r.design.freq || r.design.guide || r.design.horn || r.design.cone || r.design.inches ||
-        r.w2imu)
-      return usage(err,
-                   "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
-                   "--inches are for a design without one");
-    std::ifstream in(*r.template_name, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(*r.template_name, ec))
-      return usage(err, "cannot read '" + *r.template_name + "'");
-    std::string why, w2imu_why;
-    const auto read = read_template_design(in, why);
-    if (read) {
-      d = *read;
-    } else {
-      std::ifstream again(*r.template_name, std::ios::binary);
-      const auto feed = read_w2imu_template(again, w2imu_why);
-      if (!feed) return usage(err, "'" + *r.template_name + "': " + why);
-      d.kind = HornKind::conical;
-      d.freq_mhz = feed->freq_mhz;
-      d.guide_h = feed->guide;
-      d.aperture_h = feed->aperture;
-      w2imu = W2imuGeometry{};
-    }
-  } else if (r.w2imu) {
-    if (r.design.horn || r.design.cone)
-      return usage(err, "--dual-mode names a horn of its own; give it without --horn or --cone");
-    if (!r.design.freq || !r.design.guide)
-      return usage(err, "--freq and --guide are needed with --dual-mode");
-    const double unit = r.design.inches ? 25.4 : 1.0;
-    std::vector<double> v;
-    if (auto bad = parse_list("--guide", *r.design.guide, 1, v, "the input waveguide's diameter"))
-      return usage(err, *bad);
-    d.guide_h = v[0] * unit;
-    if (auto bad = parse_list("--dual-mode", *r.w2imu, 1, v, "the aperture diameter"))
-      return usage(err, *bad);
-    d.aperture_h = v[0] * unit;
-    d.kind = HornKind::conical;
-    d.freq_mhz = *r.design.freq;
-    w2imu = W2imuGeometry{};
-  } else if (auto bad = design_from_options(r.design, d)) {
-    return usage(err, *bad);
-  }
-  if (w2imu) {
-    std::string why;
-    const auto g = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why);
-    if (!g) return usage(err, "no W2IMU feedhorn: " + why);
-    w2imu = g;
-    d.axial_length = g->flare_length + g->phasing_length;
-    if (r.plot)
-      return usage(err, "--plot draws the aperture method's pattern beside the solver's, and "
-                        "the program has none for the W2IMU feedhorn");
-  }
-  const std::string fault = horn_design_fault(d);
-  if (!fault.empty()) return usage(err, "no horn: " + fault);
-
-  const int threads = r.threads ? *r.threads : cpus;
-  const SolverModel model =
-      solver_model(d, r.mesh, threads, w2imu ? w2imu->flare_length : 0);
+/// Step 3, the model: the solver's input for the design, refused (status 1)
+/// when it would not fit the free memory or the solver cannot be run here.
+/// Empty when it may run, else the status.
+std::optional<int> build_model(std::ostream& err, const SimulateRequest& r,
+                               const SimulateDesign& s, SolverModel& model) {
+  model = solver_model(s.horn, r.mesh, r.threads, s.w2imu ? s.w2imu->flare_length : 0);
   const double need = solver_memory_bytes(model.cells);
   const double free_bytes = available_memory_bytes();
   if (need > free_bytes)
@@ -400,11 +396,29 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   if (!on_path("openEMS") || !on_path("nf2ff"))
     return failure(err, "the openEMS field solver is not installed: install the Debian package "
                         "openems (and libhdf5-dev to build this program with it)");
+  return std::nullopt;
+}
 
-  // From here to the end a stop signal or a closed output ends the run
-  // through the returns below, so that the solver is stopped and the
-  // working folder removed (the guard outlives the folder's).
-  const StopSignals signals;
+/// What the solver's run gave: its log, how long it took, and what its
+/// files hold.
+struct SolverOutcome {
+  SolverLog log;
+  double seconds = 0;
+  TimeSignal u, i;            ///< the port's voltage and current
+  FarFieldGrid planes, sphere;
+  std::complex<double> s11;   ///< at the design frequency
+  double directivity_dbi = 0, gain_dbi = 0;
+  SampledPattern simulated;   ///< the E- and H-planes
+};
+
+/// Step 4, the run: the model written into the working folder, openEMS and
+/// nf2ff run in it with their progress on `err`, and their files read. A
+/// stop signal (`signals`, which outlives the folder) or a closed output
+/// ends the run through the returns, so that the solver is stopped and the
+/// folder removed. Empty when it gave a field, else the status.
+std::optional<int> run_solver(std::ostream& err, const SimulateRequest& r,
+                              const SimulateDesign& s, const SolverModel& model,
+                              const StopSignals& signals, SolverOutcome& result) {
   WorkFolder work;
   if (r.keep) {
     std::error_code ec;
@@ -427,6 +441,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
                               file + "': " + why);
   }
 
+  const int threads = r.threads;
   const double estimate = solver_run_seconds(model.cells, model.expected_timesteps, threads);
   const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   err << kMe << ": " << model.cells << " cells at the " << mesh_name(r.mesh)
@@ -435,7 +450,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   err.flush();
 
   const auto started = std::chrono::steady_clock::now();
-  SolverLog log;
+  SolverLog& log = result.log;
   bool progress_shown = false;
   // False when the standard error is gone (a closed pipe or terminal): the
   // run stops.
@@ -444,9 +459,9 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
       const std::size_t v = line.find("openEMS");
       const std::size_t ver = line.find("version ");
       if (v != std::string::npos && ver != std::string::npos) {
-        std::string s = line.substr(ver + 8);
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        log.version = s;
+        std::string text = line.substr(ver + 8);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        log.version = text;
       }
     }
     if (line.find("Unused primitive") != std::string::npos) log.unused_primitive = true;
@@ -497,16 +512,16 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   const ChildOutcome solved = run_child(
       {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
       work.path, threads, on_line, signals);
-  if (auto s = child_failure("openEMS", solved)) return *s;
+  if (auto status = child_failure("openEMS", solved)) return status;
   end_progress();
   if (log.unused_primitive)
     return failure(err, "the solver left part of the model unused (a port plane off the mesh "
                         "lines): no result");
   for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
     const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line, signals);
-    if (auto s = child_failure("nf2ff", far)) return *s;
+    if (auto status = child_failure("nf2ff", far)) return status;
   }
-  const double taken =
+  result.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (signals.requested()) return failure(err, "stopped: interrupted before the results");
 
@@ -521,31 +536,37 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   if (!planes) return failure(err, why);
   const auto sphere = read_far_field(work.path + "/nf2ff_sphere.h5", why);
   if (!sphere) return failure(err, why);
-  const std::complex<double> s11 = port_s11(*u, *i, model.band.f0, model.port_kc);
-  if (!(std::abs(s11) < 1) || !std::isfinite(std::abs(s11)))
-    return failure(err, "the port's S11 came out as " + format_g(std::abs(s11), 4) +
+  result.u = *u;
+  result.i = *i;
+  result.planes = *planes;
+  result.sphere = *sphere;
+  result.s11 = port_s11(*u, *i, model.band.f0, model.port_kc);
+  if (!(std::abs(result.s11) < 1) || !std::isfinite(std::abs(result.s11)))
+    return failure(err, "the port's S11 came out as " + format_g(std::abs(result.s11), 4) +
                             ", not below 1: the run gave no usable field");
-  const double dir = 10 * std::log10(directivity(*sphere));
-  const double gain = dir + 10 * std::log10(1 - std::norm(s11));
-  const double lambda = wavelength_mm(d.freq_mhz);
-  const SampledPattern simulated = principal_planes(*planes, lambda, d.axial_length);
-  const std::string unreadable = sampled_pattern_fault(simulated);
+  result.directivity_dbi = 10 * std::log10(directivity(*sphere));
+  result.gain_dbi = result.directivity_dbi + 10 * std::log10(1 - std::norm(result.s11));
+  const double lambda = wavelength_mm(s.horn.freq_mhz);
+  result.simulated = principal_planes(*planes, lambda, s.horn.axial_length);
+  const std::string unreadable = sampled_pattern_fault(result.simulated);
   if (!unreadable.empty())
     return failure(err, "the far field the solver gave is no pattern: " + unreadable);
+  return std::nullopt;
+}
 
-  // The program's own figures: the aperture method's, which has no pattern
-  // for the dual-mode feed.
-  DishRequest dish;
-  dish.f_over_d = r.fd;
-  std::optional<FarField> field;
-  PatternSummary kovris;
-  if (!w2imu) {
-    field.emplace(d);
-    kovris = summarise(*field, dish);
-  }
-  const PatternSummary sim = summarise(simulated, dish);
-
-  // The report.
+/// Step 5, the report: the solver's figures, each beside the program's own
+/// (`kovris` and `own_gain` empty for the dual-mode feed, which the
+/// aperture method has no pattern for), in the table form of kovris
+/// pattern.
+std::string simulate_report(const SimulateRequest& r, const SimulateDesign& s,
+                            const SolverModel& model, const SolverOutcome& run,
+                            const PatternSummary& sim,
+                            const std::optional<PatternSummary>& kovris,
+                            std::optional<double> own_gain) {
+  const HornDesign& d = s.horn;
+  const std::optional<W2imuGeometry>& w2imu = s.w2imu;
+  const SolverLog& log = run.log;
+  const int threads = r.threads;
   const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
   std::ostringstream o;
   const bool cone = d.kind == HornKind::conical;
@@ -575,8 +596,8 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
     << model.lines[0].size() << " x " << model.lines[1].size() << " x "
     << model.lines[2].size() << " lines, " << model.cells << " cells\n"
     << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
-    << " dB of the field energy (stop at -50 dB), " << seconds_text(taken) << " on " << threads
-    << (threads == 1 ? " thread" : " threads") << "\n"
+    << " dB of the field energy (stop at -50 dB), " << seconds_text(run.seconds) << " on "
+    << threads << (threads == 1 ? " thread" : " threads") << "\n"
     << (log.energy_db > -50
             ? "# warning: the field energy fell only to " + fixed_text(log.energy_db, 1) +
                   " dB in the " + std::to_string(model.max_timesteps) +
@@ -594,9 +615,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
     << "# MHz S11_dB\n";
   for (double f : model.band.s11_freqs)
     o << "# " << format_g(f / 1e6, 6) << " "
-      << two_decimals(s11_db(port_s11(*u, *i, f, model.port_kc))) << "\n";
-  std::optional<double> own_gain;
-  if (!w2imu) own_gain = closed_form_gain(d);
+      << two_decimals(s11_db(port_s11(run.u, run.i, f, model.port_kc))) << "\n";
   // The program's gain beside a figure, the difference taken between the
   // two figures as printed, so that it adds up on the line.
   auto beside_gain = [&](double x) {
@@ -608,9 +627,9 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
                        2) +
            " dB)";
   };
-  o << "# S11 at " << freq << ": " << fixed_text(s11_db(s11), 1) << " dB\n"
-    << "# directivity: " << beside_gain(dir) << "\n"
-    << "# gain: " << beside_gain(gain);
+  o << "# S11 at " << freq << ": " << fixed_text(s11_db(run.s11), 1) << " dB\n"
+    << "# directivity: " << beside_gain(run.directivity_dbi) << "\n"
+    << "# gain: " << beside_gain(run.gain_dbi);
   o << "\n# the walls are perfect conductors, so the directivity is also the IEEE gain; the "
        "gain above is the realized gain, directivity x (1 - |S11|^2)\n"
     << "# far field from the near-to-far-field box at " << freq
@@ -618,6 +637,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
        "method of kovris pattern\n"
     << "# angle_deg E_dB H_dB\n";
   // Every degree from the axis to the back.
+  const SampledPattern& simulated = run.simulated;
   for (std::size_t k = 0; k < simulated.theta.size(); k += 2) {
     const double t = simulated.theta[k];
     o << two_decimals(t * 180 / kPi) << " "
@@ -628,14 +648,43 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   // figures after it.
   std::ostringstream mine, theirs;
   write_summary_lines(mine, sim);
-  if (field) write_summary_lines(theirs, kovris);
+  if (kovris) write_summary_lines(theirs, *kovris);
   o << beside(mine.str(), theirs.str());
-  out << o.str();
+  return o.str();
+}
+
+int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Command cmd("simulate", kSimulateUsage, out, err);
+  SimulateRequest r;
+  SimulateDesign s;
+  if (!read_request(cmd, argc, argv, r) || !read_design(cmd, r, s)) return cmd.status();
+  SolverModel model;
+  if (auto status = build_model(err, r, s, model)) return *status;
+  // From here to the end a stop signal or a closed output ends the run
+  // through the returns, and the report is written whole or not at all.
+  const StopSignals signals;
+  SolverOutcome run;
+  if (auto status = run_solver(err, r, s, model, signals, run)) return *status;
+
+  // The program's own figures: the aperture method's, which has no pattern
+  // for the dual-mode feed.
+  DishRequest dish;
+  dish.f_over_d = r.fd;
+  std::optional<FarField> field;
+  std::optional<PatternSummary> kovris;
+  std::optional<double> own_gain;
+  if (!s.w2imu) {
+    field.emplace(s.horn);
+    kovris = summarise(*field, dish);
+    own_gain = closed_form_gain(s.horn);
+  }
+  const PatternSummary sim = summarise(run.simulated, dish);
+  out << simulate_report(r, s, model, run, sim, kovris, own_gain);
   out.flush();
   if (!out) return failure(err, "the table could not be written to the standard output");
   if (r.plot) {
     const std::string plot_error = write_plot_file(
-        *r.plot, *form, pattern_plot(d, *field, kovris, 180, &simulated));
+        *r.plot, *r.form, pattern_plot(s.horn, *field, *kovris, 180, &run.simulated));
     if (!plot_error.empty()) return failure(err, plot_error);
   }
   return 0;
