@@ -120,7 +120,7 @@ TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
   EXPECT_NE(t.comment("# level at the rim: E -"), "");
   EXPECT_NE(t.comment("# edge taper with space attenuation -1.94 dB: E -"), "");
   // The figures worked by an independent quadrature of the aperture field
-  // (pattern/phase_centre_test.cc, feed_efficiency_test.cc).
+  // (shell/horn_feed_test.cc).
   EXPECT_EQ(t.comment("# phase centre"),
             "# phase centre (fit 0 to 53.1 deg): E 33.18 mm (1.107 wavelengths) "
             "inside the mouth, H 31.67 mm (1.056), mean 32.43 mm (1.082)");
