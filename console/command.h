@@ -84,7 +84,7 @@ class Command {
   /// and the common flags; --inches only when `lengths`. False when the
   /// command is over: its help was printed or the line has a usage error
   /// (a TEXT value with a control character among them); then return
-  /// status(). The command takes no operands.
+  /// status(). The command takes no operands (one with `takes_operand`).
   bool read(int argc, const char* const* argv, std::vector<OptionSpec> specs,
             bool lengths = true);
   int status() const { return status_; }
