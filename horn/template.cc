@@ -19,6 +19,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
 #include "horn/horn.h"
+#include "horn/horn_report.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
@@ -71,6 +72,13 @@ void plate_outline(Canvas& canvas, const std::vector<Point>& points) {
   canvas.stroke(LineKind::Cut);
 }
 
+/// `from` plus a step of `length` turned clockwise by `angle` (rad) from the
+/// x direction.
+Point step(const Point& from, double length, double angle) {
+  return Point(from.x() + length * std::cos(angle),
+               from.y() - length * std::sin(angle));
+}
+
 /// The plate names of the two-page template, where each page shows one
 /// plate of a pair, and on the cutter's bed, where each plate stands.
 constexpr char kEPlatePair[] = "E-plane: cut two";
@@ -107,6 +115,21 @@ const char kPlatesApart[] =
     "(its flat pattern would lie over itself), so the template gives the "
     "plates apart: cut two E-plane and two H-plane plates and solder them "
     "together at the corners.";
+
+void Horn::coords() {
+  const double fold_ang = E_ang + H_ang;
+  inner[1] = step(inner[0], E_wg, 0.0);
+  inner[2] = step(inner[1], H_wg, fold_ang);
+  inner[3] = step(inner[2], E_wg, 2 * fold_ang);
+  inner[4] = step(inner[3], H_wg, 3 * fold_ang);
+  outer[0] = Point(-(E_aperture - E_wg) * 0.5, E_side);
+  outer[1] = step(outer[0], E_aperture, 0.0);
+  outer[2] = step(outer[1], H_aperture, fold_ang);
+  outer[3] = step(outer[2], E_aperture, 2 * fold_ang);
+  outer[4] = step(outer[3], H_aperture, 3 * fold_ang);
+  inner[5] = step(inner[4], 7.0, H_ang + 3 * fold_ang - 0.7854);
+  outer[5] = step(outer[4], 7.0, H_ang + 3 * fold_ang + 0.7854);
+}
 
 std::vector<Outline> Horn::pattern_pieces() const {
   std::vector<Outline> pieces;
@@ -298,7 +321,7 @@ bool drawable_template(const Horn& h, Console& con) {
 
 }  // namespace
 
-void Horn::PS_template(Console& con) {
+void Horn::PS_template(Console& con) const {
   if (!drawable_template(*this, con)) return;
   std::string descriptor;
   TemplateFile file;
@@ -308,7 +331,7 @@ void Horn::PS_template(Console& con) {
 }
 
 TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
-                                        const std::string& descriptor) {
+                                        const std::string& descriptor) const {
   if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
   TemplateFile file;
   if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
