@@ -94,18 +94,22 @@ bool read_horn_guide(Command& cmd, HornGuide& guide) {
   return true;
 }
 
-/// The template the entries write on a Yes to their template question. The
-/// template writer says on the console's error stream why a file was not
-/// written.
+/// The template the entries write on a Yes to their template question:
+/// refused in the dialogue's words when it cannot be drawn. The template
+/// writer, the one path every file goes out through, says on the console's
+/// error stream why a file was not written; that becomes the failure.
 bool template_if_asked(Command& cmd, Horn h) {
   const std::string* file = cmd.options().value("template");
   if (file == nullptr) return true;
   const std::string* description = cmd.options().value("description");
   h.coords();
+  const std::string refusal = h.template_refusal();
+  if (!refusal.empty()) return cmd.refuse(refusal);
   cmd.mark();
-  return template_done(
-      cmd, h.PS_template_named(cmd.console(), *file,
-                               description ? *description : ""));
+  const bool written = h.PS_template_named(cmd.console(), *file,
+                                           description ? *description : "");
+  return template_done(cmd, written ? TemplateOutcome::kWritten
+                                    : TemplateOutcome::kNotWritten);
 }
 
 /// A design's report on the command's console: the models' words as

@@ -64,12 +64,20 @@ struct Horn {
   /// before the naming dialogue, and no file is written.
   void PS_template(Console& con) const;
 
-  /// The template as PS_template writes it, without its naming dialogue:
-  /// to the file `name` (its ending picks the form) with `descriptor` as
-  /// the description line. Refusals, the off-sheet warning and a file not
-  /// written are said on the console's error stream, as in PS_template.
-  TemplateOutcome PS_template_named(Console& con, const std::string& name,
-                                    const std::string& descriptor) const;
+  /// The template as PS_template writes it, without its naming dialogue,
+  /// of a pattern that can be drawn (template_refusal empty): to the file
+  /// `name` (its ending picks the form) with `descriptor` as the
+  /// description line. The plates laid apart, the off-sheet warning and a
+  /// file not written are said on the console's error stream, as in
+  /// PS_template; false when the file was not written whole.
+  bool PS_template_named(Console& con, const std::string& name,
+                         const std::string& descriptor) const;
+
+  /// Why the template cannot be drawn, in the dialogue's words: a pattern
+  /// whose corners cannot be computed, or whose template_span exceeds
+  /// kMaxDrawnMM (lengths in the user's unit); empty when it can. Needs
+  /// coords.
+  std::string template_refusal() const;
 
   /// The four side plates and the solder flap of the one-page flat
   /// pattern, as cut: plate k from inner[k] and inner[k + 1] to outer[k + 1]

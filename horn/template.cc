@@ -293,36 +293,29 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
   return d;
 }
 
-namespace {
-
-/// The refusal of a pattern that cannot be drawn, said before the naming
-/// dialogue (after the rest of the "Yes" line); false when it was said.
-bool drawable_template(const Horn& h, Console& con) {
-  const double span = h.template_span();
-  if (!std::isfinite(span)) {
-    con.discard_line();
-    con.refuse(
-        "The flat pattern of this horn is too large to compute: no template "
-        "is written.");
-    return false;
-  }
-  if (span > kMaxDrawnMM) {
-    con.discard_line();
-    con.refuse("No template: the flat pattern of the horn spans " +
-               length_text(span, UnitWord::kName) +
-               " on its page, more than PostScript interpreters can draw (at "
-               "most " +
-               length_text(kMaxDrawnMM, UnitWord::kName) +
-               "); no file is written.");
-    return false;
-  }
-  return true;
+std::string Horn::template_refusal() const {
+  const double span = template_span();
+  if (!std::isfinite(span))
+    return "The flat pattern of this horn is too large to compute: no "
+           "template is written.";
+  if (span > kMaxDrawnMM)
+    return "No template: the flat pattern of the horn spans " +
+           length_text(span, UnitWord::kName) +
+           " on its page, more than PostScript interpreters can draw (at "
+           "most " +
+           length_text(kMaxDrawnMM, UnitWord::kName) + "); no file is written.";
+  return "";
 }
 
-}  // namespace
-
 void Horn::PS_template(Console& con) const {
-  if (!drawable_template(*this, con)) return;
+  // A pattern that cannot be drawn is refused before the naming dialogue,
+  // after the rest of the "Yes" line.
+  const std::string refusal = template_refusal();
+  if (!refusal.empty()) {
+    con.discard_line();
+    con.refuse(refusal);
+    return;
+  }
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
@@ -330,13 +323,10 @@ void Horn::PS_template(Console& con) const {
   file.finish(con, template_drawing(descriptor));
 }
 
-TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
-                                        const std::string& descriptor) const {
-  if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
+bool Horn::PS_template_named(Console& con, const std::string& name,
+                             const std::string& descriptor) const {
   TemplateFile file;
-  if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
+  if (!file.open_named(con, name)) return false;
   if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
-  return file.finish(con, template_drawing(descriptor))
-             ? TemplateOutcome::kWritten
-             : TemplateOutcome::kNotWritten;
+  return file.finish(con, template_drawing(descriptor));
 }
