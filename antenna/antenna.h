@@ -130,7 +130,7 @@ class Antenna {
   /// The horn dimensions of the record (antenna/horn_figures.h).
   HornSizes horn_sizes() const;
   /// The flare angles and plates the record holds.
-  HornAngles horn_angles_set() const;
+  HornAngles horn_flare() const;
 
   /// Flare angles of the side plates (rad) and the plates' centre-line
   /// lengths (mm) and half-angles (rad), from the dimensions in mm

@@ -59,7 +59,7 @@ HornSizes Antenna::horn_sizes() const {
   return h;
 }
 
-HornAngles Antenna::horn_angles_set() const {
+HornAngles Antenna::horn_flare() const {
   HornAngles a;
   a.E_flare_angle = E_flare_angle;
   a.H_flare_angle = H_flare_angle;
@@ -100,6 +100,6 @@ double corrected_horn_gain(const HornSizes& h, const HornAngles& a,
 
 void Antenna::horn_calcgain(Console& con) {
   std::vector<std::string> said;
-  horn_gain = corrected_horn_gain(horn_sizes(), horn_angles_set(), said);
+  horn_gain = corrected_horn_gain(horn_sizes(), horn_flare(), said);
   for (const std::string& words : said) write_message(con.err, words);
 }

@@ -6,8 +6,10 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "antenna/horn_gain.h"
 #include "console/test_support.h"
 #include "console/console.h"
@@ -91,6 +93,42 @@ TEST(HornModel, ExistingHornWorkedExample) {
   EXPECT_EQ(g(a.horn_gain, 3), "19.8");
   EXPECT_EQ(d.err.str(), "");
   EXPECT_EQ(d.out.str(), "");
+}
+
+TEST(HornFigures, TheFunctionsGiveTheWorkedExampleAndTheirWords) {
+  // The same horn without a console: the flare by hand, atan(58.57 / 150)
+  // = 21.3 degrees, its side 150 / cos of it = 161 mm; 19.8 dBi, nothing
+  // said.
+  HornSizes h = horn_150_140_100().horn_sizes();
+  const HornAngles a = horn_flare_angles(h);
+  EXPECT_NEAR(a.E_flare_angle, std::atan2(0.5 * (140 - 22.86), 150.0), 1e-15);
+  EXPECT_EQ(g(a.E_side, 3), "161");
+  EXPECT_EQ(g(a.H_ang * crad, 3), "20.5");
+  std::vector<std::string> said;
+  EXPECT_EQ(g(corrected_horn_gain(h, a, said), 3), "19.8");
+  const HornPhaseCentres pc = horn_phase_centres(h, said);
+  EXPECT_TRUE(std::isfinite(pc.E));
+  EXPECT_TRUE(std::isfinite(pc.H));
+  EXPECT_TRUE(said.empty());
+  // 10 mm long and 200 mm wide: both losses beyond their curves, Le first,
+  // each one message; the uncorrected gain less 1 dB for each.
+  h.axial_length = 10;
+  h.H_aperture = 200;
+  h.E_aperture = 200;
+  const double gain = corrected_horn_gain(h, horn_flare_angles(h), said);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "ERROR: excessive phase error in Le\n\n",
+                      "ERROR: excessive phase error in Lh\n\n"}));
+  EXPECT_DOUBLE_EQ(
+      gain,
+      10 * (std::log10(200.0 * 200 / (kWl10GHz * kWl10GHz)) + 1.008) - 2.0);
+  // A length beyond a float has no phase centre, and no words.
+  said.clear();
+  h.axial_length = 1e300;
+  const HornPhaseCentres none = horn_phase_centres(h, said);
+  EXPECT_FALSE(std::isfinite(none.E));
+  EXPECT_FALSE(std::isfinite(none.H));
+  EXPECT_TRUE(said.empty());
 }
 
 TEST(HornModel, SharedEdgesOfNeighbouringPlatesHaveOneLength) {

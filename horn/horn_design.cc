@@ -7,7 +7,7 @@
 #include "antenna/antenna.h"
 #include "antenna/feed_aperture.h"
 #include "antenna/horn_figures.h"
-#include "console/console.h"
+#include "console/console.h"  // Range, the answers an entry accepts
 
 namespace {
 

@@ -35,7 +35,8 @@ void write_optimum_dimensions(std::ostream& os, const Horn& h) {
 }
 
 void write_feed_estimate(std::ostream& os, const Horn& h) {
-  // The flush after the dimensions is the dialogue's, before the warning.
+  // The dialogue has always flushed the three dimensions before the
+  // reminder (std::endl): at a terminal they show before what follows.
   os << "\n\nEstimated feedhorn dimensions:"
      << "\n\n   H aperture = " << in_user_unit(h.H_aperture)
      << "\n   E aperture = " << in_user_unit(h.E_aperture)
