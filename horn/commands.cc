@@ -87,10 +87,7 @@ bool read_horn_guide(Command& cmd, HornGuide& guide) {
     return cmd.usage("--description goes with --template");
   Antenna a;
   if (!read_frequency(cmd, a) || !read_rectangular_guide(cmd, a)) return false;
-  guide.freq = a.freq;
-  guide.wavelength = a.wavelength;
-  guide.H_wg = a.H_wg;
-  guide.E_wg = a.E_wg;
+  guide = horn_guide(a.freq, a.H_wg, a.E_wg);
   return true;
 }
 

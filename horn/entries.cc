@@ -54,10 +54,7 @@ bool ask_horn_guide(Console& con, HornGuide& guide) {
   Antenna a;
   a.get_freq(con);
   a.get_wg(con);
-  guide.freq = a.freq;
-  guide.wavelength = a.wavelength;
-  guide.H_wg = a.H_wg;
-  guide.E_wg = a.E_wg;
+  guide = horn_guide(a.freq, a.H_wg, a.E_wg);
   return a.bad < 3;
 }
 

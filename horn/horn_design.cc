@@ -31,6 +31,17 @@ HornSizes Horn::sizes() const {
   return s;
 }
 
+HornGuide horn_guide(double freq_mhz, double H_wg, double E_wg) {
+  Antenna a;
+  a.set_freq(freq_mhz);
+  HornGuide guide;
+  guide.freq = a.freq;
+  guide.wavelength = a.wavelength;
+  guide.H_wg = H_wg;
+  guide.E_wg = E_wg;
+  return guide;
+}
+
 Horn horn_on(const HornGuide& guide) {
   Horn h;
   h.freq = guide.freq;

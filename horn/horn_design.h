@@ -29,6 +29,10 @@ struct HornGuide {
   double E_wg = 0;        ///< mm, narrow side
 };
 
+/// The guide of `freq_mhz` on a waveguide of inside sides `H_wg` by `E_wg`
+/// mm: the wavelength as the frequency question sets it (Antenna::set_freq).
+HornGuide horn_guide(double freq_mhz, double H_wg, double E_wg);
+
 /// A horn and what its design says: the refusal in the dialogue's words
 /// (nullptr when there is a horn), and the words the horn models give on
 /// the error stream, each message as the dialogue's screen shows it (its

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "antenna/antenna.h"
 #include "antenna/phase_center.h"
 #include "console/message_break.h"
 #include "console/test_support.h"
@@ -59,9 +60,8 @@ TEST(OptimumHornDesign, TheWorkedExampleAndItsRefusals) {
 TEST(OptimumHornDesign, TheTenDecibelHornsEPlaneIsBeyondThePhaseCentreRule) {
   // The 10 dB horn at 10368 MHz: 2.3 mm long, its E-plane flare beyond
   // the rule; the H-plane phase centre is placed.
-  HornGuide guide = wr90_at_10ghz();
-  guide.freq = 10368.0;
-  guide.wavelength = 299792456.0 / (10368.0 * 1000.0);
+  const HornGuide guide = horn_guide(10368.0, 22.86, 10.16);
+  EXPECT_EQ(guide.wavelength, 299792456.0 / (10368.0 * 1000.0));
   const HornResult d = design_optimum_horn(guide, 10.0);
   ASSERT_EQ(d.refusal, nullptr);
   EXPECT_FALSE(phase_center_known(d.horn.E_phase_center));

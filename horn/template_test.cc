@@ -15,7 +15,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "antenna/antenna.h"
 #include "horn/horn.h"
 #include "horn/horn_design.h"
 #include "horn/horn_report.h"
@@ -250,13 +249,7 @@ namespace {
 Horn designed(double freq, double h_wg, double e_wg, double gain,
               double fd = 0.0) {
   reset_units();
-  Antenna a;
-  a.set_freq(freq);
-  HornGuide guide;
-  guide.freq = a.freq;
-  guide.wavelength = a.wavelength;
-  guide.H_wg = h_wg;
-  guide.E_wg = e_wg;
+  const HornGuide guide = horn_guide(freq, h_wg, e_wg);
   Horn h = evaluate_horn(fd > 0 ? feed_horn_dimensions(guide, fd)
                                 : optimum_horn_dimensions(guide, gain))
                .horn;

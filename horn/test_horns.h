@@ -7,23 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "antenna/antenna.h"
 #include "console/units.h"
 #include "horn/horn.h"
 #include "horn/horn_design.h"
 
 /// 10000 MHz on WR-90 (22.86 by 10.16 mm), the wavelength as the
 /// frequency question sets it.
-inline HornGuide wr90_at_10ghz() {
-  Antenna a;
-  a.set_freq(10000.0);
-  HornGuide guide;
-  guide.freq = a.freq;
-  guide.wavelength = a.wavelength;
-  guide.H_wg = 22.86;
-  guide.E_wg = 10.16;
-  return guide;
-}
+inline HornGuide wr90_at_10ghz() { return horn_guide(10000.0, 22.86, 10.16); }
 
 /// The optimum horn of `gain` dB (as typed) at 10000 MHz on WR-90,
 /// evaluated: lengths, apertures, gains and phase centres, in metric units.
