@@ -6,6 +6,7 @@
 // same dispatcher as `kovris COMMAND ...` at a console, so the page can
 // never give other figures than the program; the files it writes land on
 // the page's in-memory file system, where the script collects them.
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,16 @@ const char* kovris_web_stdout() { return g_out.data(); }
 int kovris_web_stdout_size() { return static_cast<int>(g_out.size()); }
 const char* kovris_web_stderr() { return g_err.data(); }
 int kovris_web_stderr_size() { return static_cast<int>(g_err.size()); }
+
+/// The paper the templates are laid out for, as PAPERSIZE names it at a
+/// console ("a4", "letter"); empty for none, where the program takes the
+/// page that both A4 and US Letter hold. A page has no /etc/papersize.
+void kovris_web_set_paper(const char* name) {
+  if (name && *name)
+    setenv("PAPERSIZE", name, 1);
+  else
+    unsetenv("PAPERSIZE");
+}
 
 /// What `kovris --version` prints.
 const char* kovris_web_version() { return version_text(); }

@@ -18,6 +18,11 @@
     version: null,
     ready: null,
     consoleOnly: [],
+    // The paper templates are laid out for, as PAPERSIZE names it at a
+    // console ("a4", "letter"); "" for the page both A4 and Letter hold.
+    setPaper: function () {
+      throw new Error('KOVRIS is still loading: wait for kovris.ready');
+    },
     run: function () {
       throw new Error('KOVRIS is still loading: wait for kovris.ready');
     },
@@ -108,6 +113,14 @@
     Module.onRuntimeInitialized = function () {
       FS.mkdir(WORK);
       door.run = run;
+      door.setPaper = function (name) {
+        var bytes = utf8Bytes(String(name || ''));
+        var p = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, p);
+        HEAPU8[p + bytes.length] = 0;
+        _kovris_web_set_paper(p);
+        _free(p);
+      };
       var text = cString(_kovris_web_version());
       door.version = text.split('\n')[0].split(' ').pop();
       door.versionText = text;

@@ -147,7 +147,7 @@
       var name = o.option.slice(2);
       if (name === 'help') return;
       if (name === 'json') { hasJson = true; return; }
-      var fid = id + '-' + name;
+      var fid = 'field-' + command.name + '--' + name;
       var label = o.help.split(/;|, or |: /)[0];
       var hint = el('span', {'class': 'hint', id: fid + '-hint',
                              text: o.option + (o.meta ? ' ' + o.meta : '') + ': ' + o.help});
@@ -168,7 +168,7 @@
       fields.push({option: o.option, name: name, meta: o.meta, help: o.help, input: input});
     });
     spec.positional.forEach(function (p) {
-      var fid = id + '-' + p.word.toLowerCase();
+      var fid = 'field-' + command.name + '--' + p.word.toLowerCase();
       var input = el('input', {type: 'file', name: p.word, id: fid,
                                'aria-describedby': fid + '-hint'});
       form.appendChild(el('div', {'class': 'field'}, [
@@ -318,6 +318,13 @@
                      'test ranges and noise measurements, with true-scale cutting templates. ' +
                      'The figures are those of the console program: the page runs its commands.'}),
       el('p', {'class': 'licence', text: door.versionText.split('\n').slice(1, 3).join(' ')})]);
+    var paper = el('select', {id: 'paper', name: 'paper'}, [
+      el('option', {value: '', text: 'the page both A4 and US Letter hold'}),
+      el('option', {value: 'a4', text: 'A4'}), el('option', {value: 'letter', text: 'US Letter'}),
+      el('option', {value: 'a3', text: 'A3'}), el('option', {value: 'legal', text: 'US Legal'})]);
+    paper.addEventListener('change', function () { door.setPaper(paper.value); });
+    header.appendChild(el('p', {}, [el('label', {'for': 'paper',
+        text: 'Templates laid out for the paper (PAPERSIZE at a console): '}), paper]));
     document.body.insertBefore(header, main);
     var nav = el('nav', {'aria-label': 'commands'});
     var navList = el('ul');

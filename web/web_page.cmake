@@ -12,7 +12,7 @@ add_executable(kovris_web ${CMAKE_CURRENT_SOURCE_DIR}/web_entry.cc
                ${CMAKE_CURRENT_SOURCE_DIR}/web_system.cc)
 target_link_libraries(kovris_web PRIVATE kovris_shell)
 set(KOVRIS_WEB_EXPORTS
-    _kovris_web_run,_kovris_web_stdout,_kovris_web_stdout_size,_kovris_web_stderr,_kovris_web_stderr_size,_kovris_web_version,_kovris_web_console_only,_malloc,_free)
+    _kovris_web_run,_kovris_web_stdout,_kovris_web_stdout_size,_kovris_web_stderr,_kovris_web_stderr_size,_kovris_web_version,_kovris_web_console_only,_kovris_web_set_paper,_malloc,_free)
 target_link_options(kovris_web PRIVATE
   --no-entry
   -sSINGLE_FILE=1
