@@ -135,7 +135,7 @@
   }
 
   function buildForm(command, help, consoleOnly) {
-    var spec = optionList(help);
+    var parsed = optionList(help);
     var id = 'cmd-' + command.name;
     var section = el('section', {id: id, 'aria-labelledby': id + '-title'});
     section.appendChild(el('h2', {id: id + '-title', text: command.name}));
@@ -143,7 +143,7 @@
     var form = el('form', {'data-command': command.name, novalidate: ''});
     var fields = [];
     var hasJson = false;
-    spec.options.forEach(function (o) {
+    parsed.options.forEach(function (o) {
       var name = o.option.slice(2);
       if (name === 'help') return;
       if (name === 'json') { hasJson = true; return; }
@@ -167,7 +167,7 @@
       }
       fields.push({option: o.option, name: name, meta: o.meta, help: o.help, input: input});
     });
-    spec.positional.forEach(function (p) {
+    parsed.positional.forEach(function (p) {
       var fid = 'field-' + command.name + '--' + p.word.toLowerCase();
       var input = el('input', {type: 'file', name: p.word, id: fid,
                                'aria-describedby': fid + '-hint'});

@@ -208,6 +208,44 @@ test('refusals and usage errors are in the alert in the command\'s words', async
   }
 });
 
+// The saved downloads read back as their machines read them. The cut
+// outlines of the SVG and the DXF (the project's reader, ezdxf for the DXF)
+// are the horn's four sides: trapezoids whose narrow ends are WR90's inside
+// sides, 22.86 and 10.16 mm, and whose wide ends are the mouth's. The PDF's
+// page is A4 (210 by 297 mm, the paper the page is set to), and Ghostscript
+// takes the PostScript whole.
+function measureHornFiles(dir, design) {
+  const reader = path.join(root, 'dialogue/support/cut_lines.py');
+  for (const name of ['horn.svg', 'horn.dxf']) {
+    const r = spawnSync('/usr/bin/python3', [reader, path.join(dir, name)], { encoding: 'utf8' });
+    assert.equal(r.status, 0, `${name}: ${r.stderr}`);
+    const rings = r.stdout.split('\n').filter((l) => l.startsWith('ring ')).map((l) => l.split(' ').slice(1).map(Number));
+    assert.equal(rings.length, 4, `${name}: four pieces`);
+    const ends = rings.map((p) => {
+      const w1 = Math.hypot(p[6] - p[0], p[7] - p[1]);
+      const w2 = Math.hypot(p[4] - p[2], p[5] - p[3]);
+      return [Math.min(w1, w2), Math.max(w1, w2)];
+    }).sort((a, b) => a[0] - b[0]);
+    const want = [[10.16, design.e_aperture_mm], [10.16, design.e_aperture_mm],
+                  [22.86, design.h_aperture_mm], [22.86, design.h_aperture_mm]];
+    ends.forEach(([narrow, wide], i) => {
+      assert.ok(Math.abs(narrow - want[i][0]) <= 0.2, `${name}: narrow end ${narrow} mm, not ${want[i][0]}`);
+      assert.ok(Math.abs(wide - want[i][1]) <= 0.2, `${name}: wide end ${wide} mm, not ${want[i][1]}`);
+    });
+  }
+  const info = spawnSync('pdfinfo', [path.join(dir, 'horn.pdf')], { encoding: 'utf8' });
+  const m = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info.stdout);
+  assert.ok(m, `pdfinfo: ${info.stderr}`);
+  assert.ok(Math.abs(+m[1] * 25.4 / 72 - 210) <= 0.2 && Math.abs(+m[2] * 25.4 / 72 - 297) <= 0.2,
+            `PDF page ${m[1]} x ${m[2]} pt, not A4`);
+  const gs = spawnSync('gs', ['-q', '-dNOPAUSE', '-dBATCH', '-dSAFER', '-sDEVICE=bbox', path.join(dir, 'horn.ps')],
+                       { encoding: 'utf8' });
+  assert.equal(gs.status, 0, gs.stderr);
+  const boxes = [...gs.stderr.matchAll(/%%HiResBoundingBox: ([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)/g)];
+  assert.equal(boxes.length, 2, 'two pages of the PostScript drawn');
+  for (const b of boxes) assert.ok(+b[3] <= 595.3 && +b[4] <= 841.9, 'drawn within A4');
+}
+
 test('downloads and the preview are the console program\'s files', async () => {
   const args = ['horn', '--freq', '10368', '--guide', 'WR90', '--gain', '20', '--template', 'horn.svg', '--json'];
   const results = await fillForm(args);
@@ -222,6 +260,7 @@ test('downloads and the preview are the console program\'s files', async () => {
     const con = runConsole(args.map((a) => (a === 'horn.svg' ? name : a)));
     assert.ok(fs.readFileSync(saved).equals(con.files[name]), `download ${name}`);
   }
+  measureHornFiles(path.join(outDir, 'downloads'), JSON.parse(runConsole(args).stdout));
   const src = await results.locator('img[data-preview="horn.svg"]').getAttribute('src');
   const svg = Buffer.from(src.replace(/^data:image\/svg\+xml;base64,/, ''), 'base64');
   assert.ok(svg.equals(runConsole(args).files['horn.svg']), 'preview is the SVG');
