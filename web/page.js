@@ -291,6 +291,7 @@
 
     form.addEventListener('submit', function (ev) {
       ev.preventDefault();
+      results.textContent = '';  // no old answer while a file is read
       var reads = fields.filter(function (f) {
         return f.positional && f.input.files && f.input.files[0];
       }).map(function (f) {

@@ -264,6 +264,14 @@ test('downloads and the preview are the console program\'s files', async () => {
   const src = await results.locator('img[data-preview="horn.svg"]').getAttribute('src');
   const svg = Buffer.from(src.replace(/^data:image\/svg\+xml;base64,/, ''), 'base64');
   assert.ok(svg.equals(runConsole(args).files['horn.svg']), 'preview is the SVG');
+  // Printed from the page, the preview is at the SVG's own size: 1 mm is
+  // 96/25.4 CSS pixels, as a printer at 100 % takes it.
+  const mm = /width="([\d.]+)mm" height="([\d.]+)mm"/.exec(svg.toString());
+  await page.emulateMedia({ media: 'print' });
+  const box = await results.locator('img[data-preview="horn.svg"]').boundingBox();
+  await page.emulateMedia({ media: 'screen' });
+  assert.ok(Math.abs(box.width * 25.4 / 96 - +mm[1]) <= 0.2, `printed ${box.width * 25.4 / 96} mm wide, not ${mm[1]}`);
+  assert.ok(Math.abs(box.height * 25.4 / 96 - +mm[2]) <= 0.2, `printed ${box.height * 25.4 / 96} mm high, not ${mm[2]}`);
   fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
   await page.locator('#cmd-horn').screenshot({ path: path.join(outDir, 'screenshots/horn.png') });
 });
@@ -280,6 +288,29 @@ test('pattern: the plot drawn from the command\'s SVG, the feed\'s lines in the 
   assert.ok(names.some((n) => /phase centre/.test(n)) && names.some((n) => /efficiency/.test(n)));
   assert.match(await page.locator('#cmd-pattern .note').textContent(), /openEMS/);
   await page.locator('#cmd-pattern').screenshot({ path: path.join(outDir, 'screenshots/pattern.png') });
+});
+
+test('pattern reads a template the console wrote, through the door and the form', async () => {
+  const made = runConsole(['horn', '--freq', '10368', '--guide', 'WR90', '--gain', '20', '--template', 'h.pdf']);
+  const template = made.files['h.pdf'];
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovris-web-'));
+  fs.writeFileSync(path.join(dir, 'h.pdf'), template);
+  const con = spawnSync(consoleProgram, ['pattern', '--fd', '0.5', 'h.pdf'],
+                        { cwd: dir, encoding: 'utf8', env: { ...process.env, PAPERSIZE: 'a4' } });
+  fs.rmSync(dir, { recursive: true });
+  assert.equal(con.status, 0, con.stderr);
+  const web = await page.evaluate((bytes) => {
+    const r = window.kovris.run(['pattern', '--fd', '0.5', 'h.pdf'], { 'h.pdf': new Uint8Array(bytes) });
+    return { status: r.status, stdout: r.stdout, stderr: r.stderr, files: Object.keys(r.files) };
+  }, Array.from(template));
+  assert.deepEqual(web, { status: 0, stdout: con.stdout, stderr: con.stderr, files: [] });
+  const form = page.locator('form[data-command="pattern"]');
+  await form.evaluate((f) => f.reset());
+  await form.locator('[name="fd"]').fill('0.5');
+  await form.locator('[name="TEMPLATE"]').setInputFiles({ name: 'h.pdf', mimeType: 'application/pdf', buffer: template });
+  await form.locator('button[type=submit]').click();
+  await page.waitForFunction(() => document.querySelector('#cmd-pattern pre[data-output]'));
+  assert.equal(await page.locator('#cmd-pattern pre[data-output]').textContent(), con.stdout);
 });
 
 test('every command of the console is a form, or said to need the console', async () => {
