@@ -318,7 +318,9 @@
       el('p', {text: 'Microwave antennas: horns, cones, a dual-mode feed, dishes, lenses, ' +
                      'test ranges and noise measurements, with true-scale cutting templates. ' +
                      'The figures are those of the console program: the page runs its commands.'}),
-      el('p', {'class': 'licence', text: door.versionText.split('\n').slice(1, 3).join(' ')})]);
+      el('p', {'class': 'licence'}, door.versionText.split('\n').slice(1, 3).map(function (line) {
+        return el('span', {text: line});
+      }))]);
     var paper = el('select', {id: 'paper', name: 'paper'}, [
       el('option', {value: '', text: 'the page both A4 and US Letter hold'}),
       el('option', {value: 'a4', text: 'A4'}), el('option', {value: 'letter', text: 'US Letter'}),
