@@ -345,10 +345,24 @@ test('benchmark: ready time, size, a horn with its template', async () => {
     for (let i = 0; i < 30; ++i) { const t = performance.now(); window.kovris.run(args); times.push(performance.now() - t); }
     return times.sort((a, b) => a - b)[15];
   });
+  // The whole answer of the horn form with a template: its run, the run of
+  // each other form of the template, the table, the preview and the links.
+  await fillForm(['horn', '--freq', '10368', '--guide', 'WR90', '--gain', '20', '--template', 'horn.svg']);
+  const formMs = await page.evaluate(async () => {
+    const form = document.querySelector('form[data-command="horn"]');
+    const times = [];
+    for (let i = 0; i < 10; ++i) {
+      const t = performance.now();
+      form.requestSubmit();
+      await new Promise((r) => setTimeout(r));
+      times.push(performance.now() - t);
+    }
+    return times.sort((a, b) => a - b)[5];
+  });
   const size = fs.statSync(pageFile).size;
   if (lastDigits.length)
     process.stdout.write(`# JSON numbers differing from the console's in their last digits: ${lastDigits.join('; ')}\n`);
-  const line = `ready ${readyMs} ms from file://; index.html ${size} bytes; horn with an SVG template ${ms.toFixed(1)} ms (median of 30)\n`;
+  const line = `ready ${readyMs} ms from file://; index.html ${size} bytes; horn with an SVG template ${ms.toFixed(1)} ms a run (median of 30), the horn form's whole answer with all four forms of the template ${formMs.toFixed(1)} ms (median of 10)\n`;
   fs.writeFileSync(path.join(outDir, 'benchmark.txt'), line);
   process.stdout.write('# ' + line);
   assert.ok(size <= 3 * 1024 * 1024, 'index.html at most 3 MB');
