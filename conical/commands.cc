@@ -158,7 +158,7 @@ void write_template_figures(JsonWriter& j, const Command& cmd,
 }
 
 /// The corrected gain, or null and the words the entry prints instead.
-void write_corrected_gain(JsonWriter& j, const Conical_horn& horn) {
+void json_corrected_gain(JsonWriter& j, const Conical_horn& horn) {
   if (horn.gain_estimable) {
     j.field("gain_dbi", horn.con_gain);
   } else {
@@ -228,7 +228,7 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
     j.field("axial_length_mm", horn.axial_length);
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
     j.field("simple_gain_dbi", horn.simple_gain);
-    write_corrected_gain(j, horn);
+    json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
   });
 }
@@ -280,7 +280,7 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
     j.field("aperture_diameter_mm", horn.con_aperture_dia);
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
     j.field("axial_length_mm", horn.axial_length);
-    write_corrected_gain(j, horn);
+    json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
   });
 }
