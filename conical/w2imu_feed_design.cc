@@ -6,7 +6,7 @@
 
 #include "antenna/antenna.h"
 #include "antenna/cone_geometry.h"
-#include "conical/w2imu_design.h"
+#include "antenna/w2imu_design.h"
 #include "console/console.h"
 #include "console/length.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 // The design of menu entry W, the W2IMU dual-mode feedhorn
-// (conical/w2imu_design.h), over the record of conical/cone_design.h: the
+// (antenna/w2imu_design.h), over the record of conical/cone_design.h: the
 // aperture suggested for a dish's f/D, the check of the two diameters, the
 // flare and the output phasing section after them, and the whole design
 // built from these.
