@@ -102,13 +102,13 @@ constexpr const char kPhaseErrorTooLarge[] =
 /// What entry C is given: the frequency, the two diameters and either the
 /// axial length (`by_length`) or the flare half-angle.
 struct ConeInput {
-  double freq = 0;          ///< MHz
-  double wavelength = 0;    ///< mm
-  double circ_wg_diam = 0;  ///< mm
+  double freq = 0;              ///< MHz
+  double wavelength = 0;        ///< mm
+  double circ_wg_diam = 0;      ///< mm
   double con_aperture_dia = 0;  ///< mm
   bool by_length = true;
-  double axial_length = 0;  ///< mm, when `by_length`
-  double flare_deg = 0;     ///< degrees, in flare_degrees_range, otherwise
+  double axial_length = 0;      ///< mm, when `by_length`
+  double flare_deg = 0;         ///< degrees (flare_degrees_range) otherwise
 };
 
 /// What a design of this room gives: the horn, or the refusal in the
