@@ -87,10 +87,7 @@ void Antenna::get_wg(Console& con) {
 
 void Antenna::check_aperture(Console& con) {
   if (H_wg > H_aperture) {
-    con.out << "\n\n *** ERROR - waveguide H dimension larger than horn"
-            << " aperture \n\n"
-            << " *** Probably can't use a rectangular feedhorn for this"
-            << " f/D and waveguide.\n";
+    con.out << kGuideWiderThanAperture;
     bad = 4;
   }
 }

@@ -42,6 +42,13 @@ const Range& frequency_range();
 constexpr const char kGuideOutOfRange[] =
     " ERROR - frequency out of waveguide range \n";
 
+/// What check_aperture prints for a waveguide wider than the horn's H-plane
+/// aperture.
+constexpr const char kGuideWiderThanAperture[] =
+    "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
+    " *** Probably can't use a rectangular feedhorn for this f/D and "
+    "waveguide.\n";
+
 /// Smallest and largest horn dimension `horn_dimensions` accepts, in the
 /// unit typed. Zero and negative lengths have no horn; the limits keep the
 /// gain's logarithm and the single-precision phase-centre lengths finite.
@@ -98,8 +105,9 @@ class Antenna {
   /// does not, get_wg says kGuideOutOfRange and asks again.
   bool waveguide_suits() const;
 
-  /// Sets `bad` to 4, with a message, when the waveguide is wider than the
-  /// horn's H-plane aperture; otherwise changes nothing.
+  /// Sets `bad` to 4, with the message kGuideWiderThanAperture, when the
+  /// waveguide is wider than the horn's H-plane aperture; otherwise changes
+  /// nothing.
   void check_aperture(Console& con);
 
   // ---- Rectangular (pyramidal) horn model: antenna/horn_model.cc,

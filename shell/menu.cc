@@ -29,7 +29,7 @@ const MenuEntry kMenu[] = {
     {'H', newhorn},           // horn/entries.h
     {'E', oldhorn},           // horn/entries.h
     {'D', pdish},             // dish/entries.cc
-    {'L', mlens},             // lens/entries.h
+    {'L', mlens},             // lens/entries.cc
     {'R', range},             // measure/entries.cc
     {'M', nf_corr},           // measure/entries.cc
     {'I', info},              // shell/help.h
