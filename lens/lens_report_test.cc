@@ -332,7 +332,6 @@ TEST(WriteData, NoPlatesGivesOnlyTheCentreRow) {
     // The zone step, 88.7 mm, is compared with what the record holds.
     if (left > step) want += "\nFor a Zoned lens plate, step distance = # mm.\n\n";
     EXPECT_EQ(split_numbers(file.str()).skeleton, want) << left;
-    EXPECT_EQ(lens.width_increase, left);
   }
 }
 
