@@ -23,6 +23,7 @@
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
 #include "dialogue/support/readers.h"
+#include "drawing/box.h"
 #include "drawing/overlap.h"
 
 namespace {
@@ -134,6 +135,48 @@ std::vector<Outline> cut_outlines(const std::string& file, int& pieces) {
   }
   EXPECT_EQ(static_cast<int>(rings.size()), pieces) << text;
   return rings;
+}
+
+/// The boxes ezdxf finds the plate names of a DXF cover (its TEXT entities
+/// on the TEXT layer that name a plane), mm: ezdxf sets each letter as wide
+/// as it is high, wider than the letters a CAD program or a cutter draws,
+/// so a box clear of the cuts means the name is.
+std::vector<Box> plate_name_boxes(const std::string& dxf) {
+  const std::string text = pipe_output(
+      "/usr/bin/python3 " +
+      shell_quoted(source_dir() + "/dialogue/support/dxf_read.py") + " " +
+      shell_quoted(dxf) + " 2>&1");
+  std::vector<Box> boxes;
+  bool name = false;
+  for (const std::string& line : split_lines(text)) {
+    const std::vector<std::string> w = words_of(line);
+    if (!w.empty() && w[0] == "TEXT")
+      name = line.find("E-plane") != std::string::npos ||
+             line.find("H-plane") != std::string::npos;
+    if (name && w.size() == 5 && w[0] == "textbox") {
+      boxes.push_back(Box{std::stod(w[1]), std::stod(w[3]), std::stod(w[2]),
+                          std::stod(w[4])});
+      name = false;
+    }
+  }
+  return boxes;
+}
+
+/// Whether the box `b` meets the outline `ring`: an edge of one crosses or
+/// touches an edge of the other, or a corner of the ring lies inside it.
+bool box_meets(const Box& b, const Outline& ring) {
+  const Point c[4] = {Point(b.xmin, b.ymin), Point(b.xmax, b.ymin),
+                      Point(b.xmax, b.ymax), Point(b.xmin, b.ymax)};
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point& p = ring[i];
+    const Point& q = ring[(i + 1) % ring.size()];
+    if (p.x() >= b.xmin && p.x() <= b.xmax && p.y() >= b.ymin &&
+        p.y() <= b.ymax)
+      return true;
+    for (int k = 0; k < 4; ++k)
+      if (segment_distance(c[k], c[(k + 1) % 4], p, q) == 0.0) return true;
+  }
+  return false;
 }
 
 /// PostScript that makes Ghostscript print each path it strokes, in
@@ -290,6 +333,20 @@ TEST_P(Plates, NoPieceOfAnyFormLiesOverAnother) {
     const std::vector<Outline> rings = cut_outlines(dir + "/" + name, pieces);
     EXPECT_EQ(pieces, apart ? 4 : 1) << c.what << " " << name;
     EXPECT_FALSE(any_overlap(rings)) << c.what << " " << name;
+  }
+
+  // A cutter scores or engraves the text layer: on a bed of plates no
+  // plate's name lies across a cut.
+  if (apart) {
+    int pieces = 0;
+    const std::vector<Outline> rings = cut_outlines(dir + "/t.dxf", pieces);
+    const std::vector<Box> names = plate_name_boxes(dir + "/t.dxf");
+    EXPECT_EQ(names.size(), 4u) << c.what;
+    for (const Box& b : names)
+      for (const Outline& ring : rings)
+        EXPECT_FALSE(box_meets(b, ring))
+            << c.what << ": a plate name at (" << b.xmin << ", " << b.ymin
+            << ") lies across a cut";
   }
 
   // The PostScript through Ghostscript: on each page, the solid outlines

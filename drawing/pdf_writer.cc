@@ -10,6 +10,8 @@
 #include "console/number_text.h"
 #include "console/utf8.h"
 #include "drawing/forms.h"
+#include "drawing/paint_page.h"
+#include "drawing/painter_pdf.h"
 #include "drawing/vector_text.h"
 
 namespace {
@@ -23,50 +25,6 @@ std::string num(double pt) {
   std::string s;
   append_num(s, pt);
   return s;
-}
-
-struct Place {
-  double scale, dx, dy;
-  /// Appends "x y " (points) of page point `p`, then `op` and a line end.
-  void put(std::string& out, const Point& p, const char* op) const {
-    append_num(out, (scale * p.x() + dx) * kPointsPerMM);
-    out += ' ';
-    append_num(out, (scale * p.y() + dy) * kPointsPerMM);
-    out += op;
-  }
-  std::string at(const Point& p) const {
-    std::string s;
-    put(s, p, "");
-    return s;
-  }
-};
-
-const char* dash_of(LineKind kind) {
-  return kind == LineKind::Fold ? "[10 10] 0 d\n" : "[] 0 d\n";
-}
-
-void add_polyline(std::string& out, const Place& pl, const Polyline& line) {
-  if (line.points.size() < 2) return;
-  out += dash_of(line.kind);
-  out.reserve(out.size() + 24 * line.points.size());
-  pl.put(out, line.points[0], " m\n");
-  for (std::size_t i = 1; i < line.points.size(); ++i)
-    pl.put(out, line.points[i], " l\n");
-  out += line.closed ? "s\n" : "S\n";
-}
-
-void add_arc(std::string& out, const Place& pl, const Arc& a) {
-  const double sweep = a.end_deg - a.start_deg;
-  if (!(sweep > 0.0) || !(a.radius > 0.0)) return;
-  const std::vector<Point> p = bezier_arc(a);
-  out += dash_of(a.kind);
-  pl.put(out, p[0], " m\n");
-  for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
-    pl.put(out, p[i], " ");
-    pl.put(out, p[i + 1], " ");
-    pl.put(out, p[i + 2], " c\n");
-  }
-  out += "S\n";
 }
 
 }  // namespace
@@ -116,16 +74,10 @@ std::string pdf_string(const std::string& text) {
 }
 
 std::string pdf_content(const Page& page, double scale, double dx, double dy) {
-  const Place pl{scale, dx, dy};
-  std::string out = num(kLineWidthMM * kPointsPerMM) + " w\n";
-  for (const Polyline& line : page.lines) add_polyline(out, pl, line);
-  for (const Arc& arc : page.arcs) add_arc(out, pl, arc);
-  out += "[] 0 d\n";
-  for (const Label& label : page.labels) {
-    out += "BT /F1 " + num(label.size_pt * scale) + " Tf " + pl.at(label.at) +
-           " Td (" + pdf_string(label.text) + ") Tj ET\n";
-  }
-  return out;
+  PdfPainter pdf(PdfPainter::Style::TemplatePage, Paper{"", 0.0, 0.0});
+  pdf.place({scale, dx, dy});
+  paint_page(pdf, page);
+  return pdf.pages().front().content;
 }
 
 std::string pdf_text_string(const std::string& text) {
@@ -226,8 +178,7 @@ PdfMeta pdf_meta(const DesignNotes& notes) {
 
 void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper,
                const DesignNotes& notes) {
-  std::vector<PdfPage> pages;
-  for (const Page& page : d.pages)
-    pages.push_back({paper.width_mm, paper.height_mm, pdf_content(page)});
-  write_pdf_pages(os, pages, pdf_meta(notes));
+  PdfPainter pdf(PdfPainter::Style::TemplatePage, paper, pdf_meta(notes));
+  paint_pages(pdf, d.pages);
+  pdf.finish(os);
 }

@@ -6,8 +6,9 @@
 // is embedded). Coordinates are written in PostScript points to 0.001 pt
 // (0.35 micrometres); circular arcs as cubic Bezier curves of at most 22.5
 // degrees each, which stray from the circle by less than 2e-7 of the radius
-// (0.001 mm at 5 m). write_pdf (drawing/forms.h) uses these, and the tiled
-// sheets the same arcs (bezier_arc).
+// (0.001 mm at 5 m). The PDF painter (drawing/painter_pdf.h) writes the
+// pages' content with these; write_pdf (drawing/forms.h) and the tiled
+// sheets paint through it.
 #pragma once
 
 #include <iosfwd>
@@ -17,10 +18,11 @@
 #include "drawing/design_notes.h"
 #include "drawing/drawing.h"
 
-/// The content-stream operators that draw `page` placed by
+/// The content-stream operators that draw `page` as a template's PDF page
+/// has them (painted by the PDF painter), placed by
 /// sheet = scale * page + (dx, dy) (mm): its lines (cut solid, fold dashed
-/// 10 pt on and off) 1 point wide, its arcs, its labels (font size times
-/// `scale`). Ends with the dash reset to solid.
+/// 10 pt on and off) 1 point wide, its arcs, its labels, every length
+/// times `scale`. Ends with the dash reset to solid.
 std::string pdf_content(const Page& page, double scale = 1.0, double dx = 0.0,
                         double dy = 0.0);
 

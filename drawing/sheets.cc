@@ -5,12 +5,12 @@
 // mm in from its left and bottom edges, with its alignment marks, label and
 // rulers in blue, in PostScript or in PDF.
 //
-// Both forms are painted by the same code through a small painter with one
-// implementation a form; every length the painter sees is in millimetres.
+// Both forms are painted by the same code through the printed forms'
+// painters (drawing/painter.h); every length a painter sees is in
+// millimetres.
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "drawing/forms.h"
 #include "drawing/label_font.h"
 #include "drawing/page_fit.h"
+#include "drawing/painter_pdf.h"
+#include "drawing/painter_postscript.h"
 #include "drawing/pdf_writer.h"
 #include "drawing/tiling.h"
 #include "drawing/vector_text.h"
@@ -44,32 +46,6 @@ constexpr double kMapTitleRoomMM = 12.0;
 constexpr double kMapNameMM = 3.5;
 /// The gap between the pages of a two-page template on the map, drawing mm.
 constexpr double kMapPageGapMM = 20.0;
-
-/// Draws in millimetres, y up from the lower left corner of the page.
-class Painter {
- public:
-  virtual ~Painter() = default;
-  virtual void begin_page(const std::string& comment) = 0;
-  virtual void end_page() = 0;
-  virtual void save() = 0;
-  virtual void restore() = 0;
-  virtual void place(const Placement& p) = 0;
-  virtual void clip(const Window& w) = 0;
-  virtual void colour(const double rgb[3]) = 0;
-  virtual void width(double mm) = 0;
-  /// Dashes `on` mm long with gaps as long; 0 for a solid line.
-  virtual void dash(double on) = 0;
-  virtual void polyline(const std::vector<Point>& points, bool closed) = 0;
-  virtual void arc(const Arc& a) = 0;
-  virtual void text(double x, double y, double size_mm,
-                    const std::string& s) = 0;
-};
-
-/// A string in parentheses: PostScript escapes strings as PDF does
-/// (parentheses and backslashes, octal for anything but printable ASCII).
-std::string paren_string(const std::string& text) {
-  return "(" + pdf_string(text) + ")";
-}
 
 std::string num(double v) { return vector_number(v); }
 
@@ -123,150 +99,6 @@ std::vector<std::string> heading(const std::string& template_name,
   return lines;
 }
 
-/// PostScript: every page sets its page size, then takes back the printer
-/// correction the file's head set up (setpagedevice resets the graphics
-/// state, and with it the correction).
-class PsPainter : public Painter {
- public:
-  PsPainter(std::ostream& os, const Paper& paper,
-            const std::vector<std::string>& comments)
-      : os_(os) {
-    page_size_ = "<< /PageSize [" + num(paper.width_mm * kPointsPerMM) + " " +
-                 num(paper.height_mm * kPointsPerMM) + "] >> setpagedevice\n";
-    os_ << "%! PostScript \n";
-    for (std::string c : comments) {
-      // A line end inside a comment would let the rest run as code.
-      for (char& ch : c)
-        if (ch == '\r' || ch == '\n' || ch == '\f') ch = ' ';
-      os_ << c << "\n";
-    }
-    os_ << page_size_;
-    write_printer_correction(os_);
-    os_ << "/sheetmatrix matrix currentmatrix def\n"
-        << "/Helvetica-Bold findfont /sheetfont exch def\n";
-  }
-  void begin_page(const std::string& comment) override {
-    os_ << comment << "\n"
-        << page_size_ << "sheetmatrix setmatrix\n"
-        << "2.834646 2.834646 scale 1 setlinejoin\n";
-  }
-  void end_page() override { os_ << "showpage\n"; }
-  void save() override { os_ << "gsave\n"; }
-  void restore() override { os_ << "grestore\n"; }
-  void place(const Placement& p) override {
-    os_ << num(p.dx) << " " << num(p.dy) << " translate " << num(p.scale)
-        << " dup scale\n";
-  }
-  void clip(const Window& w) override {
-    os_ << num(w.xmin) << " " << num(w.ymin) << " " << num(w.xmax - w.xmin) << " "
-        << num(w.ymax - w.ymin) << " rectclip\n";
-  }
-  void colour(const double rgb[3]) override {
-    os_ << num(rgb[0]) << " " << num(rgb[1]) << " " << num(rgb[2])
-        << " setrgbcolor\n";
-  }
-  void width(double mm) override { os_ << num(mm) << " setlinewidth\n"; }
-  void dash(double on) override {
-    if (on > 0)
-      os_ << "[" << num(on) << " " << num(on) << "] 0 setdash\n";
-    else
-      os_ << "[] 0 setdash\n";
-  }
-  void polyline(const std::vector<Point>& pts, bool closed) override {
-    if (pts.size() < 2) return;
-    os_ << "newpath " << num(pts[0].x()) << " " << num(pts[0].y())
-        << " moveto\n";
-    for (std::size_t i = 1; i < pts.size(); ++i)
-      os_ << num(pts[i].x()) << " " << num(pts[i].y()) << " lineto\n";
-    os_ << (closed ? "closepath stroke\n" : "stroke\n");
-  }
-  void arc(const Arc& a) override {
-    os_ << "newpath " << num(a.centre.x()) << " " << num(a.centre.y()) << " "
-        << num(a.radius) << " " << num(a.start_deg) << " " << num(a.end_deg)
-        << " arc stroke\n";
-  }
-  void text(double x, double y, double size_mm,
-            const std::string& s) override {
-    os_ << "sheetfont " << num(size_mm) << " scalefont setfont " << num(x)
-        << " " << num(y) << " moveto " << paren_string(s) << " show\n";
-  }
-
- private:
-  std::ostream& os_;
-  std::string page_size_;
-};
-
-/// PDF 1.4: each page's content is gathered, then the file is written by the
-/// PDF writer of the templates.
-class PdfPainter : public Painter {
- public:
-  PdfPainter(std::ostream& os, const Paper& paper, const PdfMeta& meta)
-      : os_(os), paper_(paper), meta_(meta) {}
-  void begin_page(const std::string& comment) override {
-    content_.str("");
-    content_ << comment << "\n"
-             << num(kPointsPerMM) << " 0 0 " << num(kPointsPerMM)
-             << " 0 0 cm 1 j\n";
-  }
-  void end_page() override {
-    pages_.push_back({paper_.width_mm, paper_.height_mm, content_.str()});
-  }
-  void save() override { content_ << "q\n"; }
-  void restore() override { content_ << "Q\n"; }
-  void place(const Placement& p) override {
-    content_ << num(p.scale) << " 0 0 " << num(p.scale) << " " << num(p.dx)
-             << " " << num(p.dy) << " cm\n";
-  }
-  void clip(const Window& w) override {
-    content_ << num(w.xmin) << " " << num(w.ymin) << " " << num(w.xmax - w.xmin)
-             << " " << num(w.ymax - w.ymin) << " re W n\n";
-  }
-  void colour(const double rgb[3]) override {
-    const std::string c =
-        num(rgb[0]) + " " + num(rgb[1]) + " " + num(rgb[2]);
-    content_ << c << " RG " << c << " rg\n";
-  }
-  void width(double mm) override { content_ << num(mm) << " w\n"; }
-  void dash(double on) override {
-    if (on > 0)
-      content_ << "[" << num(on) << " " << num(on) << "] 0 d\n";
-    else
-      content_ << "[] 0 d\n";
-  }
-  void polyline(const std::vector<Point>& pts, bool closed) override {
-    if (pts.size() < 2) return;
-    content_ << num(pts[0].x()) << " " << num(pts[0].y()) << " m\n";
-    for (std::size_t i = 1; i < pts.size(); ++i)
-      content_ << num(pts[i].x()) << " " << num(pts[i].y()) << " l\n";
-    content_ << (closed ? "s\n" : "S\n");
-  }
-  void arc(const Arc& a) override {
-    // As the templates' PDF draws it.
-    const std::vector<Point> p = bezier_arc(a);
-    content_ << num(p[0].x()) << " " << num(p[0].y()) << " m\n";
-    for (std::size_t i = 1; i + 2 < p.size(); i += 3)
-      content_ << num(p[i].x()) << " " << num(p[i].y()) << " "
-               << num(p[i + 1].x()) << " " << num(p[i + 1].y()) << " "
-               << num(p[i + 2].x()) << " " << num(p[i + 2].y()) << " c\n";
-    content_ << "S\n";
-  }
-  void text(double x, double y, double size_mm,
-            const std::string& s) override {
-    content_ << "BT /F1 " << num(size_mm) << " Tf " << num(x) << " " << num(y)
-             << " Td " << paren_string(s) << " Tj ET\n";
-  }
-
-  /// Writes the whole file.
-  void finish() { write_pdf_pages(os_, pages_, meta_); }
-
- private:
-  std::ostream& os_;
-  Paper paper_;
-  PdfMeta meta_;
-  std::ostringstream content_;
-  std::vector<PdfPage> pages_;
-};
-
 double pt_to_mm(double pt) { return pt / kPointsPerMM; }
 
 /// What a page draws, labels included, as the fit on the paper measures it
@@ -317,7 +149,7 @@ std::vector<SheetGrid> grids(const Drawing& d, const Paper& paper) {
 
 /// The runs of `l`'s segments that meet window `w`, each as a polyline of
 /// its own: a sheet of a long dish curve carries only its own part of it.
-void paint_within(Painter& out, const Polyline& l, const Window& w) {
+void paint_within(PrintPainter& out, const Polyline& l, const Window& w) {
   const std::size_t n = l.points.size();
   const std::size_t segments = n < 2 ? 0 : (l.closed ? n : n - 1);
   std::vector<Point> run;
@@ -328,31 +160,31 @@ void paint_within(Painter& out, const Polyline& l, const Window& w) {
       if (run.empty()) run.push_back(a);
       run.push_back(b);
     } else if (!run.empty()) {
-      out.polyline(run, false);
+      out.polyline(run, false, false);
       run.clear();
     }
   }
-  if (!run.empty()) out.polyline(run, false);
+  if (!run.empty()) out.polyline(run, false, false);
 }
 
 /// The template lines and labels of a page, black, in page mm. With a
 /// `window`, cut lines are drawn only where they meet it (fold lines stay
 /// whole, so that their dashes fall where the template has them).
-void paint_page(Painter& out, const Page& p, double width,
+void paint_template_lines(PrintPainter& out, const Page& p, double width,
                 const Window* window = nullptr) {
   static const double kBlack[3] = {0, 0, 0};
   out.colour(kBlack);
   out.width(width);
   for (LineKind kind : {LineKind::Cut, LineKind::Fold}) {
-    out.dash(kind == LineKind::Fold ? kFoldDashMM : 0.0);
+    out.role(kind);
     for (const Polyline& l : p.lines)
       if (l.kind != kind) continue;
       else if (window && kind == LineKind::Cut) paint_within(out, l, *window);
-      else out.polyline(l.points, l.closed);
+      else out.polyline(l.points, l.closed, false);
     for (const Arc& a : p.arcs)
       if (a.kind == kind && a.radius > 0) out.arc(a);
   }
-  out.dash(0.0);
+  out.role(LineKind::Cut);
   for (const Label& l : p.labels)
     out.text(l.at.x(), l.at.y(), pt_to_mm(l.size_pt), l.text);
 }
@@ -370,7 +202,7 @@ int total_sheets(const std::vector<SheetGrid>& gs) {
   return n;
 }
 
-void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
+void paint_map(PrintPainter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
                const Paper& paper) {
   // The pages side by side in map space, each shifted by `shift[i]`.
   std::vector<double> shift(gs.size(), 0.0);
@@ -384,7 +216,7 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
     next = all.xmax + kMapPageGapMM;
   }
   const int n = total_sheets(gs);
-  out.begin_page("% map of the " + std::to_string(n) + " sheets");
+  out.begin_page({"% map of the " + std::to_string(n) + " sheets"});
   out.text(kSheetMarginMM, paper.height_mm - kSheetMarginMM - pt_to_mm(kMapTitlePt),
            pt_to_mm(kMapTitlePt),
            "Map of the " + std::to_string(n) + (n == 1 ? " sheet" : " sheets") +
@@ -396,7 +228,7 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
     if (gs[i].sheets.empty()) continue;
     out.save();
     out.place({map.scale, map.dx + map.scale * shift[i], map.dy});
-    paint_page(out, d.pages[i], kLineWidthMM / map.scale);
+    paint_template_lines(out, d.pages[i], kLineWidthMM / map.scale);
     out.colour(kMarkRGB);
     out.width(kMarkWidthMM / map.scale);
     const double name = kMapNameMM / map.scale;
@@ -404,7 +236,7 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
       const Window& w = s.window;
       out.polyline({Point(w.xmin, w.ymin), Point(w.xmax, w.ymin), Point(w.xmax, w.ymax),
                     Point(w.xmin, w.ymax)},
-                   true);
+                   true, false);
       const std::string rc =
           std::to_string(s.row) + "," + std::to_string(s.column);
       out.text((w.xmin + w.xmax) / 2 - 0.3 * name * rc.size(),
@@ -419,15 +251,15 @@ void paint_map(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
   out.end_page();
 }
 
-void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
+void paint_sheet(PrintPainter& out, const Drawing& d, const SheetGrid& g,
                  const Sheet& s, int page) {
-  out.begin_page(sheet_comment(g, s, page));
+  out.begin_page({sheet_comment(g, s, page)});
   const double m = kSheetMarginMM;
   // The marks first, so that the template's lines stay whole over them.
   out.colour(kMarkRGB);
   out.width(kMarkWidthMM);
   for (const Mark& k : sheet_marks(g, s))
-    out.polyline({Point(k.x0, k.y0), Point(k.x1, k.y1)}, false);
+    out.polyline({Point(k.x0, k.y0), Point(k.x1, k.y1)}, false, false);
   std::string label = sheet_label(g, s);
   if (d.pages.size() > 1) label = "page " + std::to_string(page) + ", " + label;
   const double label_y = m + g.window_height - kSheetOverlapMM - 6.0;
@@ -460,12 +292,12 @@ void paint_sheet(Painter& out, const Drawing& d, const SheetGrid& g,
   const double reach = kLineWidthMM;
   const Window near{s.window.xmin - reach, s.window.xmax + reach,
                     s.window.ymin - reach, s.window.ymax + reach};
-  paint_page(out, d.pages[page - 1], kLineWidthMM, &near);
+  paint_template_lines(out, d.pages[page - 1], kLineWidthMM, &near);
   out.restore();
   out.end_page();
 }
 
-void paint(Painter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
+void paint(PrintPainter& out, const Drawing& d, const std::vector<SheetGrid>& gs,
            const Paper& paper) {
   paint_map(out, d, gs, paper);
   for (std::size_t i = 0; i < gs.size(); ++i)
@@ -492,11 +324,11 @@ void write_sheets(std::ostream& os, const Drawing& d, Form form,
     meta.comments = comments;
     meta.title = "Tiled sheets" + (notes.title.empty() ? std::string()
                                                        : ": " + notes.title);
-    PdfPainter pdf(os, paper, meta);
+    PdfPainter pdf(PdfPainter::Style::SheetPage, paper, meta);
     paint(pdf, d, gs, paper);
-    pdf.finish();
+    pdf.finish(os);
   } else {
-    PsPainter ps(os, paper, comments);
+    PostScriptPainter ps(os, paper, comments);
     paint(ps, d, gs, paper);
   }
 }

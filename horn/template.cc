@@ -18,6 +18,8 @@
 #include "antenna/phase_center.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_limit.h"
+#include "drawing/label_font.h"
+#include "drawing/overlap.h"
 #include "horn/horn.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
@@ -71,6 +73,67 @@ void plate_outline(Canvas& canvas, const std::vector<Point>& points) {
   canvas.stroke(LineKind::Cut);
 }
 
+/// Room kept between a plate's name and its cut outline, mm.
+constexpr double kNameClearance = 2.0;
+
+/// Whether the box `b` of a plate's name, with kNameClearance round it,
+/// meets the cut outline `plate` (an edge crossing or touching it, or a
+/// corner inside it): a name inside a large plate stays clear of it, one
+/// laid across a small plate would be engraved over the cut.
+bool name_meets_outline(const Box& b, const Outline& plate) {
+  const Box g = b.grown(kNameClearance);
+  const Point corner[4] = {Point(g.xmin, g.ymin), Point(g.xmax, g.ymin),
+                           Point(g.xmax, g.ymax), Point(g.xmin, g.ymax)};
+  for (size_t i = 0; i < plate.size(); ++i) {
+    const Point& p0 = plate[i];
+    const Point& p1 = plate[(i + 1) % plate.size()];
+    if (p0.x() >= g.xmin && p0.x() <= g.xmax && p0.y() >= g.ymin &&
+        p0.y() <= g.ymax)
+      return true;
+    for (int k = 0; k < 4; ++k)
+      if (segment_distance(corner[k], corner[(k + 1) % 4], p0, p1) == 0.0)
+        return true;
+  }
+  return false;
+}
+
+/// Where a plate's name `name` stands clear of the plate's cut outline
+/// `plate` (same coordinates, y up): where it is when it meets nothing,
+/// otherwise centred under the outline's lowest point, its tallest letters
+/// kNameClearance below it, where nothing else of the plate is drawn.
+Point clear_name_position(const Label& name, const Outline& plate) {
+  if (plate.empty() || !name_meets_outline(label_extent(name), plate))
+    return name.at;
+  double xmin = plate[0].x(), xmax = xmin, ymin = plate[0].y();
+  for (const Point& p : plate) {
+    xmin = std::min(xmin, p.x());
+    xmax = std::max(xmax, p.x());
+    ymin = std::min(ymin, p.y());
+  }
+  double bottom_left = xmax, bottom_right = xmin;  // the lowest edge's span
+  for (const Point& p : plate)
+    if (p.y() <= ymin + kSamePointMM) {
+      bottom_left = std::min(bottom_left, p.x());
+      bottom_right = std::max(bottom_right, p.x());
+    }
+  const double size_mm = name.size_pt * 25.4 / 72.0;
+  return Point(0.5 * (bottom_left + bottom_right) - 0.5 * label_width_mm(name),
+               ymin - kNameClearance - size_mm * kLabelAscender / 1000.0);
+}
+
+/// The cut outline of a page of one plate: the corners of its cut lines.
+Outline page_outline(const Page& page) {
+  Outline outline;
+  for (const Polyline& line : page.lines)
+    if (line.kind == LineKind::Cut)
+      for (const Point& p : line.points)
+        if (outline.empty() || std::hypot(p.x() - outline.back().x(),
+                                          p.y() - outline.back().y()) >
+                                   kSamePointMM)
+          outline.push_back(p);
+  return outline;
+}
+
 /// The plate names of the two-page template, where each page shows one
 /// plate of a pair, and on the cutter's bed, where each plate stands.
 constexpr char kEPlatePair[] = "E-plane: cut two";
@@ -86,9 +149,13 @@ std::vector<Page> four_plates(const std::vector<Page>& pages) {
   for (const Page& page : pages) {
     Page plate = page;
     plate.postscript.clear();
+    const Outline outline = page_outline(plate);
     for (Label& l : plate.labels) {
       if (l.text == kEPlatePair) l.text = kEPlate;
       if (l.text == kHPlatePair) l.text = kHPlate;
+      // A cutter engraves or scores the names: none may lie over a cut.
+      if (l.text == kEPlate || l.text == kHPlate)
+        l.at = clear_name_position(l, outline);
     }
     bed.push_back(plate);
     Page copy = plate;
@@ -199,18 +266,29 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
   const long whole_mhz = static_cast<long>(freq);
   // The title 10 mm right of the plate's left mouth corner and 12 mm above
   // its mouth edge; the plate's name 10 mm left of the origin, 7 mm below.
+  // A pattern laid out as plates because it would lie over itself has small
+  // plates: the name goes where it lies over no cut (clear_name_position).
+  const bool small_plates = pages == 2 && plates_apart_for_overlap();
   auto labels = [&](const Point& mouth_left, const Point& mouth_right,
-                    const char* plate) {
+                    const char* plate, const Outline& outline) {
     std::ostringstream text;
     text.precision(outfil.precision());
     text << "Template for " << horn_gain << " dBi horn for " << whole_mhz
          << " MHz";
     canvas.moveto(Point(mouth_left.x() + 10.0, mouth_right.y() + 12.0));
     canvas.show(text.str());
-    canvas.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
+    const Label name{Point(-10.0, mouth_right.y() - 7.0), plate,
+                     kLabelFontPt};
+    const Point at = small_plates ? clear_name_position(name, outline)
+                                  : name.at;
+    if (at.x() == name.at.x() && at.y() == name.at.y())
+      canvas.moveto(PsNumber(-10.0, "-10.0"), mouth_right.y() - 7.0);
+    else
+      canvas.moveto(at);
     canvas.show(plate);
   };
-  labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair);
+  labels(outer[0], outer[1], pages == 1 ? kEPlate : kEPlatePair,
+         {Point(0.0, 0.0), outer[0], outer[1], inner[1]});
 
   if (pages == 1) {
     // The file strokes the outline straight across the solder flap's hinge
@@ -260,7 +338,8 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
     outfil << "%\n";
     outfil << "% END H-plane side of HORN ****************************\n";
     write_label_font(outfil);
-    labels(h_outer0, h_outer1, kHPlatePair);
+    labels(h_outer0, h_outer1, kHPlatePair,
+           {Point(0.0, 0.0), h_outer0, h_outer1, h_inner1});
     outfil << "grestore\n";
     canvas.end_page();
     outfil << "%\n";

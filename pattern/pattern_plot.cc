@@ -13,8 +13,9 @@
 #include "console/output_file.h"
 #include "drawing/forms.h"
 #include "drawing/measure.h"
+#include "drawing/paint_page.h"
+#include "drawing/painter_postscript.h"
 #include "pattern/beamwidth.h"
-#include "postscript/primitives.h"
 #include "postscript/template_file.h"
 
 namespace {
@@ -138,38 +139,11 @@ std::string beam_words(const std::optional<double>& bw) {
   return bw ? fixed_text(*bw, 1) + " deg" : std::string("over 180 deg");
 }
 
-/// The PostScript text of a page that holds only lines and labels.
+/// The PostScript text of the plot's page, in the words of a template file.
 std::string page_postscript(const Page& page) {
   std::ostringstream ps;
-  ps.precision(6);
-  ps << "gsave\n" << kLineWidthMM << " mm setlinewidth 1 setlinejoin\n";
-  LineKind current = LineKind::Cut;
-  ps << "[] 0 setdash\n";
-  for (const Polyline& p : page.lines) {
-    if (p.kind != current) {
-      current = p.kind;
-      if (current == LineKind::Fold)
-        ps << "[" << kFoldDashMM << " mm " << kFoldDashMM
-           << " mm] 0 setdash\n";
-      else
-        ps << "[] 0 setdash\n";
-    }
-    ps << "newpath " << PS_moveto(p.points[0]);
-    for (std::size_t i = 1; i < p.points.size(); ++i)
-      ps << (i % 4 == 0 ? "\n" : " ") << PS_lineto(p.points[i]);
-    if (p.closed) ps << " closepath";
-    ps << " stroke\n";
-  }
-  double size = -1;
-  for (const Label& l : page.labels) {
-    if (l.size_pt != size) {
-      size = l.size_pt;
-      ps << "/Helvetica-Bold findfont " << size << " scalefont setfont\n";
-    }
-    ps << l.at.x() << " mm " << l.at.y() << " mm moveto ("
-       << ps_string(l.text) << ") show\n";
-  }
-  ps << "grestore\n";
+  PostScriptPainter painter(ps);
+  paint_page(painter, page);
   return ps.str();
 }
 

@@ -198,17 +198,6 @@ void write_label_font(std::ostream& os) {
   os << "/Helvetica-Bold findfont\n14 scalefont\nsetfont\n";
 }
 
-std::string ps_string(const std::string& text) {
-  std::string out;
-  for (char ch : text) {
-    if (ch == '(' || ch == ')' || ch == '\\') out += '\\';
-    if (ch == '\r' || ch == '\n') ch = ' ';
-    out += ch;
-  }
-  return out;
-}
-
-
 namespace {
 
 /// "12.4 mm on the right and 40.6 mm at the top": the sides `o` runs off.

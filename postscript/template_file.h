@@ -15,6 +15,7 @@
 #include "console/output_file.h"
 #include "drawing/forms.h"
 #include "drawing/page_fit.h"
+#include "drawing/postscript_string.h"
 #include "drawing/point.h"
 
 class Console;
@@ -122,10 +123,6 @@ void write_origin(std::ostream& os, const Point& offset);
 /// The label font: Helvetica Bold, 14 points.
 constexpr double kLabelFontPt = 14.0;
 void write_label_font(std::ostream& os);
-
-/// PostScript text in parentheses must keep them balanced (and backslashes
-/// escaped) or the file breaks: returns `text` escaped for "( ... ) show".
-std::string ps_string(const std::string& text);
 
 /// The drawn extent of one page, mm from the page's lower left corner: the
 /// drawing's own box record (drawing/drawing.h).

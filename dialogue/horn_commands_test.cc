@@ -1,0 +1,726 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// The horn commands (horn, horn-gain, feed-horn) against their entries:
+// for each design the built program runs both ways, as a command and as the
+// dialogue answering the same values, and the two must agree byte for
+// byte: the result lines, the messages, the template files. The --json
+// object is read back by Python's json module and each figure, shown with
+// the digits the dialogue uses, must be the figure the dialogue printed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/support/ghostscript.h"
+#include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
+#include "dialogue/support/pipe.h"
+
+namespace {
+
+/// The millimetres of an inch as the unit switch holds it.
+const double kInch = static_cast<double>(25.4f);
+
+/// Text between two markers of a dialogue: from the end of `from` to the
+/// start of the next `to`.
+struct Segment {
+  std::string from, to;
+};
+
+const char kChangeQuestion[] =
+    "\nDo you want to change horn dimensions [Yes or No]?  ";
+const char kTemplateQuestion[] =
+    "\nDo you want to make a PostScript template [Yes or No]?  ";
+
+/// A figure of the JSON object and where the dialogue prints it: `before`,
+/// the number with `digits` significant digits (a length divided by the
+/// user's unit), `after`.
+struct Figure {
+  const char* key;
+  int digits;
+  const char* before;
+  const char* after;
+  bool length;
+};
+
+/// One design, asked both ways.
+struct Design {
+  const char* name;
+  std::vector<std::string> args;  ///< after "kovris"
+  std::string dialogue;           ///< the whole input of the dialogue
+  std::vector<Segment> results;   ///< where its result lines are
+  std::vector<Figure> figures;
+  /// Keys that must be null in the JSON, each with the key of its words.
+  std::vector<std::pair<const char*, const char*>> words;
+  /// The warnings the dialogue prints among its results (after those of
+  /// its error stream in the JSON object's "warnings").
+  std::vector<std::string> warnings;
+};
+
+/// The session of one entry after the banner, with the metric setting or,
+/// with `inches`, after switching to inches at entry U.
+std::string session(char key, const std::string& answers, bool inches) {
+  std::string s = "\n";
+  if (inches) s += "uy\nc\n";
+  return s + key + answers + "\nc\nq\n";
+}
+
+/// The result lines the dialogue printed: its segments, joined, without
+/// the line ends that open them (they follow the answer typed).
+std::string result_lines(const std::string& out,
+                         const std::vector<Segment>& segments) {
+  // The entry's own output: after its menu screen, the last but one (the
+  // menu is shown again after the entry's pause).
+  std::size_t pos = out.rfind("   Quit\n");
+  pos = pos == 0 || pos == std::string::npos ? 0 : out.rfind("   Quit\n", pos - 1);
+  if (pos == std::string::npos) return "<no menu before the entry>";
+  std::string text;
+  for (const Segment& s : segments) {
+    const std::size_t from = out.find(s.from, pos);
+    if (from == std::string::npos) return "<no '" + s.from + "'>";
+    std::size_t start = from + s.from.size();
+    // A marker that stops before the unit of its prompt: the prompt's end.
+    if (s.from.size() < 2 || s.from.compare(s.from.size() - 2, 2, ": ") != 0)
+      start = out.find(": ", start) + 2;
+    const std::size_t end = out.find(s.to, start);
+    if (end == std::string::npos) return "<no '" + s.to + "'>";
+    text += out.substr(start, end - start);
+    pos = end;
+  }
+  const std::size_t first = text.find_first_not_of('\n');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
+/// A JSON text read by Python's json module, strictly (NaN, Infinity and
+/// repeated keys refused), flattened to "key" and "input.key" for the
+/// members of the object and "warnings.N" for its warnings; numbers as
+/// repr() writes them, strings as they are, null as "null". Empty when the
+/// text is not one JSON object on one line.
+std::map<std::string, std::string> read_json(const std::string& json) {
+  const std::string file = make_temp_dir() + "/out.json";
+  {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (f == nullptr) return {};
+    std::fwrite(json.data(), 1, json.size(), f);
+    std::fclose(f);
+  }
+  const char* script =
+      "import json, sys\n"
+      "def refuse(x): raise ValueError('not JSON: ' + x)\n"
+      "def pairs(p):\n"
+      "    keys = [k for k, _ in p]\n"
+      "    if len(set(keys)) != len(keys): raise ValueError('repeated key')\n"
+      "    return dict(p)\n"
+      "text = open(sys.argv[1], encoding='utf-8').read()\n"
+      "assert text.endswith('\\n') and text.count('\\n') == 1\n"
+      "d = json.loads(text, parse_constant=refuse, object_pairs_hook=pairs)\n"
+      "assert isinstance(d, dict)\n"
+      "def show(v):\n"
+      "    return v if isinstance(v, str) else json.dumps(v)\n"
+      "for k, v in d.items():\n"
+      "    if isinstance(v, dict):\n"
+      "        for k2, v2 in v.items(): print(k + '.' + k2, show(v2))\n"
+      "    elif isinstance(v, list):\n"
+      "        for i, w in enumerate(v): print(k + '.' + str(i), show(w))\n"
+      "    else: print(k, show(v))\n";
+  int status = 0;
+  const std::string printed = pipe_output(
+      "python3 -c " + shell_quoted(script) + " " + shell_quoted(file), status);
+  if (status != 0) return {};
+  std::map<std::string, std::string> values;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t blank = line.find(' ');
+    values[line.substr(0, blank)] =
+        blank == std::string::npos ? "" : line.substr(blank + 1);
+  }
+  return values;
+}
+
+std::vector<std::string> with(std::vector<std::string> args,
+                              const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+bool inches_in(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--inches") return true;
+  return false;
+}
+
+// The entries' result lines, as the segments that hold them.
+const std::vector<Segment> kHornResults = {
+    {"Enter desired gain of horn in dB: ", kChangeQuestion}};
+const std::vector<Segment> kHornGainResults = {
+    {"\nEnter E-plane aperture of horn in ", kTemplateQuestion}};
+const std::vector<Segment> kFeedResults = {
+    {"\nEnter f/D to be illuminated: ", kChangeQuestion}};
+const std::vector<Figure> kHornEvaluation = {
+    {"simple_gain_dbi", 3, "Simple (uncorrected aperture) gain of horn is ",
+     " dBi \n", false},
+    {"gain_dbi", 3,
+     "Improved gain (corrected for flare angle and length) of horn is ",
+     " dBi \n", false},
+    {"h_plane_phase_centre_wavelengths", 3, "H-Plane phase center is ",
+     " wavelengths inside horn mouth\n", false},
+    {"e_plane_phase_centre_wavelengths", 3, "E-Plane phase center is ",
+     " wavelengths inside horn mouth\n", false},
+};
+
+std::vector<Figure> horn_figures() {
+  std::vector<Figure> f = {
+      {"axial_length_mm", 4, "   Axial length of horn is ", " ", true},
+      {"h_aperture_mm", 4, "   H-plane aperture of horn is ", " ", true},
+      {"e_aperture_mm", 4, "   E-plane aperture of horn is ", " ", true}};
+  f.insert(f.end(), kHornEvaluation.begin(), kHornEvaluation.end());
+  return f;
+}
+
+std::vector<Figure> feed_figures() {
+  // G3RPE's lines show the console's digits at the entry's start: 6.
+  std::vector<Figure> f = {
+      {"h_aperture_mm", 6, "\n   H aperture = ", " ", true},
+      {"e_aperture_mm", 6, "\n   E aperture = ", " ", true},
+      {"axial_length_mm", 6, "\n   Axial length = ", " ", true}};
+  f.insert(f.end(), kHornEvaluation.begin(), kHornEvaluation.end());
+  return f;
+}
+
+/// `figures` without the figure `key`: one the JSON gives as null, with
+/// its words.
+std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
+  std::vector<Figure> kept;
+  for (const Figure& f : figures)
+    if (std::string(f.key) != key) kept.push_back(f);
+  EXPECT_EQ(kept.size() + 1, figures.size()) << key;
+  return kept;
+}
+
+const char kEPlane[] = "e_plane_phase_centre_wavelengths";
+const char kHPlane[] = "h_plane_phase_centre_wavelengths";
+
+std::vector<Design> designs() {
+  return {
+      // ---- kovris horn: entry H. 10000 MHz on WR-90 at 20 dB is the
+      // worked example (156, 140 and 104 mm; 20.8 and 20 dBi).
+      {"horn 20 dB",
+       {"horn", "--freq", "10000", "--guide", "WR90", "--gain", "20"},
+       session('h', "10000 22.86 10.16 20 n n", false),
+       kHornResults, horn_figures(), {}, {}},
+      {"horn 15.9 dB designs 15",
+       {"horn", "--freq=10368", "--guide=WR-90", "--gain=15.9"},
+       session('h', "10368 22.86 10.16 15.9 n n", false),
+       kHornResults, horn_figures(), {}, {}},
+      {"horn 10 dB",
+       {"horn", "--freq", "10000", "--guide", "22.86,10.16", "--gain", "10"},
+       session('h', "10000 22.86 10.16 10 n n", false),
+       kHornResults, without(horn_figures(), kEPlane),
+       {{kEPlane, "e_plane_phase_centre_words"}}, {}},
+      {"horn 25 dB in inches",
+       {"horn", "--freq", "10000", "--guide", "0.9,0.4", "--gain", "25",
+        "--inches"},
+       session('h', "10000 0.9 0.4 25 n n", true),
+       kHornResults, horn_figures(), {}, {}},
+      // ---- kovris horn-gain: entry E, the apertures first, as the
+      // pattern command takes them; the dialogue asks the length first.
+      {"horn-gain of the 20 dB horn",
+       {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
+        "140,104,156"},
+       session('e', "10000 22.86 10.16 156 140 104 n", false),
+       kHornGainResults, kHornEvaluation, {}, {}},
+      {"horn-gain with the phase-error messages",
+       {"horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
+        "200,150,5"},
+       session('e', "10000 22.86 10.16 5 200 150 n", false),
+       kHornGainResults, without(kHornEvaluation, kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+      {"horn-gain in inches",
+       {"horn-gain", "--inches", "--freq", "12000", "--guide", "0.75,0.375",
+        "--horn", "4.5,3.5,6"},
+       session('e', "12000 0.75 0.375 6 4.5 3.5 n", true),
+       kHornGainResults, kHornEvaluation, {}, {}},
+      // ---- kovris feed-horn: entry F.
+      {"feed-horn for f/D 0.8",
+       {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
+       session('f', "10000 22.86 10.16 0.8 n n", false),
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+      {"feed-horn for f/D 1.2 in inches",
+       {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
+        "--inches"},
+       session('f', "5760 1.372 0.622 1.2 n n", true),
+       kFeedResults, without(feed_figures(), kHPlane),
+       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+  };
+}
+
+/// The figure `f` of the JSON `json` as the dialogue prints it.
+std::string shown(const std::map<std::string, std::string>& json,
+                  const Figure& f, bool inches) {
+  const auto it = json.find(f.key);
+  if (it == json.end()) return std::string("<no ") + f.key + ">";
+  double v = std::strtod(it->second.c_str(), nullptr);
+  if (f.length && inches) v /= kInch;
+  return f.before + g(v, f.digits) + f.after;
+}
+
+TEST(Commands, TextAsTheDialoguesResultLinesAndItsMessages) {
+  for (const Design& d : designs()) {
+    const RunResult dialogue = run_kovris(d.dialogue);
+    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
+    const RunResult command = run_kovris_with(d.args);
+    EXPECT_EQ(command.status, 0) << d.name << ": " << command.err;
+    EXPECT_EQ(command.out, result_lines(dialogue.out, d.results)) << d.name;
+    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
+        << d.name;
+    EXPECT_FALSE(command.out.empty()) << d.name;
+  }
+}
+
+TEST(Commands, JsonFiguresAreTheDialoguesAtItsDigits) {
+  for (const Design& d : designs()) {
+    const RunResult dialogue = run_kovris(d.dialogue);
+    const std::string printed = result_lines(dialogue.out, d.results);
+    const RunResult command = run_kovris_with(with(d.args, {"--json"}));
+    ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
+    const auto json = read_json(command.out);
+    ASSERT_FALSE(json.empty()) << d.name << ": " << command.out;
+    EXPECT_EQ(json.at("command"), d.args[0]);
+    const bool inches = inches_in(d.args);
+    EXPECT_EQ(json.at("input.inches"), inches ? "true" : "false") << d.name;
+    for (const Figure& f : d.figures) {
+      const std::string text = shown(json, f, inches);
+      EXPECT_NE(printed.find(text), std::string::npos)
+          << d.name << ": " << text << " not in\n" << printed;
+    }
+    for (const auto& [key, words] : d.words) {
+      EXPECT_EQ(json.count(key), 1u) << d.name << " " << key;
+      if (json.count(key)) {
+        EXPECT_EQ(json.at(key), "null") << d.name;
+      }
+      ASSERT_EQ(json.count(words), 1u) << d.name << " " << words;
+      EXPECT_NE(printed.find(json.at(words)), std::string::npos)
+          << d.name << ": " << json.at(words);
+    }
+    // The warnings: the messages of the dialogue's error stream, then
+    // those it prints among its results.
+    std::vector<std::string> expected;
+    const std::string prefix = "kovris " + d.args[0] + ": ";
+    for (const std::string& line :
+         split_lines(as_command_messages(dialogue.err, d.args[0])))
+      if (!line.empty()) expected.push_back(line.substr(prefix.size()));
+    expected.insert(expected.end(), d.warnings.begin(), d.warnings.end());
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; json.count("warnings." + std::to_string(i)); ++i)
+      warnings.push_back(json.at("warnings." + std::to_string(i)));
+    EXPECT_EQ(warnings, expected) << d.name;
+  }
+}
+
+TEST(Commands, JsonLengthsAreMillimetresWhateverTheUnit) {
+  // 0.9 by 0.4 inches (the unit switch's single-precision 25.4) and the
+  // same horn in mm give one design; every length key ends in _mm.
+  const auto in_inches = read_json(
+      run_kovris_with({"horn", "--freq", "10000", "--guide", "0.9,0.4",
+                       "--gain", "20", "--inches", "--json"})
+          .out);
+  ASSERT_FALSE(in_inches.empty());
+  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.h_wg_mm").c_str(), nullptr),
+                   0.9 * kInch);
+  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.e_wg_mm").c_str(), nullptr),
+                   0.4 * kInch);
+  // The axial length of the 20 dB horn is 5.2 wavelengths (the table's
+  // single-precision 5.2) of 299792456 m/s over 10 GHz: 155.89 mm.
+  EXPECT_NEAR(std::strtod(in_inches.at("axial_length_mm").c_str(), nullptr),
+              static_cast<double>(5.2f) * 29.9792456, 1e-9);
+}
+
+// ------------------------------------------------------------- templates
+
+/// A template design: the command's options and the dialogue that answers
+/// the same, its template question answered with `description` and `file`.
+struct TemplateDesign {
+  const char* name;
+  std::vector<std::string> args;
+  char key;
+  std::string answers_before;  ///< up to the template question
+  std::string answers_after;   ///< after the file name
+  bool inches;
+  std::vector<std::string> files;  ///< what both must write
+};
+
+std::vector<TemplateDesign> template_designs() {
+  return {
+      {"horn one page, PostScript",
+       {"horn", "--freq", "10000", "--guide", "WR90", "--gain", "20"},
+       'h', "10000 22.86 10.16 20 n", "", false, {"t.ps"}},
+      {"horn two pages off the sheet, with its tiled sheets",
+       {"horn", "--freq", "10000", "--guide", "WR90", "--gain", "25"},
+       'h', "10000 22.86 10.16 25 n", "", false, {"t.ps", "t-sheets.ps"}},
+      {"horn-gain as PDF",
+       {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
+        "140,104,156"},
+       'e', "10000 22.86 10.16 156 140 104", "", false, {"t.pdf"}},
+      {"feed-horn as SVG, inches",
+       {"feed-horn", "--freq", "10000", "--guide", "0.9,0.4", "--fd", "0.8",
+        "--inches"},
+       'f', "10000 0.9 0.4 0.8 n", "", true, {"t.svg"}},
+  };
+}
+
+TEST(Commands, TemplatesAreTheDialoguesByteForByte) {
+  const std::string description = "Test horn (5) \\ for 10 GHz";
+  for (const TemplateDesign& d : template_designs()) {
+    const std::string by_dialogue = make_temp_dir();
+    const std::string by_command = make_temp_dir();
+    const RunResult dialogue = run_kovris(
+        session(d.key,
+                d.answers_before + " y\n" + description + "\n" + d.files[0] +
+                    d.answers_after,
+                d.inches),
+        by_dialogue);
+    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
+    const RunResult command = run_kovris_with(
+        with(d.args, {"--template", d.files[0], "--description", description}),
+        "", by_command);
+    EXPECT_EQ(command.status, 0) << d.name << command.err;
+    for (const std::string& f : d.files) {
+      const std::string made = read_file(by_command + "/" + f);
+      EXPECT_FALSE(made.empty()) << d.name << " " << f;
+      EXPECT_EQ(made, read_file(by_dialogue + "/" + f)) << d.name << " " << f;
+    }
+    // The off-sheet warning (with the sheets' file) as the dialogue says it.
+    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
+        << d.name;
+    // Without --description the line is empty, as for an empty answer.
+    const std::string bare = make_temp_dir();
+    run_kovris_with(with(d.args, {"--template", d.files[0]}), "", bare);
+    if (d.files[0] == "t.ps") {
+      EXPECT_EQ(description_line(read_file(bare + "/t.ps")), "%%") << d.name;
+    }
+  }
+}
+
+// ------------------------------------------------------------- refusals
+
+/// A value the entry refuses: the command's words, and a dialogue that
+/// meets the same value first (then answers well, so that it ends).
+struct Refusal {
+  std::vector<std::string> args;
+  std::string words;
+  std::string dialogue;  ///< "" when the refusal has no question of its own
+};
+
+std::vector<Refusal> refusals() {
+  const std::string wr90 = "--guide=WR90";
+  return {
+      {{"horn", "--freq", "0", wr90, "--gain", "20"},
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "10000000.",
+       session('h', "0 10000 22.86 10.16 20 n n", false)},
+      {{"horn", "--freq", "1e999", wr90, "--gain", "20"},
+       "The number 1e999 is too large to use: enter a number from 0.001 to "
+       "10000000.",
+       session('h', "1e999 10000 22.86 10.16 20 n n", false)},
+      {{"horn", "--freq", "10000", "--guide", "10,5", "--gain", "20"},
+       "ERROR - frequency out of waveguide range",
+       session('h', "10000 10 5 22.86 10.16 20 n n", false)},
+      {{"horn", "--freq", "10000", "--guide", "22.86,0", "--gain", "20"},
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "1000000.",
+       session('h', "10000 22.86 0 10.16 20 n n", false)},
+      {{"horn", "--freq", "10000", wr90, "--gain", "9.99"},
+       "Gain must be between 10 and 25 dB",
+       session('h', "10000 22.86 10.16 9.99 20 n n", false)},
+      {{"horn", "--freq", "10000", wr90, "--gain", "25.5"},
+       "Gain must be between 10 and 25 dB",
+       session('h', "10000 22.86 10.16 25.5 20 n n", false)},
+      {{"horn-gain", "--freq", "10000", wr90, "--horn", "140,104,0"},
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "1000000.",
+       session('e', "10000 22.86 10.16 0 156 140 104 n", false)},
+      {{"horn-gain", "--freq", "10000", wr90, "--horn", "20,10,50"},
+       "*** ERROR - waveguide H dimension larger than horn aperture *** "
+       "Probably can't use a rectangular feedhorn for this f/D and waveguide.",
+       session('e', "10000 22.86 10.16 50 20 10", false)},
+      // The worked example: f/D 0.4 gives a 17.1 mm aperture.
+      {{"feed-horn", "--freq", "10000", wr90, "--fd", "0.4"},
+       "*** ERROR - waveguide H dimension larger than horn aperture *** "
+       "Probably can't use a rectangular feedhorn for this f/D and waveguide.",
+       session('f', "10000 22.86 10.16 0.4", false)},
+      {{"feed-horn", "--freq", "10000", wr90, "--fd", "0"},
+       "The answer 0 is not accepted here: enter a number greater than 0 and "
+       "at most 100.",
+       session('f', "10000 22.86 10.16 0 0.8 n n", false)},
+  };
+}
+
+/// `text` with every run of blanks and line ends made one blank.
+std::string squeezed(const std::string& text) {
+  std::string s;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
+  for (const Refusal& c : refusals()) {
+    const std::string dir = make_temp_dir();
+    const RunResult r = run_kovris_with(c.args, "", dir);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + c.words + "\n");
+    EXPECT_EQ(r.out, "") << c.words;
+    // The same words, in the same order, are the dialogue's own.
+    const RunResult d = run_kovris(c.dialogue, dir);
+    EXPECT_EQ(d.status, 0) << c.words;
+    EXPECT_NE(squeezed(d.out + "\n" + d.err).find(c.words), std::string::npos)
+        << c.words << "\n" << d.out << d.err;
+    // With --json the refusal is also the object {"error": words}.
+    const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
+    EXPECT_EQ(j.status, 2);
+    const auto json = read_json(j.out);
+    ASSERT_EQ(json.size(), 1u) << j.out;
+    EXPECT_EQ(json.begin()->first, "error");
+    EXPECT_EQ(json.begin()->second, c.words);
+  }
+}
+
+TEST(Commands, UsageErrorsAreOneLineWithStatus2) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"horn", "--guide", "WR90", "--gain", "20"},
+       "kovris horn: --freq is needed\n"},
+      {{"horn", "--freq", "10000", "--guide", "WR90", "--gain", "0x14"},
+       "kovris horn: --gain needs a number, not '0x14'\n"},
+      {{"horn", "--freq", "nan", "--guide", "WR90", "--gain", "20"},
+       "kovris horn: --freq needs a number, not 'nan'\n"},
+      {{"horn", "--freq", "10000", "--guide", "WR900", "--gain", "20"},
+       "kovris horn: unknown waveguide 'WR900'\n"},
+      {{"horn", "--freq", "10000", "--frequency", "1"},
+       "kovris horn: unknown option '--frequency'\n"},
+      {{"horn", "--freq", "10000", "--freq", "10368"},
+       "kovris horn: --freq is given twice; give it once\n"},
+      {{"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn", "1,2"},
+       "kovris horn-gain: --horn needs H_APERTURE,E_APERTURE,AXIAL_LENGTH, "
+       "not '1,2'\n"},
+      {{"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8",
+        "--description", "x"},
+       "kovris feed-horn: --description goes with --template\n"},
+      {{"dish2"}, "kovris: unknown command 'dish2' (kovris --help lists the "
+                  "commands)\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_kovris_with(c.args);
+    EXPECT_EQ(r.status, 2) << c.line;
+    EXPECT_EQ(r.err, c.line);
+    EXPECT_EQ(r.out, "") << c.line;
+  }
+}
+
+TEST(Commands, HelpListsEveryOption) {
+  struct Case {
+    const char* command;
+    std::vector<const char*> options;
+  };
+  const std::vector<const char*> common = {"--template", "--description",
+                                           "--inches", "--json", "--help"};
+  const Case cases[] = {
+      {"horn", {"--freq", "--guide", "--gain", "WR90"}},
+      {"horn-gain", {"--freq", "--guide", "--horn"}},
+      {"feed-horn", {"--freq", "--guide", "--fd"}},
+  };
+  const RunResult top = run_kovris_with({"--help"});
+  for (const Case& c : cases) {
+    // --help wins over anything else on the line.
+    const RunResult r = run_kovris_with({c.command, "--bogus", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind(std::string("Usage: kovris ") + c.command + " ", 0),
+              0u)
+        << r.out;
+    std::vector<const char*> all = c.options;
+    all.insert(all.end(), common.begin(), common.end());
+    for (const char* o : all)
+      EXPECT_NE(r.out.find(o), std::string::npos) << c.command << " " << o;
+    for (const std::string& line : split_lines(r.out))
+      EXPECT_LE(line.size(), 79u) << line;
+    // The program's own help lists the command.
+    EXPECT_NE(top.out.find(std::string("\n  ") + c.command + " "),
+              std::string::npos)
+        << c.command;
+  }
+}
+
+TEST(Commands, TheIssuesExampleGivesJsonAndTheTemplate) {
+  const std::string dir = make_temp_dir();
+  const RunResult r = run_kovris_with(
+      {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "20",
+       "--template", "horn.pdf", "--json"},
+      "", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto json = read_json(r.out);
+  ASSERT_FALSE(json.empty()) << r.out;
+  EXPECT_EQ(json.at("input.template"), "horn.pdf");
+  EXPECT_EQ(json.at("input.description"), "");
+  // A PDF that poppler reads.
+  int status = 0;
+  const std::string info =
+      pipe_output("pdfinfo " + shell_quoted(dir + "/horn.pdf"), status);
+  EXPECT_EQ(status, 0) << info;
+  // The pattern of the 20 dB horn is over 260 mm tall (its mouth edges
+  // run from y = 167 to y = -147 mm at 10 GHz): one plate a page.
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+}
+
+/// The words of a plane the phase-centre rule cannot place, after "The E"
+/// or "The H", as a command gives them: one line.
+std::string out_of_range_words() {
+  return "-plane flare is outside the range of this phase-centre rule, which "
+         "cannot place its phase centre; kovris pattern gives it from the "
+         "aperture field.";
+}
+
+TEST(Commands, APhaseCentreTheRuleCannotPlaceHasWordsAndNoFigure) {
+  const std::string out_of_range = out_of_range_words();
+  // The 10 dB horn at 10368 MHz, 2.3 mm long: its E-plane flare is beyond
+  // the rule. The figure is null with its words; the warning is one string.
+  const RunResult j = run_kovris_with(
+      {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "10", "--json"});
+  ASSERT_EQ(j.status, 0) << j.err;
+  const auto json = read_json(j.out);
+  ASSERT_FALSE(json.empty()) << j.out;
+  EXPECT_EQ(json.at("e_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("e_plane_phase_centre_words"),
+            "not defined for these dimensions");
+  EXPECT_NE(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.count("h_plane_phase_centre_words"), 0u);
+  EXPECT_EQ(json.at("warnings.0"), "The E" + out_of_range);
+  EXPECT_EQ(json.count("warnings.1"), 0u);
+  EXPECT_EQ(j.err, "kovris horn: The E" + out_of_range + "\n");
+
+  // A 300 by 250 mm horn only 100 mm long: neither plane is placed, in the
+  // result lines, on the error stream (one line each) and in the
+  // template's comment lines.
+  const std::string dir = make_temp_dir();
+  const RunResult t = run_kovris_with(
+      {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
+       "300,250,100", "--template", "t.ps"},
+      "", dir);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center is not defined for these "
+                       "dimensions\n"
+                       "E-Plane phase center is not defined for these "
+                       "dimensions\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.out.find("wavelengths inside horn mouth"), std::string::npos);
+  // (The paper's warning follows: the template runs off the sheet.)
+  const std::string said =
+      "kovris horn-gain: ERROR: excessive phase error in Le\n"
+      "kovris horn-gain: ERROR: excessive phase error in Lh\n"
+      "kovris horn-gain: The E" + out_of_range + "\n" +
+      "kovris horn-gain: The H" + out_of_range + "\n";
+  EXPECT_EQ(t.err.substr(0, said.size()), said);
+  const std::string ps = read_file(dir + "/t.ps");
+  EXPECT_NE(ps.find("%   H-Plane phase center is not defined for these "
+                    "dimensions\n"
+                    "%   E-Plane phase center is not defined for these "
+                    "dimensions\n"),
+            std::string::npos);
+  EXPECT_EQ(ps.find("wavelengths inside horn mouth"), std::string::npos);
+}
+
+TEST(Commands, TheLensSaysWhatAnUnplacedPhaseCentreLeavesUnjudged) {
+  // The lens-mm fixture's horn: 70 by 60 mm, 100 mm long, whose H-plane
+  // flare is beyond the rule.
+  const std::vector<std::string> args = {
+      "lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
+      "--guide", "WR90", "--horn", "70,60,100"};
+  const RunResult t = run_kovris_with(args);
+  ASSERT_EQ(t.status, 0) << t.err;
+  EXPECT_NE(t.out.find("H-Plane phase center cannot be computed for this "
+                       "horn\n\n"
+                       "     Phase correction cannot be judged without both "
+                       "phase centers\n\n"),
+            std::string::npos)
+      << t.out;
+  EXPECT_EQ(t.err, "kovris lens: The H" + out_of_range_words() + "\n");
+  const auto json = read_json(run_kovris_with(with(args, {"--json"})).out);
+  EXPECT_EQ(json.at("h_plane_phase_centre_wavelengths"), "null");
+  EXPECT_EQ(json.at("h_plane_phase_centre_words"),
+            "cannot be computed for this horn");
+  EXPECT_EQ(json.at("phase_compensation"), "false");
+  EXPECT_EQ(json.at("warnings.0"), "The H" + out_of_range_words());
+  EXPECT_EQ(json.at("warnings.1"),
+            "Phase correction cannot be judged without both phase centers");
+  EXPECT_EQ(json.count("warnings.2"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+/// The first fenced block of `kind` ("sh", "text", "json") after `heading`
+/// in the README.
+std::string readme_block(const std::string& heading, const std::string& kind,
+                         int skip = 0) {
+  const std::string readme = read_file(std::string(KOVRIS_SOURCE) + "/README.md");
+  std::size_t at = readme.find(heading);
+  if (at == std::string::npos) return "<no " + heading + ">";
+  for (int i = 0; i <= skip; ++i) {
+    at = readme.find("```" + kind + "\n", at);
+    if (at == std::string::npos) return "<no block>";
+    at += kind.size() + 4;
+    if (i < skip) at = readme.find("```\n", at) + 4;
+  }
+  return readme.substr(at, readme.find("```\n", at) - at);
+}
+
+TEST(Commands, TheReadmesExamplesAreWhatTheProgramPrints) {
+  const std::string dir = make_temp_dir();
+  std::string bin = KOVRIS_BINARY;
+  bin = bin.substr(0, bin.rfind('/'));
+  auto run = [&](const std::string& script, int& status) {
+    return pipe_output("cd " + shell_quoted(dir) + " && PATH=" +
+                           shell_quoted(bin) + ":\"$PATH\" sh -c " +
+                           shell_quoted(script) + " 2>/dev/null",
+                       status);
+  };
+  const std::string heading = "## Commands: one calculation per command";
+  int status = -1;
+  // The text and the JSON of the 10368 MHz horn.
+  EXPECT_EQ(run(readme_block(heading, "sh"), status),
+            readme_block(heading, "text"));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(run(readme_block(heading, "sh", 1), status),
+            readme_block(heading, "json"));
+  EXPECT_EQ(status, 0);
+  // The batch of four bands, its templates, and the CSV made from its JSON.
+  run(readme_block("### A batch of horns for four bands", "sh"), status);
+  EXPECT_EQ(status, 0);
+  for (const char* f : {"horn-5760.pdf", "horn-5760-sheets.pdf",
+                        "horn-10368.pdf", "horn-24048.pdf", "horn-47088.pdf"})
+    EXPECT_TRUE(file_exists(dir + "/" + f)) << f;
+  EXPECT_EQ(split_lines(read_file(dir + "/horns.jsonl")).size(), 4u);
+  run(readme_block("### A spreadsheet-ready CSV from the JSON", "sh"), status);
+  EXPECT_EQ(status, 0);
+  // Python's csv module ends each row with CR LF, as CSV files do.
+  std::string csv = read_file(dir + "/horns.csv");
+  EXPECT_EQ(count_of(csv, "\r\n"), 5);
+  std::string unix_lines;
+  for (char ch : csv)
+    if (ch != '\r') unix_lines += ch;
+  EXPECT_EQ(unix_lines,
+            readme_block("### A spreadsheet-ready CSV from the JSON", "text"));
+}
+
+}  // namespace
