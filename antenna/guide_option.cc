@@ -16,19 +16,40 @@ bool read_frequency(Command& cmd, Antenna& a) {
   return true;
 }
 
-bool read_rectangular_guide(Command& cmd, Antenna& a) {
+bool read_guide_sides(Command& cmd, std::optional<WaveguideSize>& standard,
+                      std::vector<std::string>& sides) {
   const std::string* text = cmd.needed("guide");
   if (text == nullptr) return false;
-  if (const auto wg = standard_waveguide(*text)) {
-    a.H_wg = wg->broad_mm;
-    a.E_wg = wg->narrow_mm;
+  standard = standard_waveguide(*text);
+  if (standard) return true;
+  // A name that begins as a guide's does but is none.
+  if (has_waveguide_prefix(*text))
+    return cmd.usage("unknown waveguide '" + *text + "'");
+  return cmd.items("guide", 2, "H_WG,E_WG or a standard guide such as WR90",
+                   sides);
+}
+
+bool read_guide_diameter(Command& cmd, const char* names, std::string& typed) {
+  const std::string* text = cmd.needed("guide");
+  if (text == nullptr) return false;
+  if (standard_waveguide(*text))
+    return cmd.usage(
+        "a conical horn's --guide is the circular guide's diameter, not '" +
+        *text + "'");
+  std::vector<std::string> items;
+  if (!cmd.items("guide", 1, names, items)) return false;
+  typed = items[0];
+  return true;
+}
+
+bool read_rectangular_guide(Command& cmd, Antenna& a) {
+  std::optional<WaveguideSize> standard;
+  std::vector<std::string> sides;
+  if (!read_guide_sides(cmd, standard, sides)) return false;
+  if (standard) {
+    a.H_wg = standard->broad_mm;
+    a.E_wg = standard->narrow_mm;
   } else {
-    if (has_waveguide_prefix(*text))
-      return cmd.usage("unknown waveguide '" + *text + "'");
-    std::vector<std::string> sides;
-    if (!cmd.items("guide", 2, "H_WG,E_WG or a standard guide such as WR90",
-                   sides))
-      return false;
     // The limits of get_wg's two questions: the broad side's only test is
     // the frequency's below; the narrow side is drawn in the templates.
     if (!cmd.length("--guide", sides[0], Range::any(), Overflow::kPassOn,

@@ -5,6 +5,12 @@
 // --freq MHZ (get_freq) and --guide for a rectangular waveguide (get_wg).
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "antenna/standard_waveguide.h"
+
 class Antenna;
 class Command;
 
@@ -19,3 +25,17 @@ bool read_frequency(Command& cmd, Antenna& a);
 /// get_wg's words. Needs read_frequency first; false after the usage error
 /// or refusal.
 bool read_rectangular_guide(Command& cmd, Antenna& a);
+
+/// The --guide of a rectangular guide as typed: a standard guide by name in
+/// `standard` (its sides exact, mm), or else its two sides as typed in
+/// `sides`, each a plain decimal, for the caller to read in its unit.
+/// False after the usage error ("unknown waveguide 'WR-91'", "--guide needs
+/// H_WG,E_WG or a standard guide such as WR90, not '...'").
+bool read_guide_sides(Command& cmd, std::optional<WaveguideSize>& standard,
+                      std::vector<std::string>& sides);
+
+/// The --guide of a circular guide as typed, its one diameter: a standard
+/// rectangular guide's name is refused ("a conical horn's --guide is the
+/// circular guide's diameter, not 'WR90'"), anything but one plain decimal
+/// is a usage error naming `names`. False after the usage error.
+bool read_guide_diameter(Command& cmd, const char* names, std::string& typed);

@@ -100,4 +100,61 @@ TEST(GuideOption, RefusalsAndUsageErrors) {
   }
 }
 
+TEST(GuideOption, TheGuideAsTypedForCommandsInTheirOwnUnit) {
+  // The sides or the diameter as typed (kovris pattern and simulate read
+  // them in their own exact inch), a standard guide's exact sides, and the
+  // usage errors in their words.
+  struct Case {
+    std::vector<std::string> args;
+    bool circular;
+    const char* err;  ///< "" when read
+    std::vector<std::string> typed;
+  };
+  const Case cases[] = {
+      {{"--guide", "22.86,10.16"}, false, "", {"22.86", "10.16"}},
+      {{"--guide", "WR-90"}, false, "", {}},
+      {{"--guide", "WR-91"}, false, "kovris demo: unknown waveguide 'WR-91'\n", {}},
+      {{"--guide", "22.86"}, false,
+       "kovris demo: --guide needs H_WG,E_WG or a standard guide such as WR90, "
+       "not '22.86'\n",
+       {}},
+      {{}, false, "kovris demo: --guide is needed\n", {}},
+      {{"--guide", "20"}, true, "", {"20"}},
+      {{"--guide", "1e999"}, true, "", {"1e999"}},
+      {{"--guide", "WR90"}, true,
+       "kovris demo: a conical horn's --guide is the circular guide's "
+       "diameter, not 'WR90'\n",
+       {}},
+      {{"--guide", "20,10"}, true,
+       "kovris demo: --guide needs the diameter, not '20,10'\n", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"kovris", "demo"};
+    for (const std::string& a : c.args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    Command cmd("demo", "help\n", out, err);
+    ASSERT_TRUE(cmd.read(static_cast<int>(argv.size()), argv.data(),
+                         {{"guide", "H_WG,E_WG"}}, false));
+    std::vector<std::string> typed;
+    std::optional<WaveguideSize> standard;
+    bool read = false;
+    if (c.circular) {
+      std::string diameter;
+      read = read_guide_diameter(cmd, "the diameter", diameter);
+      if (read) typed = {diameter};
+    } else {
+      read = read_guide_sides(cmd, standard, typed);
+    }
+    EXPECT_EQ(err.str(), c.err) << c.args.size();
+    EXPECT_EQ(read, std::string(c.err).empty());
+    if (!read) continue;
+    EXPECT_EQ(typed, c.typed);
+    if (!c.circular && c.typed.empty()) {
+      ASSERT_TRUE(standard);
+      EXPECT_DOUBLE_EQ(standard->broad_mm, 0.9 * 25.4);
+      EXPECT_DOUBLE_EQ(standard->narrow_mm, 0.4 * 25.4);
+    }
+  }
+}
+
 }  // namespace

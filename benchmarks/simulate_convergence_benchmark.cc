@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "pattern/entries.h"
+#include "shell/pattern_commands.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "conical/conical_horn.h"
 #include "conical/entries.h"
 #include "conical/flat_pattern.h"
-#include "conical/w2imu_design.h"
+#include "antenna/w2imu_design.h"
 #include "console/command.h"
 #include "console/console.h"
 

@@ -9,7 +9,7 @@
 #include "antenna/cone_geometry.h"
 #include "conical/entries.h"
 #include "conical/conical_horn.h"
-#include "conical/w2imu_design.h"
+#include "antenna/w2imu_design.h"
 #include "console/console.h"
 #include "console/length.h"
 

@@ -58,12 +58,16 @@ bool Command::read(int argc, const char* const* argv,
     status_ = out_ ? 0 : 1;
     return false;
   }
-  specs.push_back({"json", nullptr});
+  if (json_option_) specs.push_back({"json", nullptr});
   if (lengths) specs.push_back({"inches", nullptr});
   if (const auto bad = read_options(argc, argv, 2, specs, options_))
     return usage(*bad);
-  if (!options_.operands().empty())
-    return usage("unexpected argument '" + options_.operands()[0] +
+  const std::vector<std::string>& operands = options_.operands();
+  if (operand_name_ != nullptr && operands.size() > 1)
+    return usage(std::string("one ") + operand_name_ + " only, not also '" +
+                 operands[1] + "'");
+  if (operand_name_ == nullptr && !operands.empty())
+    return usage("unexpected argument '" + operands[0] +
                  "' (" + name_ + " --help lists the options)");
   // A TEXT value goes into a file as it stands: no control character.
   for (const OptionSpec& spec : specs) {
@@ -78,6 +82,12 @@ bool Command::read(int argc, const char* const* argv,
   inches_ = options_.has("inches");
   if (inches_) set_english_units();
   return true;
+}
+
+const std::string* Command::operand() const {
+  const std::vector<std::string>& operands = options_.operands();
+  return operand_name_ != nullptr && !operands.empty() ? &operands[0]
+                                                       : nullptr;
 }
 
 const std::string* Command::needed(const char* name) {

@@ -84,10 +84,20 @@ class Command {
   /// and the common flags; --inches only when `lengths`. False when the
   /// command is over: its help was printed or the line has a usage error
   /// (a TEXT value with a control character among them); then return
-  /// status(). The command takes no operands.
+  /// status(). The command takes no operands (one with `takes_operand`).
   bool read(int argc, const char* const* argv, std::vector<OptionSpec> specs,
             bool lengths = true);
   int status() const { return status_; }
+
+  /// Before `read`: the command takes one operand at most (kovris pattern's
+  /// TEMPLATE), `name` in the usage error of a second ("one TEMPLATE only,
+  /// not also '...'").
+  void takes_operand(const char* name) { operand_name_ = name; }
+  /// Before `read`: the command prints a table, not a JSON object, so it has
+  /// no --json.
+  void without_json() { json_option_ = false; }
+  /// The operand `takes_operand` allowed; nullptr when none was given.
+  const std::string* operand() const;
 
   const Options& options() const { return options_; }
   bool json() const { return json_; }
@@ -162,6 +172,8 @@ class Command {
   void say(const std::string& line);
   std::string name_;
   const char* help_;
+  const char* operand_name_ = nullptr;
+  bool json_option_ = true;
   std::ostream& out_;
   std::ostream& err_;
   Options options_;

@@ -68,6 +68,41 @@ TEST(Command, UsageErrorsAreOneLineWithStatus2) {
   }
 }
 
+TEST(Command, OneOperandAndATableWithoutJson) {
+  // kovris pattern's shape: one TEMPLATE at most, no --json.
+  struct Case {
+    std::vector<std::string> args;
+    bool read;
+    const char* operand;  ///< nullptr: none
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--freq", "1"}, true, nullptr, ""},
+      {{"h.ps", "--freq", "1"}, true, "h.ps", ""},
+      {{"--freq", "1", "--", "-h.ps"}, true, "-h.ps", ""},
+      {{"a.ps", "b.ps"}, false, nullptr,
+       "kovris demo: one TEMPLATE only, not also 'b.ps'\n"},
+      {{"a.ps", "--json"}, false, nullptr,
+       "kovris demo: unknown option '--json'\n"},
+  };
+  for (const Case& c : cases) {
+    Line l(c.args);
+    Command cmd("demo", kHelp, l.out, l.err);
+    cmd.takes_operand("TEMPLATE");
+    cmd.without_json();
+    EXPECT_EQ(cmd.read(l.argc(), l.argv.data(), kSpecs, false), c.read)
+        << c.args[0];
+    EXPECT_EQ(l.err.str(), c.err);
+    EXPECT_EQ(cmd.status(), c.read ? 0 : 2);
+    if (c.read && c.operand) {
+      ASSERT_NE(cmd.operand(), nullptr);
+      EXPECT_EQ(*cmd.operand(), c.operand);
+    } else if (c.read) {
+      EXPECT_EQ(cmd.operand(), nullptr);
+    }
+  }
+}
+
 TEST(Command, ATextValueWithAControlCharacterIsAUsageError) {
   // Only the values named TEXT: a number or a file name is not text for a
   // file's comment, and goes its own way.

@@ -120,7 +120,7 @@ TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
   EXPECT_NE(t.comment("# level at the rim: E -"), "");
   EXPECT_NE(t.comment("# edge taper with space attenuation -1.94 dB: E -"), "");
   // The figures worked by an independent quadrature of the aperture field
-  // (pattern/phase_centre_test.cc, feed_efficiency_test.cc).
+  // (shell/horn_feed_test.cc).
   EXPECT_EQ(t.comment("# phase centre"),
             "# phase centre (fit 0 to 53.1 deg): E 33.18 mm (1.107 wavelengths) "
             "inside the mouth, H 31.67 mm (1.056), mean 32.43 mm (1.082)");
@@ -500,7 +500,11 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {{"pattern", "--guide", "WR90", "--horn", "78,58,37", "--freq"}, "--freq needs a value"},
       {{"pattern", "--freq", "abc", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number, not 'abc'"},
       {{"pattern", "--freq", "", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
-      {{"pattern", "--freq", "1e999", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
+      // A number too large for a double is refused in the words every
+      // command's option reader gives it.
+      {{"pattern", "--freq", "1e999", "--guide", "WR90", "--horn", "78,58,37"}, "The number 1e999 is too large to use: enter a number that is finite."},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "1e999,58,37"}, "The number 1e999 is too large to use"},
+      {with({"--json"}), "unknown option '--json'"},
       {{"pattern", "--freq", "10000x", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "nan", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "10000", "--guide", "WR-91", "--horn", "78,58,37"}, "unknown waveguide 'WR-91'"},

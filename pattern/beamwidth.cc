@@ -16,11 +16,6 @@ double amplitude(const FarField& f, Plane plane, double theta) {
 
 }  // namespace
 
-double level_db(double amplitude) {
-  const double floor = std::pow(10.0, kLevelFloorDB / 20);
-  return 20 * std::log10(std::max(amplitude, floor));
-}
-
 std::optional<double> beamwidth_deg(const FarField& f, Plane plane,
                                     double drop_db) {
   const double target = std::pow(10.0, -drop_db / 20);

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// Full beamwidths of a pattern at a level below boresight, and levels in dB.
+// Full beamwidths of the aperture method's far field at a level below
+// boresight (levels in dB: radiation/sampled_pattern.h).
 #pragma once
 
 #include <optional>
 
 #include "pattern/far_field.h"
-
-/// Lowest level printed, dB: the model's own accuracy ends far above it, so
-/// a null of the pattern prints as this rather than as an infinity.
-constexpr double kLevelFloorDB = -150.0;
-
-/// 20 log10 of an amplitude relative to boresight, never below the floor.
-double level_db(double amplitude);
 
 /// The full width, degrees, between the first angles either side of the
 /// axis where the plane's level has fallen `drop_db` (> 0) below boresight;

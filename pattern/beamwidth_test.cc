@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/measure.h"
-#include "pattern/test_designs.h"
+#include "radiation/test_designs.h"
 
 namespace {
 

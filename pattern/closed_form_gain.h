@@ -20,7 +20,7 @@
 
 #include <optional>
 
-#include "pattern/horn_design.h"
+#include "radiation/horn_design.h"
 
 /// The gain of `d` (a horn with an empty `horn_design_fault`); empty for a
 /// cone whose rim phase error lies outside the loss curve's 0 to 1

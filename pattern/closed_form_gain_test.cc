@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "pattern/test_designs.h"
+#include "radiation/test_designs.h"
 
 namespace {
 

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// The door of the pattern room: the `kovris pattern` command, which prints a
-// horn's E- and H-plane far-field patterns, their beamwidths and how the
-// horn feeds a dish, and can draw them.
+// The door of the pattern room: a horn's E- and H-plane far fields by the
+// aperture method (pattern/far_field.h), their beamwidths
+// (pattern/beamwidth.h), the table of their levels (pattern/pattern_report.h),
+// the plot of both planes (pattern/pattern_plot.h) and the program's own
+// closed-form gain of the horn (pattern/closed_form_gain.h). The commands
+// that print them, `kovris pattern` and `kovris simulate`, stand on the top
+// floor (shell/pattern_commands.h), where they take the feed room's summary
+// too.
 #pragma once
 
-#include <iosfwd>
-
-/// Runs `kovris pattern` with the arguments after argv[1] (argv[1] is
-/// "pattern"): the table on `out`, messages on `err`. Returns 0 done, 2 a
-/// usage error (one line on `err`), 1 a stream or file not written.
-int run_pattern(int argc, const char* const* argv, std::ostream& out,
-                std::ostream& err);
-
-/// Runs `kovris simulate` (argv[1] is "simulate"): the horn through the
-/// openEMS field solver, the report on `out`, progress and messages on
-/// `err`. Returns 0 done, 2 a usage error, 1 a run that failed, was stopped
-/// or could not start (no solver installed, a model too large for the
-/// memory, the Windows program).
-int run_simulate(int argc, const char* const* argv, std::ostream& out,
-                 std::ostream& err);
+#include "pattern/beamwidth.h"
+#include "pattern/closed_form_gain.h"
+#include "pattern/far_field.h"
+#include "pattern/pattern_plot.h"
+#include "pattern/pattern_report.h"

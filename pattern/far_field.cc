@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "drawing/measure.h"
-#include "pattern/bessel.h"
+#include "radiation/bessel.h"
 #include "pattern/fresnel_complex.h"
 
 namespace {

@@ -34,19 +34,9 @@
 #include <optional>
 #include <vector>
 
-#include "pattern/horn_design.h"
-#include "pattern/sampled_pattern.h"
+#include "radiation/horn_design.h"
+#include "radiation/sampled_pattern.h"
 
-/// Both planes' amplitudes, each relative to its own boresight value.
-struct PlaneAmplitudes {
-  double e = 0;
-  double h = 0;
-};
-
-/// Both planes' complex fields, each relative to its own boresight value
-/// (1 on the axis; the two planes' axis values are the same field, so the
-/// pair is in one scale), the phase referred to the centre of the mouth in
-/// the convention of pattern/sampled_pattern.h.
 struct PlaneFields {
   std::complex<double> e, h;
 };

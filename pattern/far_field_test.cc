@@ -10,7 +10,7 @@
 
 #include "drawing/measure.h"
 #include "pattern/beamwidth.h"
-#include "pattern/test_designs.h"
+#include "radiation/test_designs.h"
 
 namespace {
 

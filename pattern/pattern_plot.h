@@ -18,9 +18,10 @@
 #include "drawing/drawing.h"
 #include "drawing/forms.h"
 #include "pattern/far_field.h"
-#include "pattern/horn_design.h"
+#include "radiation/horn_design.h"
 #include "pattern/pattern_report.h"
-#include "pattern/sampled_pattern.h"
+#include "radiation/pattern_summary.h"
+#include "radiation/sampled_pattern.h"
 
 /// The form of a plot file by its ending, in any case: ".ps" (or ".eps"),
 /// ".pdf", ".svg"; empty for any other name.

@@ -7,10 +7,10 @@
 
 #include "conical/entries.h"
 #include "horn/entries.h"
-#include "pattern/entries.h"
 #include "dish/entries.h"
 #include "lens/entries.h"
 #include "measure/entries.h"
+#include "shell/pattern_commands.h"
 #include "shell/version.h"
 
 namespace {

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KOVRIS developers
+//
+// A horn given on the command line instead of by a template: the options
+// --freq, --guide and --horn or --cone that `kovris pattern` and `kovris
+// simulate` both take, read through the commands' one option reader
+// (console/command.h) and its --guide (antenna/guide_option.h).
+//
+// Lengths are typed in mm, or in inches of exactly 25.4 mm: these commands'
+// figures are new and are computed in double precision, so they do not
+// take the entries' unit switch (whose inch is the float 25.4f).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "radiation/horn_design.h"
+
+class Command;
+
+/// The horn of --guide and --horn or --cone into `d`, at `freq_mhz` (the
+/// number --freq gave, 0 when it was not given), lengths in inches when
+/// `inches`. False after the usage error; the horn's own faults are
+/// horn_design_fault's to find.
+bool read_design_options(Command& cmd, double freq_mhz, bool inches,
+                         HornDesign& d);
+
+/// The lengths `typed` (plain decimals) in mm: each times 25.4 when
+/// `inches`. False after the refusal of one too large for a double.
+bool read_lengths(Command& cmd, const char* option,
+                  const std::vector<std::string>& typed, bool inches,
+                  std::vector<double>& mm);
