@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "lens/lens_design.h"
+#include <cstdio>
+
+#include "console/banner.h"
+#include "console/console.h"
+#include "console/test_support.h"
 #include "console/units.h"
+#include "lens/lens_design.h"
 
 namespace {
 
@@ -431,6 +437,38 @@ TEST(Sketch, TwentyFiveLinesWithBackslashes) {
             "                   Radius of curvature            \n\n\n");
   EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 5 + 2 + 22 + 3);
   EXPECT_EQ(std::count(s.begin(), s.end(), '\\'), 9);
+}
+
+// ------------------------------------------------------------- saved file
+
+TEST(SaveLensReport, TheFileIsTheBannerTheReportAndTheSketch) {
+  const Lens lens = worked_lens();
+  const std::string name = temp_file();
+  Dialogue d("");
+  EXPECT_EQ(save_lens_report(d.con, lens, name), "");
+  EXPECT_EQ(d.out.str(), "");
+  EXPECT_EQ(d.err.str(), "");
+  std::ostringstream want;
+  banner(want);
+  write_lens_report(want, lens);
+  write_lens_sketch(want);
+  EXPECT_EQ(read_file(name), want.str());
+  std::remove(name.c_str());
+}
+
+TEST(SaveLensReport, AFileNotWrittenReturnsTheWordsItSaid) {
+  const Lens lens = worked_lens();
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>("/nonexistent-kovris-folder/lens.txt"),
+        std::optional<std::string>()}) {
+    Dialogue d("");
+    const std::string words = save_lens_report(d.con, lens, name);
+    EXPECT_EQ(words.find("Cannot open output file for output"), 0u) << words;
+    EXPECT_EQ(words, d.err.str());
+    if (name) {
+      EXPECT_NE(words.find(*name), std::string::npos) << words;
+    }
+  }
 }
 
 }  // namespace
