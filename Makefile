@@ -13,6 +13,10 @@
 #   make deb-test      also checks it with lintian, installs it into a
 #                      fresh root folder, runs it against the build tree's
 #                      program, removes it, and builds it again to compare
+#   make web           builds the web page build-web/index.html (emscripten),
+#                      one file that opens from disk or any static host
+#   make web-test      also builds the console program and checks the page
+#                      against it in headless Chromium (playwright-core)
 # Options: BUILD=dir (default build), SANITIZE=1 (AddressSanitizer and
 # UndefinedBehaviorSanitizer build), JOBS=n, WINBUILD=dir (default
 # build-windows), DEBBUILD=dir (default build-deb). VERSION is the program's
@@ -28,11 +32,15 @@ endif
 VERSION := $(shell sh scripts/version.sh)
 WINBUILD ?= build-windows
 DEBBUILD ?= build-deb
+WEBBUILD ?= build-web
+# Debian's emscripten runs its compiler parts with the node on PATH, which
+# needs Debian's node modules when it is not Debian's own node.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 SESSIONS = $(WINBUILD)/sessions
 WINDOWS_CMAKE = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 
-.PHONY: run test build build-only clean windows windows-test deb deb-test
+.PHONY: run test build build-only clean windows windows-test deb deb-test web web-test
 
 run:
 	@sh scripts/setup-deps.sh build
@@ -75,5 +83,20 @@ deb-test: deb
 	cmake --build $(BUILD) -j $(JOBS) --target kovris
 	sh scripts/deb-test.sh $(DEBBUILD) $(BUILD)/kovris $(JOBS)
 
+web:
+	@sh scripts/setup-deps.sh web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKOVRIS_TESTS=OFF >/dev/null
+	$(WEB_ENV) cmake --build $(WEBBUILD) -j $(JOBS) --target kovris_web
+
+web-test: web
+	@sh scripts/setup-deps.sh web-test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target kovris
+	cd web && npm ci --no-audit --no-fund
+	mkdir -p $(WEBBUILD)/downloads
+	cd web && KOVRIS_CONSOLE=$(abspath $(BUILD))/kovris \
+	  KOVRIS_PAGE=$(abspath $(WEBBUILD))/index.html node --test test/
+
 clean:
-	rm -rf $(BUILD) $(WINBUILD) $(DEBBUILD) $(DEBBUILD)-again
+	rm -rf $(BUILD) $(WINBUILD) $(DEBBUILD) $(DEBBUILD)-again $(WEBBUILD)

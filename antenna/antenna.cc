@@ -86,7 +86,7 @@ void Antenna::get_wg(Console& con) {
 }
 
 void Antenna::check_aperture(Console& con) {
-  if (H_wg > H_aperture) {
+  if (guide_wider_than_aperture(H_wg, H_aperture)) {
     con.out << kGuideWiderThanAperture;
     bad = 4;
   }

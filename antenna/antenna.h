@@ -11,6 +11,8 @@
 
 class Console;
 struct Range;
+struct HornAngles;
+struct HornSizes;
 
 /// The program-wide constants of the design formulas, in their own
 /// namespace so that no local name hides them. A .cc file that computes with
@@ -42,8 +44,13 @@ const Range& frequency_range();
 constexpr const char kGuideOutOfRange[] =
     " ERROR - frequency out of waveguide range \n";
 
-/// What check_aperture prints for a waveguide wider than the horn's H-plane
-/// aperture.
+/// Whether a waveguide of broad side `H_wg` is wider than the H-plane
+/// aperture `H_aperture` (mm) of the horn it feeds: no horn at all.
+inline bool guide_wider_than_aperture(double H_wg, double H_aperture) {
+  return H_wg > H_aperture;
+}
+
+/// What the entries say of such a horn.
 constexpr const char kGuideWiderThanAperture[] =
     "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
     " *** Probably can't use a rectangular feedhorn for this f/D and "
@@ -105,14 +112,13 @@ class Antenna {
   /// does not, get_wg says kGuideOutOfRange and asks again.
   bool waveguide_suits() const;
 
-  /// Sets `bad` to 4, with the message kGuideWiderThanAperture, when the
-  /// waveguide is wider than the horn's H-plane aperture; otherwise changes
-  /// nothing.
+  /// Sets `bad` to 4, saying kGuideWiderThanAperture, when the waveguide is
+  /// wider than the horn's H-plane aperture; otherwise changes nothing.
   void check_aperture(Console& con);
 
   // ---- Rectangular (pyramidal) horn model: antenna/horn_model.cc,
   // antenna/phase_center.cc. Call in this order: get_freq, get_wg, the
-  // dimensions (horn_dimensions, G3RPE_approximation or a table), then
+  // dimensions (horn_dimensions, or the horn room's designs), then
   // horn_angles, horn_calcgain and horn_phasecenters.
 
   /// Prints "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: " and asks the
@@ -121,16 +127,14 @@ class Antenna {
   /// it lies from kMinHornDimension to kMaxHornDimension.
   void horn_dimensions(Console& con);
 
-  /// Feed-horn dimensions for a dish of the given f/D from straight-line fits
-  /// to the G3RPE feed-horn curves (antenna/feed_aperture.h; axial length
-  /// such that the H-plane walls meet H^2 / wavelength behind the aperture).
-  /// Stores and prints them, in the console's current precision. A small f/D
-  /// gives an aperture narrower than the waveguide (and a negative length): the
-  /// caller's check_aperture catches it.
-  void G3RPE_approximation(Console& con, double target_f_over_D);
+  /// The horn dimensions of the record (antenna/horn_figures.h).
+  HornSizes horn_sizes() const;
+  /// The flare angles and plates the record holds.
+  HornAngles horn_flare() const;
 
   /// Flare angles of the side plates (rad) and the plates' centre-line
-  /// lengths (mm) and half-angles (rad), from the dimensions in mm.
+  /// lengths (mm) and half-angles (rad), from the dimensions in mm
+  /// (horn_flare_angles).
   void horn_angles();
 
   /// horn_gain (dBi) = 10 (log10(E H / wavelength^2) + 1.008) minus the

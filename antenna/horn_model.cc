@@ -4,13 +4,16 @@
 // its gain corrected for the phase error across the aperture.
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
-#include "antenna/feed_aperture.h"
+#include "antenna/horn_figures.h"
 #include "antenna/horn_gain.h"
 #include "console/console.h"
 #include "console/length.h"
+#include "console/message_break.h"
 #include "console/units.h"
 
 namespace {
@@ -34,41 +37,69 @@ void Antenna::horn_dimensions(Console& con) {
                  kHornDimensionRange, Overflow::kLength);
 }
 
-void Antenna::G3RPE_approximation(Console& con, double target_f_over_D) {
-  const FeedAperture feed = g3rpe_feed_aperture(target_f_over_D, wavelength);
-  H_aperture = feed.H;
-  E_aperture = feed.E;
-  const double apex_length = H_aperture * H_aperture / wavelength;
-  // (H_aperture - H_wg) / H_aperture * H_aperture^2 / wavelength tends to 0
-  // as H_aperture does (f/D 0.575 / 2.864, which the callers' aperture check
-  // then refuses): take that limit rather than divide by zero.
-  axial_length = H_aperture != 0.0
-                     ? (H_aperture - H_wg) / H_aperture * apex_length
-                     : 0.0;
-  con.out << "\n\nEstimated feedhorn dimensions:"
-          << "\n\n   H aperture = " << in_user_unit(H_aperture)
-          << "\n   E aperture = " << in_user_unit(E_aperture)
-          << "\n   Axial length = " << in_user_unit(axial_length) << std::endl
-          << "\n\n *** YOU must adjust the length of the horn to "
-          << "match phase centers ***\n";
+HornAngles horn_flare_angles(const HornSizes& h) {
+  HornAngles a;
+  a.E_flare_angle = std::atan2((h.H_aperture - h.H_wg) * 0.5, h.axial_length);
+  a.E_side = h.axial_length / std::cos(a.E_flare_angle);
+  a.E_ang = std::atan2((h.E_aperture - h.E_wg) * 0.5, a.E_side);
+  a.H_flare_angle = std::atan2((h.E_aperture - h.E_wg) * 0.5, h.axial_length);
+  a.H_side = h.axial_length / std::cos(a.H_flare_angle);
+  a.H_ang = std::atan2((h.H_aperture - h.H_wg) * 0.5, a.H_side);
+  return a;
+}
+
+HornSizes Antenna::horn_sizes() const {
+  HornSizes h;
+  h.wavelength = wavelength;
+  h.H_wg = H_wg;
+  h.E_wg = E_wg;
+  h.axial_length = axial_length;
+  h.H_aperture = H_aperture;
+  h.E_aperture = E_aperture;
+  return h;
+}
+
+HornAngles Antenna::horn_flare() const {
+  HornAngles a;
+  a.E_flare_angle = E_flare_angle;
+  a.H_flare_angle = H_flare_angle;
+  a.E_side = E_side;
+  a.E_ang = E_ang;
+  a.H_side = H_side;
+  a.H_ang = H_ang;
+  return a;
 }
 
 void Antenna::horn_angles() {
-  E_flare_angle = std::atan2((H_aperture - H_wg) * 0.5, axial_length);
-  E_side = axial_length / std::cos(E_flare_angle);
-  E_ang = std::atan2((E_aperture - E_wg) * 0.5, E_side);
-  H_flare_angle = std::atan2((E_aperture - E_wg) * 0.5, axial_length);
-  H_side = axial_length / std::cos(H_flare_angle);
-  H_ang = std::atan2((H_aperture - H_wg) * 0.5, H_side);
+  const HornAngles a = horn_flare_angles(horn_sizes());
+  E_flare_angle = a.E_flare_angle;
+  E_side = a.E_side;
+  E_ang = a.E_ang;
+  H_flare_angle = a.H_flare_angle;
+  H_side = a.H_side;
+  H_ang = a.H_ang;
+}
+
+double corrected_horn_gain(const HornSizes& h, const HornAngles& a,
+                           std::vector<std::string>& said) {
+  const double gain =
+      10 * (std::log10(h.E_aperture * h.H_aperture /
+                       (h.wavelength * h.wavelength)) +
+            1.008);
+  const double s = phase_error(h.E_aperture, a.H_flare_angle, h.wavelength);
+  const double t = phase_error(h.H_aperture, a.E_flare_angle, h.wavelength);
+  // The loss curves give their words on a stream; each is kept as one
+  // message.
+  std::ostringstream e_words, h_words;
+  const double e_loss = Le(s, e_words);
+  const double h_loss = Lh(t, h_words);
+  for (const std::ostringstream* w : {&e_words, &h_words})
+    if (!w->str().empty()) said.push_back(w->str());
+  return gain - (e_loss + h_loss);
 }
 
 void Antenna::horn_calcgain(Console& con) {
-  horn_gain =
-      10 * (std::log10(E_aperture * H_aperture / (wavelength * wavelength)) +
-            1.008);
-  const double s = phase_error(E_aperture, H_flare_angle, wavelength);
-  const double t = phase_error(H_aperture, E_flare_angle, wavelength);
-  const double e_loss = Le(s, con.err);
-  const double h_loss = Lh(t, con.err);
-  horn_gain = horn_gain - (e_loss + h_loss);
+  std::vector<std::string> said;
+  horn_gain = corrected_horn_gain(horn_sizes(), horn_flare(), said);
+  for (const std::string& words : said) write_message(con.err, words);
 }

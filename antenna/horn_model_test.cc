@@ -6,8 +6,10 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "antenna/horn_gain.h"
 #include "console/test_support.h"
 #include "console/console.h"
@@ -93,6 +95,42 @@ TEST(HornModel, ExistingHornWorkedExample) {
   EXPECT_EQ(d.out.str(), "");
 }
 
+TEST(HornFigures, TheFunctionsGiveTheWorkedExampleAndTheirWords) {
+  // The same horn without a console: the flare by hand, atan(58.57 / 150)
+  // = 21.3 degrees, its side 150 / cos of it = 161 mm; 19.8 dBi, nothing
+  // said.
+  HornSizes h = horn_150_140_100().horn_sizes();
+  const HornAngles a = horn_flare_angles(h);
+  EXPECT_NEAR(a.E_flare_angle, std::atan2(0.5 * (140 - 22.86), 150.0), 1e-15);
+  EXPECT_EQ(g(a.E_side, 3), "161");
+  EXPECT_EQ(g(a.H_ang * crad, 3), "20.5");
+  std::vector<std::string> said;
+  EXPECT_EQ(g(corrected_horn_gain(h, a, said), 3), "19.8");
+  const HornPhaseCentres pc = horn_phase_centres(h, said);
+  EXPECT_TRUE(std::isfinite(pc.E));
+  EXPECT_TRUE(std::isfinite(pc.H));
+  EXPECT_TRUE(said.empty());
+  // 10 mm long and 200 mm wide: both losses beyond their curves, Le first,
+  // each one message; the uncorrected gain less 1 dB for each.
+  h.axial_length = 10;
+  h.H_aperture = 200;
+  h.E_aperture = 200;
+  const double gain = corrected_horn_gain(h, horn_flare_angles(h), said);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "ERROR: excessive phase error in Le\n\n",
+                      "ERROR: excessive phase error in Lh\n\n"}));
+  EXPECT_DOUBLE_EQ(
+      gain,
+      10 * (std::log10(200.0 * 200 / (kWl10GHz * kWl10GHz)) + 1.008) - 2.0);
+  // A length beyond a float has no phase centre, and no words.
+  said.clear();
+  h.axial_length = 1e300;
+  const HornPhaseCentres none = horn_phase_centres(h, said);
+  EXPECT_FALSE(std::isfinite(none.E));
+  EXPECT_FALSE(std::isfinite(none.H));
+  EXPECT_TRUE(said.empty());
+}
+
 TEST(HornModel, SharedEdgesOfNeighbouringPlatesHaveOneLength) {
   Antenna a = horn_150_140_100();
   a.horn_angles();
@@ -129,71 +167,6 @@ TEST(HornModel, ExcessivePhaseErrorStillGivesAGainAndLeComesFirst) {
   const double uncorrected =
       10 * (std::log10(200.0 * 200 / (kWl10GHz * kWl10GHz)) + 1.008);
   EXPECT_DOUBLE_EQ(a.horn_gain, uncorrected - 2.0);
-}
-
-struct G3rpeCase {
-  double f_over_d;
-  const char* h_aperture;
-  const char* e_aperture;
-  const char* apex;
-  const char* axial;
-};
-
-TEST(G3RPE, FeedHornForADishOfGivenFOverD) {
-  reset_units();
-  const G3rpeCase cases[] = {{0.6, "34.3", "27.2", "39.2", "13.1"},
-                             {0.4, "17.1", nullptr, nullptr, "-3.28"}};
-  for (const G3rpeCase& gc : cases) {
-    Dialogue d("");
-    Antenna a;
-    a.wavelength = kWl10GHz;
-    a.H_wg = 22.86;
-    a.G3RPE_approximation(d.con, gc.f_over_d);
-    EXPECT_EQ(g(a.H_aperture, 3), gc.h_aperture);
-    if (gc.e_aperture) {
-      EXPECT_EQ(g(a.E_aperture, 3), gc.e_aperture);
-    }
-    if (gc.apex) {
-      EXPECT_EQ(g(a.H_aperture * a.H_aperture / a.wavelength, 3), gc.apex);
-    }
-    EXPECT_EQ(g(a.axial_length, 3), gc.axial);
-    std::ostringstream six;
-    six << "\n\nEstimated feedhorn dimensions:"
-        << "\n\n   H aperture = " << a.H_aperture << "  mm.  "
-        << "\n   E aperture = " << a.E_aperture << "  mm.  "
-        << "\n   Axial length = " << a.axial_length << "  mm.  \n"
-        << "\n\n *** YOU must adjust the length of the horn to match phase "
-           "centers ***\n";
-    EXPECT_EQ(d.out.str(), six.str());
-  }
-  // f/D 0.4: the aperture is narrower than the waveguide.
-  Dialogue d("");
-  Antenna a;
-  a.wavelength = kWl10GHz;
-  a.H_wg = 22.86;
-  a.G3RPE_approximation(d.con, 0.4);
-  a.check_aperture(d.con);
-  EXPECT_EQ(a.bad, 4);
-}
-
-TEST(G3RPE, PrintsInTheConsolesCurrentPrecisionAndInches) {
-  switch_to_inches();
-  Dialogue d("");
-  d.out.precision(3);
-  Antenna a;
-  a.wavelength = kWl10GHz;
-  a.H_wg = 22.86;
-  a.G3RPE_approximation(d.con, 0.6);
-  std::ostringstream want;
-  want.precision(3);
-  want << "\n\n   H aperture = " << a.H_aperture / 25.4f << "  inches "
-       << "\n   E aperture = " << a.E_aperture / 25.4f << "  inches "
-       << "\n   Axial length = " << a.axial_length / 25.4f << "  inches \n";
-  EXPECT_NE(d.out.str().find(want.str()), std::string::npos) << d.out.str();
-  EXPECT_NE(d.out.str().find("H aperture = 1.35  inches "), std::string::npos);
-  EXPECT_EQ(d.out.precision(), 3);
-  EXPECT_NEAR(a.H_aperture, 34.3, 0.05);  // held in mm
-  reset_units();
 }
 
 TEST(HornDimensions, AsksTheThreeDimensionsInTheUnit) {

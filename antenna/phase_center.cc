@@ -6,9 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
 #include "antenna/fresnel.h"
+#include "antenna/horn_figures.h"
 #include "console/console.h"
 #include "console/message_break.h"
 
@@ -121,20 +125,33 @@ double Phase_center(char plane, float aperture, float guide, float wavelength,
   return PC;
 }
 
+HornPhaseCentres horn_phase_centres(const HornSizes& h,
+                                    std::vector<std::string>& said) {
+  const bool fits = fits_float(h.wavelength) && fits_float(h.axial_length) &&
+                    fits_float(h.E_aperture) && fits_float(h.E_wg) &&
+                    fits_float(h.H_aperture) && fits_float(h.H_wg);
+  HornPhaseCentres pc;
+  // The rule gives its words on a stream; each plane's are one message.
+  std::ostringstream e_words, h_words;
+  pc.E = fits ? Phase_center('E', static_cast<float>(h.E_aperture),
+                             static_cast<float>(h.E_wg),
+                             static_cast<float>(h.wavelength),
+                             static_cast<float>(h.axial_length), e_words)
+              : kNaN;
+  pc.H = fits ? Phase_center('H', static_cast<float>(h.H_aperture),
+                             static_cast<float>(h.H_wg),
+                             static_cast<float>(h.wavelength),
+                             static_cast<float>(h.axial_length), h_words)
+              : kNaN;
+  for (const std::ostringstream* w : {&e_words, &h_words})
+    if (!w->str().empty()) said.push_back(w->str());
+  return pc;
+}
+
 void Antenna::horn_phasecenters(Console& con) {
-  const bool fits = fits_float(wavelength) && fits_float(axial_length) &&
-                    fits_float(E_aperture) && fits_float(E_wg) &&
-                    fits_float(H_aperture) && fits_float(H_wg);
-  E_phase_center =
-      fits ? Phase_center('E', static_cast<float>(E_aperture),
-                          static_cast<float>(E_wg),
-                          static_cast<float>(wavelength),
-                          static_cast<float>(axial_length), con.err)
-           : kNaN;
-  H_phase_center =
-      fits ? Phase_center('H', static_cast<float>(H_aperture),
-                          static_cast<float>(H_wg),
-                          static_cast<float>(wavelength),
-                          static_cast<float>(axial_length), con.err)
-           : kNaN;
+  std::vector<std::string> said;
+  const HornPhaseCentres pc = horn_phase_centres(horn_sizes(), said);
+  E_phase_center = pc.E;
+  H_phase_center = pc.H;
+  for (const std::string& words : said) write_message(con.err, words);
 }

@@ -4,6 +4,7 @@
 
 #include <ios>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -20,3 +21,15 @@ std::ostream& message_break(std::ostream& os) {
 }
 
 void messages_in_one_line(std::ostream& os) { os.iword(mark_index()) = 1; }
+
+void write_message(std::ostream& os, const std::string& screen) {
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    const bool inner_break = screen[i] == '\n' && i > 0 &&
+                             i + 1 < screen.size() && screen[i - 1] != '\n' &&
+                             screen[i + 1] != '\n';
+    if (inner_break)
+      message_break(os);
+    else
+      os << screen[i];
+  }
+}

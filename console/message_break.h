@@ -9,6 +9,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 /// Writes a screen break of a long message: "\n", or " " on a stream marked
 /// by messages_in_one_line.
@@ -16,3 +17,10 @@ std::ostream& message_break(std::ostream& os);
 
 /// Marks `os` so that the message breaks written to it are blanks.
 void messages_in_one_line(std::ostream& os);
+
+/// Writes `screen`, a message as the screen shows it, to `os`: each line
+/// end that breaks a paragraph (a lone "\n" between two characters of
+/// text) as message_break, every other character as it is. For words kept
+/// in their screen form, as the designs keep them, and said on a console
+/// or a command's error stream.
+void write_message(std::ostream& os, const std::string& screen);

@@ -2,18 +2,21 @@
 // Copyright (C) 2026 The KOVRIS developers
 //
 // The commands of the rectangular horns: kovris horn (entry H), horn-gain
-// (entry E) and feed-horn (entry F). Each runs the entry's own steps on the
-// values of its options instead of the answers to its questions, so the
-// figures, their digits and the template are the dialogue's.
+// (entry E) and feed-horn (entry F). Each calls the entry's design on the
+// values of its options instead of the answers to its questions and prints
+// the entry's report, so the figures, their digits and the template are the
+// dialogue's.
 #include <ostream>
 #include <string>
 
+#include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "antenna/phase_center.h"
 #include "console/command.h"
 #include "console/console.h"
 #include "horn/entries.h"
-#include "horn/horn.h"
+#include "horn/horn_design.h"
+#include "horn/horn_report.h"
 
 namespace {
 
@@ -79,22 +82,38 @@ const OptionSpec kTemplate = {"template", "FILE"};
 const OptionSpec kDescription = {"description", "TEXT"};
 
 /// Frequency and waveguide, after the options were read.
-bool read_horn_start(Command& cmd, Horn& h) {
+bool read_horn_guide(Command& cmd, HornGuide& guide) {
   if (cmd.has("description") && !cmd.has("template"))
     return cmd.usage("--description goes with --template");
-  return read_frequency(cmd, h) && read_rectangular_guide(cmd, h);
+  Antenna a;
+  if (!read_frequency(cmd, a) || !read_rectangular_guide(cmd, a)) return false;
+  guide = horn_guide(a.freq, a.H_wg, a.E_wg);
+  return true;
 }
 
-/// The template the entries write on a Yes to their template question.
-bool template_if_asked(Command& cmd, Horn& h) {
+/// The template the entries write on a Yes to their template question:
+/// refused in the dialogue's words when it cannot be drawn. The template
+/// writer, the one path every file goes out through, says on the console's
+/// error stream why a file was not written; that becomes the failure.
+bool template_if_asked(Command& cmd, Horn h) {
   const std::string* file = cmd.options().value("template");
   if (file == nullptr) return true;
   const std::string* description = cmd.options().value("description");
   h.coords();
+  const std::string refusal = h.template_refusal();
+  if (!refusal.empty()) return cmd.refuse(refusal);
   cmd.mark();
-  return template_done(
-      cmd, h.PS_template_named(cmd.console(), *file,
-                               description ? *description : ""));
+  const bool written = h.PS_template_named(cmd.console(), *file,
+                                           description ? *description : "");
+  return template_done(cmd, written ? TemplateOutcome::kWritten
+                                    : TemplateOutcome::kNotWritten);
+}
+
+/// A design's report on the command's console: the models' words as
+/// messages, the entry's result lines.
+void report(Command& cmd, const HornResult& d) {
+  say_horn_warnings(cmd.console().err, d);
+  write_horn_evaluation(cmd.console().out, d.horn);
 }
 
 void write_start_input(JsonWriter& j, const Command& cmd, const Horn& h) {
@@ -123,9 +142,9 @@ void write_phase_centre(JsonWriter& j, const std::string& plane, double pc) {
   }
 }
 
-/// The figures of write_data.
+/// The figures of write_horn_evaluation.
 void write_evaluation(JsonWriter& j, const Horn& h) {
-  j.field("simple_gain_dbi", h.simplegain);
+  j.field("simple_gain_dbi", h.simple_gain);
   j.field("gain_dbi", h.horn_gain);
   write_phase_centre(j, "h_plane", h.H_phase_center);
   write_phase_centre(j, "e_plane", h.E_phase_center);
@@ -145,18 +164,15 @@ int run_horn(int argc, const char* const* argv, std::ostream& out,
   if (!cmd.read(argc, argv,
                 {kFreq, kGuide, {"gain", "DB"}, kTemplate, kDescription}))
     return cmd.status();
-  Horn h;
+  HornGuide guide;
   double gain = 0.0;
-  if (!read_horn_start(cmd, h) || !cmd.number("gain", Range::any(), gain))
+  if (!read_horn_guide(cmd, guide) || !cmd.number("gain", Range::any(), gain))
     return cmd.status();
-  if (!optimum_gain_accepted(gain)) {
-    cmd.refuse(kOptimumGainRefusal);
-    return cmd.status();
-  }
-  Console& con = cmd.console();
-  h.optimum_dimensions(gain);
-  h.write_optimum_dimensions(con.out);
-  evaluate_horn(h, con);
+  const HornResult d = design_optimum_horn(guide, gain);
+  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  const Horn& h = d.horn;
+  write_optimum_dimensions(cmd.console().out, h);
+  report(cmd, d);
   if (!template_if_asked(cmd, h)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
@@ -179,25 +195,25 @@ int run_horn_gain(int argc, const char* const* argv, std::ostream& out,
                  kTemplate,
                  kDescription}))
     return cmd.status();
-  Horn h;
+  HornGuide guide;
   std::vector<std::string> sides;
-  if (!read_horn_start(cmd, h) ||
+  if (!read_horn_guide(cmd, guide) ||
       !cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", sides))
     return cmd.status();
   // The limits of horn_dimensions' three questions, asked in the order
   // axial length, H-plane, E-plane aperture.
   const Range range = Range::between(kMinHornDimension, kMaxHornDimension);
+  double axial_length = 0.0, H_aperture = 0.0, E_aperture = 0.0;
   if (!cmd.length("--horn", sides[2], range, Overflow::kLength,
-                  h.axial_length) ||
-      !cmd.length("--horn", sides[0], range, Overflow::kLength,
-                  h.H_aperture) ||
-      !cmd.length("--horn", sides[1], range, Overflow::kLength, h.E_aperture))
+                  axial_length) ||
+      !cmd.length("--horn", sides[0], range, Overflow::kLength, H_aperture) ||
+      !cmd.length("--horn", sides[1], range, Overflow::kLength, E_aperture))
     return cmd.status();
-  Console& con = cmd.console();
-  cmd.mark();
-  h.check_aperture(con);
-  if (h.bad >= 3) return cmd.refuse_said(), cmd.status();
-  evaluate_horn(h, con);
+  const HornResult d =
+      design_measured_horn(guide, axial_length, H_aperture, E_aperture);
+  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  const Horn& h = d.horn;
+  report(cmd, d);
   if (!template_if_asked(cmd, h)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
@@ -216,17 +232,16 @@ int run_feed_horn(int argc, const char* const* argv, std::ostream& out,
   if (!cmd.read(argc, argv,
                 {kFreq, kGuide, {"fd", "F/D"}, kTemplate, kDescription}))
     return cmd.status();
-  Horn fh;
+  HornGuide guide;
   double f_over_d = 0.0;
-  if (!read_horn_start(cmd, fh) ||
+  if (!read_horn_guide(cmd, guide) ||
       !cmd.number("fd", feed_f_over_d_range(), f_over_d))
     return cmd.status();
-  Console& con = cmd.console();
-  fh.G3RPE_approximation(con, f_over_d);
-  cmd.mark();
-  fh.check_aperture(con);
-  if (fh.bad >= 3) return cmd.refuse_said(), cmd.status();
-  evaluate_horn(fh, con);
+  const HornResult d = design_feed_horn(guide, f_over_d);
+  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  write_feed_estimate(cmd.console().out, d.horn);
+  const Horn& fh = d.horn;
+  report(cmd, d);
   if (!template_if_asked(cmd, fh)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// Menu entries of the rectangular horns.
+// The door of the horn room: the menu entries of the rectangular horns
+// (entries.cc) and their commands (commands.cc). Both call the designs
+// (horn_design.h) and print their report (horn_report.h); the record and
+// its template are horn.h.
 #pragma once
 
 #include <iosfwd>

@@ -1,67 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// A rectangular (pyramidal) horn: the optimum-horn table, the simple gain
-// estimate, the report of an evaluation, the flat pattern of its four side
-// plates and the true-scale PostScript cutting template.
+// A rectangular (pyramidal) horn: its dimensions, its figures, the flat
+// pattern of its four side plates and its true-scale cutting template.
 //
-// The horn model itself (dimensions, flare angles, corrected gain, phase
-// centres) lives in the antenna record (antenna/antenna.h); the entries that
-// tie it together are in horn/entries.h.
+// The design that fills it in is horn/horn_design.h, its report
+// horn/horn_report.h; the entries that tie them together are behind
+// horn/entries.h. Lengths in mm, angles in radians.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "drawing/drawing.h"
 #include "drawing/overlap.h"
 #include "drawing/point.h"
 #include "postscript/template_file.h"
 
 class Console;
-struct Range;
 
-class Horn : public Antenna {
- public:
-  /// Everything zero, every pattern point at the origin.
-  Horn();
+struct Horn {
+  double freq = 0;          ///< MHz
+  double wavelength = 0;    ///< mm, free-space wavelength at `freq`
+  double H_wg = 0;          ///< mm, waveguide's inside broad side
+  double E_wg = 0;          ///< mm, waveguide's inside narrow side
+  double axial_length = 0;  ///< mm, waveguide end to aperture
+  double H_aperture = 0;    ///< mm
+  double E_aperture = 0;    ///< mm
+  // The flare of the side plates (antenna/horn_figures.h).
+  double E_flare_angle = 0;  ///< rad
+  double H_flare_angle = 0;  ///< rad
+  double E_side = 0;         ///< mm, slant length
+  double E_ang = 0;          ///< rad
+  double H_side = 0;         ///< mm, slant length
+  double H_ang = 0;          ///< rad
+  double simple_gain = 0;     ///< dBi, uncorrected aperture gain estimate
+  double horn_gain = 0;       ///< dBi, corrected for flare and length
+  double E_phase_center = 0;  ///< wavelengths inside the mouth; NaN: none
+  double H_phase_center = 0;  ///< wavelengths inside the mouth; NaN: none
+  Point inner[6];  ///< mm, flat-pattern corners along the throat edges
+  Point outer[6];  ///< mm, flat-pattern corners along the mouth edges
 
-  /// Asks "Enter desired gain of horn in dB: " until the answer lies from 10
-  /// to 25 (each miss says "Gain must be between 10 and 25 dB"; non-numbers
-  /// are the console's), then sets the optimum horn of the whole dB below the
-  /// answer from the table of axial lengths in wavelengths: apertures
-  /// sqrt(gain ratio) x 0.4675 and x 0.3463 wavelengths. Prints the three
-  /// dimensions with 4 significant digits, which stay set on the console.
-  ///
-  /// The two constants are the H- and E-plane apertures, in wavelengths, of
-  /// the family's horn of gain ratio 1; the apertures grow as the square
-  /// root of the gain ratio G. Their product makes the aperture H E =
-  /// 0.1619 G wavelength^2, an aperture efficiency of 1 / (4 pi 0.1619) =
-  /// 0.49 (3.1 dB below a uniform aperture, near the 0.51 of an optimum
-  /// horn in Balanis, Antenna Theory); their ratio, H / E = 1.35, is the
-  /// family's aspect. With the table's lengths the phase-error-corrected gain
-  /// of antenna/horn_gain.h comes out within 0.15 dB of the whole dB asked,
-  /// from 10 to 25 dB (measured at 10 GHz on WR-90).
-  void lookup(Console& con);
-
-  /// What lookup sets for an accepted gain (dB, 10 to 25): the optimum
-  /// horn of the whole dB below it.
-  void optimum_dimensions(double gain);
-
-  /// lookup's result lines: " CALCULATED HORN DIMENSIONS: " and the three
-  /// dimensions with 4 significant digits, which stay set on `os`; no line
-  /// end after the last.
-  void write_optimum_dimensions(std::ostream& os) const;
-
-  /// simplegain = 10 log10(4.5 H E / wavelength^2) + 2.14 dBi: about i + 0.76
-  /// for the optimum horn of i dB.
-  void simple_gain();
+  /// The dimensions the horn figures are computed from.
+  HornSizes sizes() const;
 
   /// Lays the four side plates out flat, joined along their folding edges,
   /// with a 7 mm solder flap: `inner` along the throat edges, `outer` along
-  /// the mouth edges, mm, `inner`[0] at the origin. Needs horn_angles on the
-  /// current dimensions.
+  /// the mouth edges, mm, `inner`[0] at the origin. Needs the flare angles
+  /// of the current dimensions.
   void coords();
 
   /// Asks a description line and a file name and writes the one-page
@@ -75,14 +62,22 @@ class Horn : public Antenna {
   /// and tiles it. A pattern whose template_span exceeds kMaxDrawnMM
   /// (drawing/drawing_limit.h) is refused in one line on the error stream
   /// before the naming dialogue, and no file is written.
-  void PS_template(Console& con);
+  void PS_template(Console& con) const;
 
-  /// The template as PS_template writes it, without its naming dialogue:
-  /// to the file `name` (its ending picks the form) with `descriptor` as
-  /// the description line. Refusals, the off-sheet warning and a file not
-  /// written are said on the console's error stream, as in PS_template.
-  TemplateOutcome PS_template_named(Console& con, const std::string& name,
-                                    const std::string& descriptor);
+  /// The template as PS_template writes it, without its naming dialogue,
+  /// of a pattern that can be drawn (template_refusal empty): to the file
+  /// `name` (its ending picks the form) with `descriptor` as the
+  /// description line. The plates laid apart, the off-sheet warning and a
+  /// file not written are said on the console's error stream, as in
+  /// PS_template; false when the file was not written whole.
+  bool PS_template_named(Console& con, const std::string& name,
+                         const std::string& descriptor) const;
+
+  /// Why the template cannot be drawn, in the dialogue's words: a pattern
+  /// whose corners cannot be computed, or whose template_span exceeds
+  /// kMaxDrawnMM (lengths in the user's unit); empty when it can. Needs
+  /// coords.
+  std::string template_refusal() const;
 
   /// The four side plates and the solder flap of the one-page flat
   /// pattern, as cut: plate k from inner[k] and inner[k + 1] to outer[k + 1]
@@ -113,34 +108,8 @@ class Horn : public Antenna {
   /// record as it is (the two-page template's H-plane plate is laid out on
   /// its own).
   Drawing template_drawing(const std::string& descriptor) const;
-
-  /// The two gains and the two phase centres, with 3 significant digits,
-  /// which stay set on `ostrm`. The text does not depend on `interactive`.
-  void write_data(std::ostream& ostrm, int interactive);
-
-  double simplegain;  ///< dBi, uncorrected aperture gain estimate
-  Point inner[6];     ///< mm, flat-pattern corners along the throat edges
-  Point outer[6];     ///< mm, flat-pattern corners along the mouth edges
 };
-
-/// The gains lookup accepts, dB: 10 to 25, ends included.
-bool optimum_gain_accepted(double gain);
-
-/// What lookup prints for a gain it does not accept (no line end).
-constexpr const char kOptimumGainRefusal[] = "Gain must be between 10 and 25 dB";
-
-/// The f/D entry F accepts: greater than 0, at most 100.
-const Range& feed_f_over_d_range();
-
-/// The evaluation every horn entry runs on its current dimensions: the
-/// simple gain, the flare angles, the corrected gain, the phase centres and
-/// the report (write_data) on the console.
-void evaluate_horn(Horn& h, Console& con);
 
 /// The line on the error stream when the template lays the plates out
 /// apart for a pattern that would overlap itself (no line end).
 extern const char kPlatesApart[];
-
-/// Words that stand where a phase centre has no value: they replace the
-/// number and " wavelengths inside horn mouth".
-extern const char kNoPhaseCenter[];

@@ -12,9 +12,24 @@
 #include "console/test_support.h"
 #include "console/console.h"
 #include "console/units.h"
+#include "horn/horn_design.h"
+#include "horn/horn_report.h"
+#include "horn/questions.h"
 #include "horn/test_horns.h"
 
 namespace {
+
+/// Entry H's gain question and its dimensions on `con`, at 10 GHz: the
+/// horn of the gain accepted, its dimensions printed.
+Horn looked_up(Console& con, double* gain = nullptr) {
+  HornGuide guide;
+  guide.wavelength = 299792456.0 / 1e7;
+  const double accepted = ask_optimum_gain(con);
+  if (gain) *gain = accepted;
+  const Horn h = optimum_horn_dimensions(guide, accepted);
+  write_optimum_dimensions(con.out, h);
+  return h;
+}
 
 struct OptimumCase {
   const char* gain;
@@ -34,7 +49,7 @@ TEST(Lookup, OptimumHornsAtTenGigahertz) {
     EXPECT_EQ(g3(h.axial_length), k.axial) << k.gain;
     EXPECT_EQ(g3(h.H_aperture), k.h_ap) << k.gain;
     EXPECT_EQ(g3(h.E_aperture), k.e_ap) << k.gain;
-    EXPECT_EQ(g3(h.simplegain), k.simple) << k.gain;  // about i + 0.76
+    EXPECT_EQ(g3(h.simple_gain), k.simple) << k.gain;  // about i + 0.76
     if (k.corrected) {
       EXPECT_EQ(g3(h.horn_gain), k.corrected) << k.gain;
     }
@@ -47,7 +62,7 @@ TEST(SimpleGain, IsTheApertureGainOfTheOptimumHornPlusOffset) {
   // 10 log10(4.5 x 10^(i/10) x 0.4675 x 0.3463) + 2.14 = i + 0.76447 dB,
   // by hand; printed with 3 digits, so checked closer than the print shows.
   for (const char* gain : {"10", "20", "25"}) {
-    EXPECT_NEAR(optimum_horn(gain).simplegain, std::atof(gain) + 0.76447, 2e-5)
+    EXPECT_NEAR(optimum_horn(gain).simple_gain, std::atof(gain) + 0.76447, 2e-5)
         << gain;
   }
 }
@@ -75,9 +90,7 @@ TEST(Lookup, EveryRowOfTheOptimumHornTable) {
     reset_units();
     // A fraction is dropped: 24.5 dB designs the 24 dB horn.
     Dialogue d(std::to_string(r.gain) + (r.gain < 25 ? ".5\n" : "\n"));
-    Horn h;
-    h.wavelength = 299792456.0 / 1e7;
-    h.lookup(d.con);
+    const Horn h = looked_up(d.con);
     EXPECT_NEAR(h.axial_length, r.axial, 1e-4 * r.axial) << r.gain;
     EXPECT_NEAR(h.H_aperture, r.h_ap, 1e-4 * r.h_ap) << r.gain;
     EXPECT_NEAR(h.E_aperture, r.e_ap, 1e-4 * r.e_ap) << r.gain;
@@ -93,10 +106,9 @@ TEST(Lookup, TableIsSinglePrecision) {
 TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
   reset_units();
   Dialogue d("9.99 25.01 25.5 abc 11\n10\n");  // the rest of a refused line goes
-  Horn h;
-  h.wavelength = 299792456.0 / 1e7;
-  h.lookup(d.con);
-  EXPECT_EQ(h.bad, 0);
+  double gain = 0.0;
+  const Horn h = looked_up(d.con, &gain);
+  EXPECT_EQ(gain, 10.0);
   const std::string ask = "\nEnter desired gain of horn in dB: ";
   const std::string miss = "Gain must be between 10 and 25 dB";
   std::ostringstream dims;
@@ -116,9 +128,7 @@ TEST(Lookup, AsksAgainOutsideTenToTwentyFiveAndPrintsFourDigits) {
 TEST(Lookup, InchesShowTheDimensionsInInches) {
   switch_to_inches();
   Dialogue d("20\n");
-  Horn h;
-  h.wavelength = 299792456.0 / 1e7;
-  h.lookup(d.con);
+  const Horn h = looked_up(d.con);
   std::ostringstream want;
   want.precision(4);
   want << "\n   H-plane aperture of horn is " << h.H_aperture / 25.4f
@@ -131,7 +141,7 @@ TEST(Lookup, InchesShowTheDimensionsInInches) {
 TEST(WriteData, ReportOfTheTwentyDecibelHorn) {
   Horn h = optimum_horn("20");
   std::ostringstream os;
-  h.write_data(os, 1);
+  write_horn_evaluation(os, h);
   std::ostringstream want;
   want.precision(3);
   want << " \nSimple (uncorrected aperture) gain of horn is 20.8 dBi \n"
@@ -143,16 +153,13 @@ TEST(WriteData, ReportOfTheTwentyDecibelHorn) {
        << " wavelengths inside horn mouth\n";
   EXPECT_EQ(os.str(), want.str());
   EXPECT_EQ(os.precision(), 3);
-  std::ostringstream file;
-  h.write_data(file, 0);
-  EXPECT_EQ(file.str(), os.str());
 }
 
 TEST(WriteData, PhaseCentreWithoutValueIsSaidInWords) {
   Horn h = optimum_horn("20");
   h.E_phase_center = std::numeric_limits<double>::quiet_NaN();
   std::ostringstream os;
-  h.write_data(os, 1);
+  write_horn_evaluation(os, h);
   EXPECT_NE(os.str().find("E-Plane phase center is " + std::string(kNoPhaseCenter) +
                           "\n"),
             std::string::npos);

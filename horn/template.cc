@@ -21,6 +21,7 @@
 #include "drawing/label_font.h"
 #include "drawing/overlap.h"
 #include "horn/horn.h"
+#include "horn/horn_report.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
 #include "console/console.h"
@@ -134,6 +135,13 @@ Outline page_outline(const Page& page) {
   return outline;
 }
 
+/// `from` plus a step of `length` turned clockwise by `angle` (rad) from the
+/// x direction.
+Point step(const Point& from, double length, double angle) {
+  return Point(from.x() + length * std::cos(angle),
+               from.y() - length * std::sin(angle));
+}
+
 /// The plate names of the two-page template, where each page shows one
 /// plate of a pair, and on the cutter's bed, where each plate stands.
 constexpr char kEPlatePair[] = "E-plane: cut two";
@@ -174,6 +182,21 @@ const char kPlatesApart[] =
     "(its flat pattern would lie over itself), so the template gives the "
     "plates apart: cut two E-plane and two H-plane plates and solder them "
     "together at the corners.";
+
+void Horn::coords() {
+  const double fold_ang = E_ang + H_ang;
+  inner[1] = step(inner[0], E_wg, 0.0);
+  inner[2] = step(inner[1], H_wg, fold_ang);
+  inner[3] = step(inner[2], E_wg, 2 * fold_ang);
+  inner[4] = step(inner[3], H_wg, 3 * fold_ang);
+  outer[0] = Point(-(E_aperture - E_wg) * 0.5, E_side);
+  outer[1] = step(outer[0], E_aperture, 0.0);
+  outer[2] = step(outer[1], H_aperture, fold_ang);
+  outer[3] = step(outer[2], E_aperture, 2 * fold_ang);
+  outer[4] = step(outer[3], H_aperture, 3 * fold_ang);
+  inner[5] = step(inner[4], 7.0, H_ang + 3 * fold_ang - 0.7854);
+  outer[5] = step(outer[4], 7.0, H_ang + 3 * fold_ang + 0.7854);
+}
 
 std::vector<Outline> Horn::pattern_pieces() const {
   std::vector<Outline> pieces;
@@ -349,36 +372,29 @@ Drawing Horn::template_drawing(const std::string& descriptor) const {
   return d;
 }
 
-namespace {
-
-/// The refusal of a pattern that cannot be drawn, said before the naming
-/// dialogue (after the rest of the "Yes" line); false when it was said.
-bool drawable_template(const Horn& h, Console& con) {
-  const double span = h.template_span();
-  if (!std::isfinite(span)) {
-    con.discard_line();
-    con.refuse(
-        "The flat pattern of this horn is too large to compute: no template "
-        "is written.");
-    return false;
-  }
-  if (span > kMaxDrawnMM) {
-    con.discard_line();
-    con.refuse("No template: the flat pattern of the horn spans " +
-               length_text(span, UnitWord::kName) +
-               " on its page, more than PostScript interpreters can draw (at "
-               "most " +
-               length_text(kMaxDrawnMM, UnitWord::kName) +
-               "); no file is written.");
-    return false;
-  }
-  return true;
+std::string Horn::template_refusal() const {
+  const double span = template_span();
+  if (!std::isfinite(span))
+    return "The flat pattern of this horn is too large to compute: no "
+           "template is written.";
+  if (span > kMaxDrawnMM)
+    return "No template: the flat pattern of the horn spans " +
+           length_text(span, UnitWord::kName) +
+           " on its page, more than PostScript interpreters can draw (at "
+           "most " +
+           length_text(kMaxDrawnMM, UnitWord::kName) + "); no file is written.";
+  return "";
 }
 
-}  // namespace
-
-void Horn::PS_template(Console& con) {
-  if (!drawable_template(*this, con)) return;
+void Horn::PS_template(Console& con) const {
+  // A pattern that cannot be drawn is refused before the naming dialogue,
+  // after the rest of the "Yes" line.
+  const std::string refusal = template_refusal();
+  if (!refusal.empty()) {
+    con.discard_line();
+    con.refuse(refusal);
+    return;
+  }
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
@@ -386,13 +402,10 @@ void Horn::PS_template(Console& con) {
   file.finish(con, template_drawing(descriptor));
 }
 
-TemplateOutcome Horn::PS_template_named(Console& con, const std::string& name,
-                                        const std::string& descriptor) {
-  if (!drawable_template(*this, con)) return TemplateOutcome::kRefused;
+bool Horn::PS_template_named(Console& con, const std::string& name,
+                             const std::string& descriptor) const {
   TemplateFile file;
-  if (!file.open_named(con, name)) return TemplateOutcome::kNotWritten;
+  if (!file.open_named(con, name)) return false;
   if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
-  return file.finish(con, template_drawing(descriptor))
-             ? TemplateOutcome::kWritten
-             : TemplateOutcome::kNotWritten;
+  return file.finish(con, template_drawing(descriptor));
 }

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "horn/horn.h"
+#include "horn/horn_design.h"
+#include "horn/horn_report.h"
 #include "horn/test_horns.h"
 #include "console/console.h"
 #include "console/units.h"
@@ -247,23 +249,10 @@ namespace {
 Horn designed(double freq, double h_wg, double e_wg, double gain,
               double fd = 0.0) {
   reset_units();
-  std::ostringstream typed;
-  typed.precision(17);
-  typed << freq << " " << h_wg << " " << e_wg << " " << gain << "\n";
-  std::istringstream in(typed.str());
-  std::ostringstream out, err;
-  Console con(in, out, err);
-  Horn h;
-  h.get_freq(con);
-  h.get_wg(con);
-  if (fd > 0)
-    h.G3RPE_approximation(con, fd);
-  else
-    h.lookup(con);
-  h.simple_gain();
-  h.horn_angles();
-  h.horn_calcgain(con);
-  h.horn_phasecenters(con);
+  const HornGuide guide = horn_guide(freq, h_wg, e_wg);
+  Horn h = evaluate_horn(fd > 0 ? feed_horn_dimensions(guide, fd)
+                                : optimum_horn_dimensions(guide, gain))
+               .horn;
   h.coords();
   return h;
 }

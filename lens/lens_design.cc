@@ -139,7 +139,9 @@ HornFeedProblem horn_feed_problem(double E_aperture, double wavelength) {
 }
 
 const char* guide_problem(const LensFeed& feed) {
-  return feed.H_wg > feed.H_aperture ? kGuideWiderThanAperture : nullptr;
+  return guide_wider_than_aperture(feed.H_wg, feed.H_aperture)
+             ? kGuideWiderThanAperture
+             : nullptr;
 }
 
 namespace {

@@ -15,6 +15,9 @@
 #                                       for the Windows program
 #   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
 #                                       to test the Windows program
+#   scripts/setup-deps.sh web     emscripten, for the web page
+#   scripts/setup-deps.sh web-test  also Chromium, to test the page
+#                                 in a real browser
 #   scripts/setup-deps.sh deb     what the tests need, and debhelper,
 #                                 devscripts and lintian, for the Debian
 #                                 package (debian/control lists its
@@ -24,6 +27,8 @@ want="g++ cmake make"
 case "${1:-build}" in
   test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf openems libhdf5-dev" ;;
   windows) want="$want mingw-w64 zip" ;;
+  web) want="$want emscripten" ;;
+  web-test) want="$want emscripten chromium" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
   deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf xz-utils libhdf5-dev openems" ;;
 esac

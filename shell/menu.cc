@@ -26,8 +26,8 @@ struct MenuEntry {
 // comment names the file that holds it.
 const MenuEntry kMenu[] = {
     // Older entries, in the order of the menu screen.
-    {'H', newhorn},           // horn/entries.h
-    {'E', oldhorn},           // horn/entries.h
+    {'H', newhorn},           // horn/entries.cc
+    {'E', oldhorn},           // horn/entries.cc
     {'D', pdish},             // dish/entries.cc
     {'L', mlens},             // lens/entries.cc
     {'R', range},             // measure/entries.cc
@@ -35,7 +35,7 @@ const MenuEntry kMenu[] = {
     {'I', info},              // shell/help.h
     {'P', postinfo},          // shell/help.h
     {'O', odish},             // dish/entries.cc
-    {'F', feedhorn},          // horn/entries.h
+    {'F', feedhorn},          // horn/entries.cc
     {'N', noise_sky_ground},  // measure/entries.cc
     {'U', english_units},     // console/units.h
     // Newer entries.
