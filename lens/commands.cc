@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "antenna/guide_option.h"
 #include "antenna/phase_center.h"
 #include "console/command.h"
@@ -125,17 +126,15 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   const HornFeedProblem feed =
       horn_feed_problem(horn.E_aperture, horn.wavelength);
   if (!feed.words.empty()) return cmd.refuse(feed.words), cmd.status();
-  if (const char* guide = guide_problem(lens_feed(horn)))
+  if (const char* guide = guide_problem(horn.H_wg, horn.H_aperture))
     return cmd.refuse(guide), cmd.status();
 
-  // The horn model's messages go to the error stream, and under "warnings".
-  Console& con = cmd.console();
-  horn.horn_angles();
-  horn.horn_calcgain(con);
-  horn.horn_phasecenters(con);
-  in.feed = lens_feed(horn);
+  in.feed = lens_feed(horn.horn_sizes());
   const Lens lens = design_lens(in);
   if (!lens.refusal.empty()) return cmd.refuse(lens.refusal), cmd.status();
+  // The horn models' words go to the error stream, and under "warnings".
+  Console& con = cmd.console();
+  write_feed_messages(con.err, lens);
   write_lens_phase_check(con.out, lens);
   write_lens_report(con.out, lens);
   for (const std::string& warning : lens.warnings) cmd.warn(warning);

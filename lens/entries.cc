@@ -11,6 +11,7 @@
 #include <string>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "console/console.h"
 #include "console/length.h"
 #include "console/units.h"
@@ -77,18 +78,14 @@ void mlens(Console& con) {
   if (!ask_lens_horn(con, horn)) return;
   // The horn entries' check: a horn narrower than its waveguide ends the
   // entry. (A give-up of the waveguide questions does not; see above.)
-  in.feed = lens_feed(horn);
-  if (const char* problem = guide_problem(in.feed)) {
+  if (const char* problem = guide_problem(horn.H_wg, horn.H_aperture)) {
     con.out << problem;
     return;
   }
-  // The horn model says on the error stream what it finds out of its range.
-  horn.horn_angles();
-  horn.horn_calcgain(con);
-  horn.horn_phasecenters(con);
-  in.feed = lens_feed(horn);
+  in.feed = lens_feed(horn.horn_sizes());
   // Each answer the design could refuse was refused at its question above.
   const Lens lens = design_lens(in);
+  write_feed_messages(con.err, lens);
   write_lens_phase_check(con.out, lens);
   write_lens_head(con.out, lens);
   con.letter("\n\nEnter D to display lens design dimensions: ");

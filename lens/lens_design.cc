@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "antenna/phase_center.h"
 #include "console/length.h"
 #include "console/units.h"
@@ -83,16 +84,18 @@ double zone_step(double wavelength, double index) {
 
 // ------------------------------------------------------------- the design
 
-LensFeed lens_feed(const Antenna& horn) {
+LensFeed lens_feed(const HornSizes& horn) {
   LensFeed feed;
   feed.H_wg = horn.H_wg;
   feed.E_wg = horn.E_wg;
   feed.axial_length = horn.axial_length;
   feed.H_aperture = horn.H_aperture;
   feed.E_aperture = horn.E_aperture;
-  feed.gain_dbi = horn.horn_gain;
-  feed.E_phase_center = horn.E_phase_center;
-  feed.H_phase_center = horn.H_phase_center;
+  feed.gain_dbi = corrected_horn_gain(horn, horn_flare_angles(horn),
+                                      feed.messages);
+  const HornPhaseCentres centres = horn_phase_centres(horn, feed.messages);
+  feed.E_phase_center = centres.E;
+  feed.H_phase_center = centres.H;
   return feed;
 }
 
@@ -138,8 +141,8 @@ HornFeedProblem horn_feed_problem(double E_aperture, double wavelength) {
           false};
 }
 
-const char* guide_problem(const LensFeed& feed) {
-  return guide_wider_than_aperture(feed.H_wg, feed.H_aperture)
+const char* guide_problem(double H_wg, double H_aperture) {
+  return guide_wider_than_aperture(H_wg, H_aperture)
              ? kGuideWiderThanAperture
              : nullptr;
 }
@@ -155,7 +158,8 @@ std::string input_refusal(const LensInput& in) {
   if (!problem.empty()) return problem;
   problem = horn_feed_problem(in.feed.E_aperture, in.wavelength).words;
   if (!problem.empty()) return problem;
-  if (const char* guide = guide_problem(in.feed)) return guide;
+  if (const char* guide = guide_problem(in.feed.H_wg, in.feed.H_aperture))
+    return guide;
   return "";
 }
 

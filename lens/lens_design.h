@@ -23,7 +23,7 @@
 
 #include "lens/plate_table.h"
 
-class Antenna;
+struct HornSizes;
 
 /// Most plates on each side of the centre plate that a lens can have: the
 /// count is held as a 16-bit integer.
@@ -101,8 +101,7 @@ double zone_step(double wavelength, double index);
 // ------------------------------------------------------------- the design
 
 /// The feed horn as the horn model of the antenna floor gives it
-/// (antenna/antenna.h: horn_angles, horn_calcgain, horn_phasecenters), in
-/// the lens's terms. Lengths in mm.
+/// (antenna/horn_figures.h), in the lens's terms. Lengths in mm.
 struct LensFeed {
   double H_wg = 0;          ///< inside broad side of the waveguide
   double E_wg = 0;          ///< inside narrow side of the waveguide
@@ -114,10 +113,16 @@ struct LensFeed {
   /// compute or place it (antenna/phase_center.h).
   double E_phase_center = 0;
   double H_phase_center = 0;
+  /// What the horn models say of a horn outside their range, the gain's
+  /// words first, each as the dialogue's screen shows it on the error
+  /// stream (console/message_break.h write_message).
+  std::vector<std::string> messages;
 };
 
-/// The feed of `horn` once its horn model has run.
-LensFeed lens_feed(const Antenna& horn);
+/// The feed horn of sizes `horn`: its gain corrected for the phase error
+/// and its two phase centres, from the horn models of the antenna floor,
+/// with their words.
+LensFeed lens_feed(const HornSizes& horn);
 
 /// What entry L is given. The diameter and spacing are as typed, in mm.
 struct LensInput {
@@ -190,9 +195,9 @@ struct HornFeedProblem {
 HornFeedProblem horn_feed_problem(double E_aperture, double wavelength);
 
 /// The horn entries' words (antenna/antenna.h kGuideWiderThanAperture) when
-/// the waveguide is wider than the horn's H-plane aperture; nullptr when it
-/// is not.
-const char* guide_problem(const LensFeed& feed);
+/// the waveguide's broad side `H_wg` is wider than the horn's H-plane
+/// aperture `H_aperture` (mm); nullptr when it is not.
+const char* guide_problem(double H_wg, double H_aperture);
 
 /// The lens for `in`: the checks of the answers in the order the `lens`
 /// command makes them (spacing, diameter, horn, waveguide), the first that

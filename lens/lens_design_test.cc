@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "console/units.h"
 
 namespace {
@@ -232,36 +233,52 @@ TEST(DesignLens, RefusesTheFirstAnswerItCannotTake) {
 }
 
 TEST(DesignLens, GuideWiderThanTheHornIsTheHornEntriesWords) {
-  LensFeed feed;
-  feed.H_wg = 22.86;
-  feed.H_aperture = 22.86;
-  EXPECT_EQ(guide_problem(feed), nullptr);  // as wide is a horn
-  feed.H_aperture = 22.85;
-  EXPECT_STREQ(guide_problem(feed),
+  EXPECT_EQ(guide_problem(22.86, 22.86), nullptr);  // as wide is a horn
+  EXPECT_STREQ(guide_problem(22.86, 22.85),
                "\n\n *** ERROR - waveguide H dimension larger than horn "
                "aperture \n\n *** Probably can't use a rectangular feedhorn "
                "for this f/D and waveguide.\n");
 }
 
-TEST(DesignLens, FeedIsTheHornModelsFigures) {
-  Antenna horn;
-  horn.H_wg = 22.86;
-  horn.E_wg = 10.16;
-  horn.axial_length = 100.0;
-  horn.H_aperture = 80.0;
-  horn.E_aperture = 60.0;
-  horn.horn_gain = 17.25;
-  horn.E_phase_center = 0.5;
-  horn.H_phase_center = std::nan("");
-  const LensFeed feed = lens_feed(horn);
+/// A horn on WR-90 at 10 GHz, mm.
+HornSizes wr90_horn(double axial_length, double H_aperture,
+                    double E_aperture) {
+  HornSizes h;
+  h.wavelength = kWavelength10GHz;
+  h.H_wg = 22.86;
+  h.E_wg = 10.16;
+  h.axial_length = axial_length;
+  h.H_aperture = H_aperture;
+  h.E_aperture = E_aperture;
+  return h;
+}
+
+TEST(LensFeedHorn, TheHornModelsFiguresAndTheirWords) {
+  // 150 mm long, 140 by 100 mm: 10 (log10(140 x 100 / 29.98^2) + 1.008) =
+  // 22.0 dBi less the phase-error losses 0.79 (E, 0.24 wavelength) and
+  // 1.38 dB (H, 0.42 wavelength) read off their curves: 19.8 dBi.
+  const LensFeed feed = lens_feed(wr90_horn(150.0, 140.0, 100.0));
   EXPECT_EQ(feed.H_wg, 22.86);
   EXPECT_EQ(feed.E_wg, 10.16);
-  EXPECT_EQ(feed.axial_length, 100.0);
-  EXPECT_EQ(feed.H_aperture, 80.0);
-  EXPECT_EQ(feed.E_aperture, 60.0);
-  EXPECT_EQ(feed.gain_dbi, 17.25);
-  EXPECT_EQ(feed.E_phase_center, 0.5);
-  EXPECT_TRUE(std::isnan(feed.H_phase_center));
+  EXPECT_EQ(feed.axial_length, 150.0);
+  EXPECT_EQ(feed.H_aperture, 140.0);
+  EXPECT_EQ(feed.E_aperture, 100.0);
+  EXPECT_NEAR(feed.gain_dbi, 22.0 - 0.79 - 1.38, 0.05);
+  EXPECT_TRUE(std::isfinite(feed.E_phase_center));
+  EXPECT_TRUE(std::isfinite(feed.H_phase_center));
+  EXPECT_TRUE(feed.messages.empty());
+  // 10 mm long and 200 mm wide: both losses beyond their curves, 1 dB each,
+  // the E-plane's words first.
+  const LensFeed flat = lens_feed(wr90_horn(10.0, 200.0, 200.0));
+  EXPECT_NEAR(flat.gain_dbi,
+              10 * (std::log10(200.0 * 200.0 /
+                               (kWavelength10GHz * kWavelength10GHz)) +
+                    1.008) -
+                  2.0,
+              1e-9);
+  ASSERT_GE(flat.messages.size(), 2u);
+  EXPECT_EQ(flat.messages[0], "ERROR: excessive phase error in Le\n\n");
+  EXPECT_EQ(flat.messages[1], "ERROR: excessive phase error in Lh\n\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "antenna/antenna.h"
 #include "antenna/phase_center.h"
 #include "console/banner.h"
+#include "console/message_break.h"
 #include "console/text_file.h"
 #include "lens/plate_table.h"
 
@@ -62,6 +63,11 @@ void write_plate_rows(std::ostream& out, const Lens& lens) {
 }
 
 }  // namespace
+
+void write_feed_messages(std::ostream& err, const Lens& lens) {
+  for (const std::string& words : lens.feed.messages)
+    write_message(err, words);
+}
 
 void write_phase_center(std::ostream& out, const char* which, double pc) {
   if (phase_center_known(pc))

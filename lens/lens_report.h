@@ -14,6 +14,10 @@
 
 class Console;
 
+/// The horn models' words of the feed (LensFeed::messages), as the
+/// dialogue says them on its error stream.
+void write_feed_messages(std::ostream& err, const Lens& lens);
+
 /// "<which> is <pc> wavelengths inside horn mouth" at the stream's
 /// precision, or, for a phase centre the horn model could not compute,
 /// "<which> cannot be computed for this horn"; then a line end.
