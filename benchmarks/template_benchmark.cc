@@ -17,7 +17,8 @@
 #include <string>
 
 #include "antenna/cone_geometry.h"
-#include "conical/conical_horn.h"
+#include "conical/cone_design.h"
+#include "conical/template.h"
 #include "conical/flat_pattern.h"
 #include "console/console.h"
 #include "console/units.h"

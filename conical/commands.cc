@@ -2,19 +2,27 @@
 // Copyright (C) 2026 The KOVRIS developers
 //
 // The commands of the conical horns: kovris cone (entry C), optimum-cone
-// (entry G) and w2imu (entry W). Each runs its entry's own steps on the
-// values of its options instead of the answers to its questions, so the
-// figures, their digits and the template are the dialogue's.
+// (entry G) and w2imu (entry W). Each reads its options, calls its entry's
+// design and prints the entry's report, or the JSON object of the same
+// result; what the design refuses is refused in its words.
+#include "conical/entries.h"
+
 #include <ostream>
 #include <string>
 
+#include "antenna/antenna.h"
 #include "antenna/guide_option.h"
-#include "conical/conical_horn.h"
-#include "conical/entries.h"
+#include "conical/cone_design.h"
+#include "conical/cone_report.h"
 #include "conical/flat_pattern.h"
-#include "antenna/w2imu_design.h"
+#include "conical/optimum_cone_design.h"
+#include "conical/optimum_cone_report.h"
+#include "conical/template.h"
+#include "conical/w2imu_feed_design.h"
+#include "conical/w2imu_report.h"
 #include "console/command.h"
 #include "console/console.h"
+#include "postscript/template_file.h"
 
 using kovris::crad;
 
@@ -90,25 +98,45 @@ bool read_diameter(Command& cmd, const char* name, double& mm) {
                                        Range::any(), Overflow::kLength, mm);
 }
 
-/// The checks of the diameter questions: an error or a warning asks again
-/// in the dialogue, so both are refusals here.
-bool diameters_fit(Command& cmd, Conical_horn& horn,
-                   Conical_horn::DiameterCheck check) {
-  cmd.mark();
-  if (check(cmd.console(), horn) == Conical_horn::DiameterVerdict::kFits)
-    return true;
-  return cmd.refuse_said();
+/// The frequency into `horn`'s record, with get_freq's range.
+bool read_horn_frequency(Command& cmd, Conical_horn& horn) {
+  Antenna antenna;
+  if (!read_frequency(cmd, antenna)) return false;
+  horn.freq = antenna.freq;
+  horn.wavelength = antenna.wavelength;
+  return true;
 }
 
-/// The template the entries write on a Yes to their template question.
-bool template_if_asked(Command& cmd, Conical_horn& horn) {
+/// The checks of the diameter questions: an error or a warning asks again
+/// in the dialogue, so both are refusals here.
+bool diameters_fit(Command& cmd, const DiameterCheck& check) {
+  if (check.verdict == DiameterVerdict::kFits) return true;
+  return cmd.refuse(check.words);
+}
+
+/// The warning the entries say on the error stream before a gain that
+/// cannot be estimated: the command's messages say it there too.
+void say_gain_warning(Command& cmd, const Conical_horn& horn) {
+  if (!horn.gain_estimable)
+    cmd.console().refuse(std::string(kPhaseErrorTooLarge) + "\n");
+}
+
+/// The template the entries write on a Yes to their template question: its
+/// refusal in the design's words, or the file with the pattern's
+/// dimensions among the result lines; what the file writer said when the
+/// file was not written becomes the command's failure.
+bool template_if_asked(Command& cmd, const Conical_horn& horn) {
   const std::string* file = cmd.options().value("template");
   if (file == nullptr) return true;
+  const ConeTemplate t = cone_template(horn);
+  if (!t.refusal.empty()) return cmd.refuse(t.refusal);
   const std::string* description = cmd.options().value("description");
   cmd.mark();
-  return template_done(
-      cmd, horn.PS_template_named(cmd.console(), *file,
-                                  description ? *description : ""));
+  const bool written =
+      write_cone_template_file(cmd.console(), horn, t.pattern, *file,
+                               description ? *description : "");
+  return template_done(cmd, written ? TemplateOutcome::kWritten
+                                    : TemplateOutcome::kNotWritten);
 }
 
 void write_template_input(JsonWriter& j, const Command& cmd) {
@@ -123,20 +151,19 @@ void write_template_input(JsonWriter& j, const Command& cmd) {
 void write_template_figures(JsonWriter& j, const Command& cmd,
                             const Conical_horn& horn) {
   if (!cmd.has("template")) return;
-  const FlatPattern p =
-      flat_pattern(horn.circ_wg_diam, horn.con_aperture_dia, horn.flare_angle);
+  const FlatPattern p = cone_template(horn).pattern;
   j.field("inner_radius_mm", p.inner_radius);
   j.field("outer_radius_mm", p.outer_radius);
   j.field("rotation_angle_degrees", p.rotation_angle_deg);
 }
 
 /// The corrected gain, or null and the words the entry prints instead.
-void write_corrected_gain(JsonWriter& j, const Conical_horn& horn) {
+void json_corrected_gain(JsonWriter& j, const Conical_horn& horn) {
   if (horn.gain_estimable) {
     j.field("gain_dbi", horn.con_gain);
   } else {
     j.null_field("gain_dbi");
-    j.field("gain_words", horn.gain_words());
+    j.field("gain_words", gain_words(horn));
   }
   j.null_field("phase_centre_wavelengths");
   j.field("phase_centre_words", "Phase center is unknown!");
@@ -158,33 +185,34 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
                          : "give the axial length (--length) or the flare "
                            "half-angle (--flare)"),
            cmd.status();
-  Conical_horn horn;
-  if (!read_frequency(cmd, horn) ||
-      !read_diameter(cmd, "guide", horn.circ_wg_diam) ||
-      !read_diameter(cmd, "aperture", horn.con_aperture_dia) ||
-      !diameters_fit(cmd, horn, Conical_horn::check_cone_diameters))
+  Conical_horn asked;
+  if (!read_horn_frequency(cmd, asked) ||
+      !read_diameter(cmd, "guide", asked.circ_wg_diam) ||
+      !read_diameter(cmd, "aperture", asked.con_aperture_dia) ||
+      !diameters_fit(cmd, check_cone_diameters(asked)))
     return cmd.status();
-  Console& con = cmd.console();
-  const bool by_length = cmd.has("length");
+  ConeInput in;
+  in.freq = asked.freq;
+  in.wavelength = asked.wavelength;
+  in.circ_wg_diam = asked.circ_wg_diam;
+  in.con_aperture_dia = asked.con_aperture_dia;
+  in.by_length = cmd.has("length");
   double given = 0.0;
-  if (by_length) {
+  if (in.by_length) {
     if (!cmd.length("--length", *cmd.options().value("length"),
                     Range::positive(), Overflow::kLength, given))
       return cmd.status();
-    cmd.mark();
-    if (!horn.take_axial_length(con, given)) return cmd.refuse_said(), cmd.status();
-    horn.write_flare_from_length(con.out);
+    in.axial_length = given;
   } else {
     if (!cmd.number("flare", flare_degrees_range(), given)) return cmd.status();
-    cmd.mark();
-    if (!horn.take_flare_angle(con, given)) return cmd.refuse_said(), cmd.status();
-    horn.write_length_from_flare(con.out);
+    in.flare_deg = given;
   }
-  cmd.mark();
-  if (!horn.gain_computable(con)) return cmd.refuse_said(), cmd.status();
-  horn.simple_gain(con);
-  const double simple_gain = horn.con_gain;
-  horn.gain(con);
+  const ConeDesign design = design_cone(in);
+  if (!design.refusal.empty())
+    return cmd.refuse(design.refusal), cmd.status();
+  const Conical_horn& horn = design.horn;
+  say_gain_warning(cmd, horn);
+  write_cone_report(cmd.console().out, horn, in.by_length);
   if (!template_if_asked(cmd, horn)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
@@ -192,14 +220,15 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
     j.field("freq_mhz", horn.freq);
     j.field("guide_diameter_mm", horn.circ_wg_diam);
     j.field("aperture_diameter_mm", horn.con_aperture_dia);
-    j.field(by_length ? "axial_length_mm" : "flare_half_angle_degrees", given);
+    j.field(in.by_length ? "axial_length_mm" : "flare_half_angle_degrees",
+            given);
     j.field("inches", cmd.inches());
     write_template_input(j, cmd);
     j.end_object();
     j.field("axial_length_mm", horn.axial_length);
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
-    j.field("simple_gain_dbi", simple_gain);
-    write_corrected_gain(j, horn);
+    j.field("simple_gain_dbi", horn.simple_gain);
+    json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
   });
 }
@@ -211,36 +240,39 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
                 {kFreq, {"gain", "DBI"}, kGuide, kTemplate, kDescription}))
     return cmd.status();
   if (!description_with_template(cmd)) return cmd.status();
-  Conical_horn horn;
-  double gain = 0.0;
-  if (!read_frequency(cmd, horn) || !cmd.number("gain", Range::any(), gain))
+  Conical_horn asked;
+  OptimumConeInput in;
+  if (!read_horn_frequency(cmd, asked) ||
+      !cmd.number("gain", Range::any(), in.gain))
     return cmd.status();
-  Console& con = cmd.console();
-  if (!optimum_gain_in_range(gain))
+  in.freq = asked.freq;
+  in.wavelength = asked.wavelength;
+  // The gain is refused before the waveguide is read, as the entry refuses
+  // it before it asks the waveguide.
+  if (!optimum_gain_in_range(in.gain))
     return cmd.refuse(kOptimumConeGainRefusal), cmd.status();
-  cmd.mark();
-  if (!horn.optimum_gain_answered(con, gain)) return cmd.refuse_said(), cmd.status();
-  if (!read_diameter(cmd, "guide", horn.circ_wg_diam)) return cmd.status();
-  cmd.mark();
-  switch (horn.check_optimum_waveguide(con, gain)) {
-    case Conical_horn::DiameterVerdict::kError:
-      return cmd.refuse_said(), cmd.status();
-    case Conical_horn::DiameterVerdict::kWarning:
-      // A warning only, here: the entry goes on with the design.
-      cmd.warn(cmd.said_since_mark());
-      break;
-    case Conical_horn::DiameterVerdict::kFits:
-      break;
+  const std::string gain_refused = optimum_gain_refusal(in.gain, in.wavelength);
+  if (!gain_refused.empty()) return cmd.refuse(gain_refused), cmd.status();
+  if (!read_diameter(cmd, "guide", in.circ_wg_diam)) return cmd.status();
+  const OptimumConeDesign design = design_optimum_cone(in);
+  std::ostream& lines = cmd.console().out;
+  if (!design.guide_warning.empty()) {
+    // A warning only, here: the entry goes on with the design.
+    lines << design.guide_warning << "\n";
+    cmd.warn(design.guide_warning);
   }
-  cmd.mark();
-  if (!horn.design_optimum(con, gain)) return cmd.refuse_said(), cmd.status();
-  horn.gain(con);
+  if (!design.cone.refusal.empty())
+    return cmd.refuse(design.cone.refusal), cmd.status();
+  const Conical_horn& horn = design.cone.horn;
+  write_optimum_cone(lines, horn);
+  say_gain_warning(cmd, horn);
+  write_corrected_gain(lines, horn);
   if (!template_if_asked(cmd, horn)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
     j.field("freq_mhz", horn.freq);
-    j.field("gain_dbi", gain);
+    j.field("gain_dbi", in.gain);
     j.field("guide_diameter_mm", horn.circ_wg_diam);
     j.field("inches", cmd.inches());
     write_template_input(j, cmd);
@@ -248,7 +280,7 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
     j.field("aperture_diameter_mm", horn.con_aperture_dia);
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
     j.field("axial_length_mm", horn.axial_length);
-    write_corrected_gain(j, horn);
+    json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
   });
 }
@@ -261,22 +293,28 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
                  kDescription}))
     return cmd.status();
   if (!description_with_template(cmd)) return cmd.status();
-  Conical_horn horn;
-  if (!read_frequency(cmd, horn)) return cmd.status();
-  Console& con = cmd.console();
+  Conical_horn asked;
+  if (!read_horn_frequency(cmd, asked)) return cmd.status();
+  std::ostream& lines = cmd.console().out;
   double f_over_d = 0.0;
   const bool suggestion = cmd.has("fd");
+  ApertureSuggestion suggested;
   if (suggestion) {
     if (!cmd.number("fd", w2imu_f_over_d_range(), f_over_d))
       return cmd.status();
-    horn.suggest_aperture(con, f_over_d);
+    suggested = suggest_aperture(f_over_d, asked.wavelength);
+    write_aperture_suggestion(lines, suggested);
   }
-  if (!read_diameter(cmd, "guide", horn.circ_wg_diam) ||
-      !read_diameter(cmd, "aperture", horn.con_aperture_dia) ||
-      !diameters_fit(cmd, horn, Conical_horn::check_w2imu_diameters))
+  if (!read_diameter(cmd, "guide", asked.circ_wg_diam) ||
+      !read_diameter(cmd, "aperture", asked.con_aperture_dia))
     return cmd.status();
-  cmd.mark();
-  if (!horn.design_w2imu(con)) return cmd.refuse_said(), cmd.status();
+  const W2imuDesign design =
+      design_w2imu({asked.freq, asked.wavelength, asked.circ_wg_diam,
+                    asked.con_aperture_dia});
+  if (!design.cone.refusal.empty())
+    return cmd.refuse(design.cone.refusal), cmd.status();
+  const Conical_horn& horn = design.cone.horn;
+  write_w2imu_report(lines, design);
   if (!template_if_asked(cmd, horn)) return cmd.status();
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
@@ -289,25 +327,22 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
     write_template_input(j, cmd);
     j.end_object();
     if (suggestion) {
-      const double wavelengths = suggested_aperture_wavelengths(f_over_d);
-      const std::string none = horn.suggestion_problem(f_over_d);
-      if (none.empty()) {
-        j.field("suggested_aperture_wavelengths", wavelengths);
-        j.field("suggested_aperture_mm", wavelengths * horn.wavelength);
+      if (suggested.words.empty()) {
+        j.field("suggested_aperture_wavelengths", suggested.wavelengths);
+        j.field("suggested_aperture_mm", suggested.mm);
       } else {
         // One figure in two units: both null, its words once.
         j.null_field("suggested_aperture_wavelengths");
         j.null_field("suggested_aperture_mm");
-        j.field("suggested_aperture_words", none);
+        j.field("suggested_aperture_words", suggested.words);
       }
     }
     j.field("flare_half_angle_degrees", horn.flare_angle * crad);
-    const Conical_horn::PhasingSection phasing = horn.phasing_section();
-    if (phasing.words.empty()) {
-      j.field("phasing_section_length_mm", phasing.length_mm);
+    if (design.phasing.words.empty()) {
+      j.field("phasing_section_length_mm", design.phasing.length_mm);
     } else {
       j.null_field("phasing_section_length_mm");
-      j.field("phasing_section_words", phasing.words);
+      j.field("phasing_section_words", design.phasing.words);
     }
     write_template_figures(j, cmd, horn);
   });

@@ -35,11 +35,12 @@
 //     Command cmd("cone", kConeHelp, out, err);
 //     if (!cmd.read(argc, argv, {{"freq", "MHZ"}, {"aperture", "D"}}))
 //       return cmd.status();
-//     Conical_horn horn;
-//     if (!read_frequency(cmd, horn) || ...) return cmd.status();
-//     cmd.mark();
-//     if (!horn.some_check(cmd.console())) return cmd.refuse_said(), 2;
-//     horn.simple_gain(cmd.console());   // the dialogue's own result lines
+//     ConeInput in;
+//     if (!read_frequency(cmd, antenna) || ...) return cmd.status();
+//     const ConeDesign design = design_cone(in);  // no console in it
+//     if (!design.refusal.empty())             // the dialogue's words
+//       return cmd.refuse(design.refusal), cmd.status();
+//     write_cone_report(cmd.console().out, design.horn, in.by_length);
 //     return cmd.finish([&](JsonWriter& j) { ... });
 //   }
 #pragma once

@@ -39,10 +39,10 @@ const MenuEntry kMenu[] = {
     {'N', noise_sky_ground},  // measure/entries.cc
     {'U', english_units},     // console/units.h
     // Newer entries.
-    {'C', conhorn},           // conical/entries.h
-    {'G', con_opt},           // conical/entries.h
+    {'C', conhorn},           // conical/entries.cc
+    {'G', con_opt},           // conical/entries.cc
     {'T', o_curfit},          // dish/entries.cc
-    {'W', imu_horn},          // conical/entries.h
+    {'W', imu_horn},          // conical/entries.cc
 };
 
 }  // namespace

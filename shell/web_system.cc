@@ -16,6 +16,11 @@ int sched_getaffinity(pid_t, size_t, cpu_set_t*) {
   return -1;
 }
 
+int sched_setaffinity(pid_t, size_t, const cpu_set_t*) {
+  errno = ENOSYS;
+  return -1;
+}
+
 int __sched_cpucount(size_t, const cpu_set_t*) { return 0; }
 
 }  // extern "C"

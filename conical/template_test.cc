@@ -8,7 +8,8 @@
 #include <string>
 
 #include "antenna/cone_geometry.h"
-#include "conical/conical_horn.h"
+#include "conical/cone_design.h"
+#include "conical/template.h"
 #include "conical/flat_pattern.h"
 #include "console/units.h"
 
@@ -142,6 +143,62 @@ TEST(ConeDrawing, TheW2imuFlareSaysWhatItIs) {
   EXPECT_NE(d.postscript_header.find(
                 "\n% Template for W2IMU feedhorn flare section for 10000 MHz\n"),
             std::string::npos);
+}
+
+TEST(ConeTemplate, ThePatternOfTheWorkedExample) {
+  // 20 to 100 mm over 150 mm: inner radius 10 / sin(theta) = 38.8 mm, outer
+  // 194 mm, the sector 360 sin(theta) = 92.8 degrees.
+  const Conical_horn horn = cone(20, 100, 150);
+  const ConeTemplate t = cone_template(horn);
+  ASSERT_EQ(t.refusal, "");
+  const double sine = 40 / std::hypot(40, 150);
+  EXPECT_NEAR(t.pattern.inner_radius, 10 / sine, 1e-9);
+  EXPECT_NEAR(t.pattern.outer_radius, 50 / sine, 1e-9);
+  EXPECT_NEAR(t.pattern.rotation_angle_deg, 360 * sine, 1e-9);
+  std::ostringstream lines;
+  write_pattern_dimensions(lines, t.pattern);
+  const std::string u(units);
+  EXPECT_EQ(lines.str(),
+            "\n\nDimensions for conical horn template:\n\n"
+            "Inner radius = 38.8 " + u + " \n"
+            "Outer radius = 194 " + u + " \n"
+            "Rotation angle = 92.8 degrees \n");
+}
+
+TEST(ConeTemplate, ConesWithoutAPatternAreRefusedInWords) {
+  Conical_horn tube = cone(20, 100, 150);
+  tube.con_aperture_dia = 20;
+  Conical_horn turned = cone(20, 100, 150);
+  turned.flare_angle = 4;  // 229 degrees: sin(4) < 0
+  Conical_horn negative = cone(20, 100, 150);
+  negative.circ_wg_diam = -1;
+  Conical_horn narrowing = cone(20, 100, 150);
+  narrowing.circ_wg_diam = 120;
+  // 20 to 100000 mm over 150000 mm: outer radius 50000 / sin(atan(49990 /
+  // 150000)) = 158142 mm, beyond the 20000 mm drawn.
+  const Conical_horn huge = cone(20, 100000, 150000);
+  const struct {
+    const Conical_horn& horn;
+    const char* words;
+  } cases[] = {
+      {tube,
+       "A straight tube (aperture as wide as the waveguide) has no cone to "
+       "unroll: no template is written."},
+      {turned,
+       "A flare half-angle of 229 degrees makes no cone: no template is "
+       "written."},
+      {negative,
+       "A waveguide diameter of -1 mm makes no cone: no template is "
+       "written."},
+      {narrowing,
+       "A waveguide of 120 mm is wider than the aperture of 100 mm: the cone "
+       "narrows instead of flaring; no template is written."},
+      {huge,
+       "No template: the flat pattern's outer radius of 158142 mm is more "
+       "than PostScript interpreters can draw (at most 20000 mm); no file "
+       "is written."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cone_template(c.horn).refusal, c.words);
 }
 
 }  // namespace

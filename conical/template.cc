@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// The conical horn's template: the cone wall's flat pattern, true to scale.
+#include "conical/template.h"
+
 #include <cmath>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "conical/conical_horn.h"
+#include "antenna/antenna.h"
+#include "conical/cone_design.h"
 #include "conical/flat_pattern.h"
+#include "console/console.h"
+#include "console/length.h"
+#include "console/units.h"
 #include "drawing/drawing.h"
 #include "drawing/measure.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
-#include "console/console.h"
-#include "console/length.h"
-#include "console/units.h"
 
 using kovris::crad;
 
@@ -108,17 +110,13 @@ Drawing cone_drawing(const Conical_horn& horn, const FlatPattern& p,
   return canvas.finish();
 }
 
-namespace {
-
-/// The refusals said before the naming dialogue (after the rest of the
-/// "Yes" line); otherwise true, with the pattern in `p`.
-bool drawable_cone(const Conical_horn& horn, Console& con, FlatPattern& p) {
+ConeTemplate cone_template(const Conical_horn& horn) {
+  ConeTemplate t;
   if (horn.straight_tube()) {
-    con.discard_line();
-    con.refuse(
+    t.refusal =
         "A straight tube (aperture as wide as the waveguide) has no "
-        "cone to unroll: no template is written.");
-    return false;
+        "cone to unroll: no template is written.";
+    return t;
   }
   // A W2IMU flare from a tiny aperture typed last can turn half a turn or
   // more: with no positive sine there is no sector to draw. The angle is
@@ -128,54 +126,46 @@ bool drawable_cone(const Conical_horn& horn, Console& con, FlatPattern& p) {
   constexpr double kTurn = 2 * kPi;  // radians
   if (std::isfinite(horn.flare_angle) &&
       !(std::sin(std::fmod(horn.flare_angle, kTurn)) > 0.0)) {
-    con.discard_line();
-    con.refuse("A flare half-angle of " +
-               format_g(horn.flare_angle * crad, 3) +
-               " degrees makes no cone: no template is written.");
-    return false;
+    t.refusal = "A flare half-angle of " +
+                format_g(horn.flare_angle * crad, 3) +
+                " degrees makes no cone: no template is written.";
+    return t;
   }
   // Questions that gave up can leave a negative waveguide, or one wider
   // than the aperture: the sector would have a negative inner radius, or
   // its inner edge outside its outer one.
   if (horn.circ_wg_diam < 0.0) {
-    con.discard_line();
-    con.refuse("A waveguide diameter of " +
-               length_text(horn.circ_wg_diam, UnitWord::kName) +
-               " makes no cone: no template is written.");
-    return false;
+    t.refusal = "A waveguide diameter of " +
+                length_text(horn.circ_wg_diam, UnitWord::kName) +
+                " makes no cone: no template is written.";
+    return t;
   }
   if (horn.circ_wg_diam > horn.con_aperture_dia) {
-    con.discard_line();
-    con.refuse("A waveguide of " +
-               length_text(horn.circ_wg_diam, UnitWord::kName) +
-               " is wider than the aperture of " +
-               length_text(horn.con_aperture_dia, UnitWord::kName) +
-               ": the cone narrows instead of flaring; no template is "
-               "written.");
-    return false;
+    t.refusal = "A waveguide of " +
+                length_text(horn.circ_wg_diam, UnitWord::kName) +
+                " is wider than the aperture of " +
+                length_text(horn.con_aperture_dia, UnitWord::kName) +
+                ": the cone narrows instead of flaring; no template is "
+                "written.";
+    return t;
   }
-  p = flat_pattern(horn.circ_wg_diam, horn.con_aperture_dia,
-                   horn.flare_angle);
-  if (!drawable(p)) {
-    con.discard_line();
-    con.refuse(
+  t.pattern = flat_pattern(horn.circ_wg_diam, horn.con_aperture_dia,
+                           horn.flare_angle);
+  if (!drawable(t.pattern)) {
+    t.refusal =
         "The flat pattern of this cone is too large to compute: no "
-        "template is written.");
-    return false;
+        "template is written.";
+    return t;
   }
-  if (p.outer_radius > kMaxOuterRadiusMM) {
-    con.discard_line();
-    con.refuse("No template: the flat pattern's outer radius of " +
-               length_text(p.outer_radius, UnitWord::kName) +
-               " is more than PostScript interpreters can draw (at most " +
-               length_text(kMaxOuterRadiusMM, UnitWord::kName) +
-               "); no file is written.");
-    return false;
-  }
-  return true;
+  if (t.pattern.outer_radius > kMaxOuterRadiusMM)
+    t.refusal = "No template: the flat pattern's outer radius of " +
+                length_text(t.pattern.outer_radius, UnitWord::kName) +
+                " is more than PostScript interpreters can draw (at most " +
+                length_text(kMaxOuterRadiusMM, UnitWord::kName) +
+                "); no file is written.";
+  return t;
 }
 
-/// The pattern's three dimensions on the console.
 void write_pattern_dimensions(std::ostream& os, const FlatPattern& p) {
   os << "\n\nDimensions for conical horn template:\n\n";
   os << "Inner radius = " << std::setprecision(3)
@@ -187,29 +177,30 @@ void write_pattern_dimensions(std::ostream& os, const FlatPattern& p) {
      << "degrees \n";
 }
 
-}  // namespace
-
-void Conical_horn::PS_template(Console& con) {
-  FlatPattern p;
-  if (!drawable_cone(*this, con, p)) return;
+void ask_cone_template(Console& con, const Conical_horn& horn) {
+  // Refused before the naming dialogue, after the rest of the "Yes" line.
+  const ConeTemplate t = cone_template(horn);
+  if (!t.refusal.empty()) {
+    con.discard_line();
+    con.refuse(t.refusal);
+    return;
+  }
   std::string descriptor;
   TemplateFile file;
   const bool opened = file.open(con, kConicalTemplate, descriptor);
-  write_pattern_dimensions(con.out, p);
+  write_pattern_dimensions(con.out, t.pattern);
   if (!opened) return;
-  file.finish(con, cone_drawing(*this, p, descriptor));
+  file.finish(con, cone_drawing(horn, t.pattern, descriptor));
 }
 
-TemplateOutcome Conical_horn::PS_template_named(Console& con,
-                                                const std::string& name,
-                                                const std::string& descriptor) {
-  FlatPattern p;
-  if (!drawable_cone(*this, con, p)) return TemplateOutcome::kRefused;
+bool write_cone_template_file(Console& con, const Conical_horn& horn,
+                              const FlatPattern& p, const std::string& name,
+                              const std::string& descriptor) {
   TemplateFile file;
   const bool opened = file.open_named(con, name);
+  // The dimensions are the console's even when the file cannot be opened,
+  // as in the dialogue.
   write_pattern_dimensions(con.out, p);
-  if (!opened) return TemplateOutcome::kNotWritten;
-  return file.finish(con, cone_drawing(*this, p, descriptor))
-             ? TemplateOutcome::kWritten
-             : TemplateOutcome::kNotWritten;
+  if (!opened) return false;
+  return file.finish(con, cone_drawing(horn, p, descriptor));
 }
