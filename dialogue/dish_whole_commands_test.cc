@@ -36,8 +36,9 @@ std::string line_of(const std::string& out, const std::string& start) {
   return "";
 }
 
-/// The numbers of `text` in order ("-3 dB" counts as 3, after "-": a sign
-/// only before a digit that follows a blank or a colon's blank).
+/// The numbers of `text` in order ("-3 dB" is -3: a minus is a sign
+/// before a digit after a blank; digits after a letter, as in "f/D", are
+/// a word's).
 std::vector<double> numbers(const std::string& text) {
   std::vector<double> v;
   for (std::size_t i = 0; i < text.size();) {
@@ -83,6 +84,21 @@ TEST(DishWholeCommand, EveryFigureOfTheSummaryLines) {
   EXPECT_NEAR(taper[0], -1.94, 1e-9);
   EXPECT_NEAR(taper[1], rim[0] - 1.938, 0.011);
   EXPECT_NEAR(taper[2], rim[1] - 1.938, 0.011);
+  // The phase centres: each in wavelengths is its mm over 29.979 mm, the
+  // mean is the planes' mean, and that mean goes at the focus. The -3 and
+  // -10 dB widths are the 15 dB horn's of the pattern tests (28.5 / 32.9
+  // and 97.1 / 76.3 deg, worked there from the aperture field).
+  const std::vector<double> pc = numbers(line_of(r.out, "# phase centre"));
+  ASSERT_EQ(pc.size(), 8u);
+  EXPECT_NEAR(pc[3], pc[2] / kLambda, 6e-4);
+  EXPECT_NEAR(pc[5], pc[4] / kLambda, 6e-4);
+  EXPECT_NEAR(pc[6], (pc[2] + pc[4]) / 2, 0.006);
+  EXPECT_NEAR(pc[7], pc[6] / kLambda, 6e-4);
+  EXPECT_EQ(line_of(r.out, "# at the focus"),
+            "# at the focus: the mean phase centre, " + line_of(r.out, "# phase centre").substr(
+                line_of(r.out, "# phase centre").find("mean ") + 5, 5) + " mm inside the mouth");
+  EXPECT_EQ(numbers(line_of(r.out, "# -3 dB beamwidth")), (std::vector<double>{-3, 28.5, 32.9}));
+  EXPECT_EQ(numbers(line_of(r.out, "# -10 dB beamwidth")), (std::vector<double>{-10, 97.1, 76.3}));
   // The aperture efficiency is the product of its factors (each to two
   // decimals), and the dish's gain 10 log10(eta (pi D / lambda)^2): 34.241
   // dBi for this horn (worked by a python3 script of the feed room's tests).
@@ -101,7 +117,7 @@ TEST(DishWholeCommand, EveryFigureOfTheSummaryLines) {
   // sidelobe under the uniform one's -17.57 dB.
   const std::string pattern = line_of(r.out, "# dish pattern: ");
   const std::vector<double> p = numbers(pattern);
-  ASSERT_EQ(p.size(), 9u) << pattern;  // 3, then E, H beamwidth, nulls, lobes
+  ASSERT_EQ(p.size(), 9u) << pattern;  // -3, then E, H beamwidth, nulls, lobes
   EXPECT_NEAR(p[1], 3.355, 0.011);
   EXPECT_NEAR(p[2], 3.572, 0.011);
   const double uniform_null = std::asin(3.8317 * kLambda / (kPi * 600)) * 180 / kPi;
