@@ -12,6 +12,7 @@
 #include "drawing/measure.h"
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
+#include "feed/dish_whole.h"
 #include "postscript/template_file.h"
 
 namespace {
@@ -89,13 +90,13 @@ void curve(Page& page, LineKind kind, const Frame& fr,
 
 /// 1, 2 or 5 times a power of ten, for 4 to 10 ticks.
 double tick_step(double to_deg) {
-  for (double decade = 0.01;; decade *= 10)
+  for (double decade = 1e-6;; decade *= 10)
     for (double m : {1.0, 2.0, 5.0})
       if (to_deg / (m * decade) <= 10) return m * decade;
 }
 
 std::string beam(const std::optional<double>& deg) {
-  return deg ? fixed_text(*deg, 2) + " deg" : std::string("-");
+  return deg ? dish_angle_text(*deg) + " deg" : std::string("-");
 }
 
 std::string lobe(const DishPlane& p) {
@@ -131,7 +132,8 @@ Drawing dish_plot(const DishField& f, const DishPattern& d,
     label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, std::to_string(db));
   }
   const double step = tick_step(fr.to_deg);
-  const int decimals = step < 0.1 ? 2 : step < 1 ? 1 : 0;
+  const int decimals =
+      std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
   const int ticks = static_cast<int>(std::floor(fr.to_deg / step + 1e-9));
   for (int i = 0; i <= ticks; ++i) {
     const double x = fr.x(i * step);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "feed/dish_whole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -41,13 +42,25 @@ DishWhole dish_whole(const SampledPattern& p, double rim, double focus_mm,
 
 namespace {
 
+}  // namespace
+
+std::string dish_angle_text(double deg) {
+  // Two decimals, and three figures for the beam of a dish of hundreds of
+  // wavelengths, whose angles are hundredths of a degree.
+  const int decimals =
+      deg >= 0.1 || !(deg > 0) ? 2 : std::min(9, 2 - static_cast<int>(std::floor(std::log10(deg))));
+  return fixed_text(deg, decimals);
+}
+
+namespace {
+
 std::string angle(const std::optional<double>& deg) {
-  return deg ? fixed_text(*deg, 2) + " deg" : "none within ten beamwidths";
+  return deg ? dish_angle_text(*deg) + " deg" : "none within ten beamwidths";
 }
 
 std::string lobe(const DishPlane& p) {
   if (!p.sidelobe_db) return "none within ten beamwidths";
-  return fixed_text(*p.sidelobe_db, 2) + " dB at " + fixed_text(*p.sidelobe_deg, 2) +
+  return fixed_text(*p.sidelobe_db, 2) + " dB at " + dish_angle_text(*p.sidelobe_deg) +
          " deg";
 }
 

@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "feed/dish_noise.h"
 #include "feed/dish_pattern.h"
@@ -43,6 +44,10 @@ struct DishWhole {
 /// at the focus, fed by `p`.
 DishWhole dish_whole(const SampledPattern& p, double rim, double focus_mm,
                      double diameter_mm, const DishWholeRequest& request);
+
+/// An angle of the dish's pattern, degrees, as its line and plot show it:
+/// two decimals, or three significant figures below 0.1 degree.
+std::string dish_angle_text(double deg);
 
 /// The lines: the dish's pattern always; the surface, the noise and the
 /// system when asked (the system needs the noise, which needs an

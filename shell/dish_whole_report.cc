@@ -26,8 +26,11 @@ std::string write_dish_whole(std::ostream& out, const SampledPattern& p,
   if (!s.dish || !s.dish->diameter_mm) return "";
   const DishIllumination& d = *s.dish;
   // A feed that puts no power on the dish has no pattern to give; the
-  // summary has said so.
-  if (!std::isfinite(d.gain_dbi)) return "";
+  // summary has said so, and a plot asked for is not drawn.
+  if (!std::isfinite(d.gain_dbi))
+    return o.plot ? "the dish plot '" + *o.plot +
+                        "' is not drawn: the feed puts no power on the dish"
+                  : "";
   const double rim = d.rim_deg * kPi / 180;
   const DishWhole whole = dish_whole(p, rim, d.focus_mm, *d.diameter_mm, o.request);
   write_dish_whole_lines(out, whole);
