@@ -234,6 +234,16 @@ TEST(DishWholeCommand, RefusalsInOneLineWithStatusTwo) {
     EXPECT_EQ(r.err, "kovris pattern: " + c.message + "\n");
   }
   EXPECT_FALSE(file_exists(dir + "/d.svg"));
+  // A plot that cannot be written is a failure, status 1, after the table.
+  const RunResult nowhere =
+      run_kovris_with(done_when({"--dish-plot", dir + "/no/such/folder/d.svg"}), "", dir);
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_NE(nowhere.out.find("# dish pattern: "), std::string::npos);
+  EXPECT_EQ(nowhere.err.rfind("kovris pattern: cannot open the plot file '" + dir +
+                                  "/no/such/folder/d.svg' for writing: ",
+                              0),
+            0u)
+      << nowhere.err;
   // In inches the surface's limit is in inches, and its line too.
   const RunResult in = run_kovris_with(
       {"pattern", "h15.ps", "--fd", "0.5", "--dish", "23.622", "--inches", "--surface-rms",
