@@ -15,8 +15,9 @@ struct Written;
 /// "Cannot open output file for output" on the error stream (no line end,
 /// the console's output flushed before it): every file the program cannot
 /// open gets these words, followed by the name and the system's reason
-/// when there was a name to open (`w`), still with no line end.
-void report_not_opened(Console& con, const Written* w = nullptr);
+/// when there was a name to open (`w`), still with no line end. Returns the
+/// words it wrote.
+std::string report_not_opened(Console& con, const Written* w = nullptr);
 
 /// Writes the file `name` whole, filled by `write` (console/output_file.h:
 /// a file there is replaced only by a whole new one). A file that cannot be
@@ -24,6 +25,8 @@ void report_not_opened(Console& con, const Written* w = nullptr);
 /// stream with "Cannot open output file for output", as the templates
 /// report it, rather than lost in silence; one that cannot be written in
 /// full is reported in one line with the file's name and the system's
-/// reason.
-void write_text_file(Console& con, const std::optional<std::string>& name,
-                     const std::function<void(std::ostream&)>& write);
+/// reason. Returns the words it said (a command says them as its failure);
+/// "" when the file was written whole.
+std::string write_text_file(Console& con,
+                            const std::optional<std::string>& name,
+                            const std::function<void(std::ostream&)>& write);
