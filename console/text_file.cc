@@ -3,31 +3,33 @@
 #include "console/text_file.h"
 
 #include <ostream>
+#include <string>
 
 #include "console/console.h"
 #include "console/output_file.h"
 
-void report_not_opened(Console& con, const Written* w) {
-  con.out.flush();
-  con.err << "Cannot open output file for output";
+std::string report_not_opened(Console& con, const Written* w) {
+  std::string words = "Cannot open output file for output";
   // Without a name, Console::file_name refused it as too long.
-  con.err << (w ? not_opened_words(*w)
-                : ": the file name is longer than 1023 characters");
+  words += w ? not_opened_words(*w)
+             : ": the file name is longer than 1023 characters";
+  con.out.flush();
+  con.err << words;
   con.err.flush();
+  return words;
 }
 
-void write_text_file(Console& con, const std::optional<std::string>& name,
-                     const std::function<void(std::ostream&)>& write) {
-  if (!name) {
-    report_not_opened(con);
-    return;
-  }
+std::string write_text_file(Console& con,
+                            const std::optional<std::string>& name,
+                            const std::function<void(std::ostream&)>& write) {
+  if (!name) return report_not_opened(con);
   const Written written = write_whole_file(*name, write);
-  if (written.result == Written::Result::kNotOpened) {
-    report_not_opened(con, &written);
-    return;
-  }
-  if (!written.whole())
-    con.refuse("The file " + *name + " could not be written in full: " +
-               cut_short_words(written) + ".");
+  if (written.result == Written::Result::kNotOpened)
+    return report_not_opened(con, &written);
+  if (written.whole()) return "";
+  const std::string words = "The file " + *name +
+                            " could not be written in full: " +
+                            cut_short_words(written) + ".";
+  con.refuse(words);
+  return words;
 }

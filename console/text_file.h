@@ -17,8 +17,8 @@ struct Written;
 /// open gets these words, followed by the name and the system's reason
 /// when there was a name to open (`w`), or else by why there was none (a
 /// name longer than 1023 characters, the one name refused), still with no
-/// line end.
-void report_not_opened(Console& con, const Written* w = nullptr);
+/// line end. Returns the words it wrote.
+std::string report_not_opened(Console& con, const Written* w = nullptr);
 
 /// Writes the file `name` whole, filled by `write` (console/output_file.h:
 /// a file there is replaced only by a whole new one). A file that cannot be
@@ -26,6 +26,8 @@ void report_not_opened(Console& con, const Written* w = nullptr);
 /// stream with "Cannot open output file for output", as the templates
 /// report it, rather than lost in silence; one that cannot be written in
 /// full is reported in one line with the file's name and the system's
-/// reason.
-void write_text_file(Console& con, const std::optional<std::string>& name,
-                     const std::function<void(std::ostream&)>& write);
+/// reason. Returns the words it said (a command says them as its failure);
+/// "" when the file was written whole.
+std::string write_text_file(Console& con,
+                            const std::optional<std::string>& name,
+                            const std::function<void(std::ostream&)>& write);

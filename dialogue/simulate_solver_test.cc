@@ -119,6 +119,40 @@ TEST(SimulateSolver, CoarseRunOfThe15dBHornAgreesWithTheFineMesh) {
   EXPECT_EQ(run_shell("ls -A " + dir).out, "h15.ps\n");
 }
 
+TEST(SimulateSolver, TheDishAsAWholeFromTheComputedPattern) {
+  // The coarse run of the 15 dB horn on a 600 mm dish of f/D 0.5: the
+  // dish's lines from the solver's pattern, each held to the figures it is
+  // made of, and the dish plot read back by librsvg.
+  const std::string dir = make_temp_dir();
+  ASSERT_EQ(run_kovris(script('H', "10000 22.86 10.16 15\nn\nyes\n\nh15.ps"), dir).status, 0);
+  const RunResult r = run_kovris_with(
+      {"simulate", "h15.ps", "--mesh", "coarse", "--threads", "4", "--fd", "0.5", "--dish",
+       "600", "--surface-rms", "0.5", "--elevation", "0", "--receiver-temp", "30",
+       "--dish-plot", "d.svg"},
+      "", dir, 300, {"TMPDIR=" + dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The solver's dish gain (its own, before the KOVRIS figure beside it),
+  // less 4.3429 (4 pi 0.5 / 29.979)^2 = 0.19 dB for the surface.
+  const double gain = figure(r.out, "# dish 600 mm: gain ");
+  EXPECT_NEAR(figure(r.out, "Ruze loss "), 0.19, 1e-9);
+  EXPECT_NEAR(figure(r.out, "rms: Ruze loss 0.19 dB, gain "), gain - 0.1908, 0.006);
+  // The dish's beam from the solver's feed lies near the aperture
+  // method's (3.355 / 3.572 deg by a direct 2-D integral of its field).
+  EXPECT_NEAR(figure(r.out, "# dish pattern: -3 dB beamwidth E "), 3.355, 0.15);
+  // At the horizon the spill lies half below it: T2 = 290 (1 - spillover)
+  // / 2, the spillover the solver's line's, to two decimals.
+  const double spill = figure(r.out, "# efficiency: spillover ");
+  const double t2 = figure(r.out, "of it spillover to the ground ");
+  EXPECT_NEAR(t2, 290 * (1 - spill) / 2, 0.75);
+  const double t1 = figure(r.out, "K, ground 290 K): antenna ");
+  EXPECT_NEAR(t1, t2 + 10 * (1 - t2 / 290), 0.06);
+  EXPECT_NEAR(figure(r.out, "# system "), t1 + 30, 0.06);
+  EXPECT_TRUE(file_exists(dir + "/d.svg"));
+  const std::string svg = read_file(dir + "/d.svg");
+  EXPECT_NE(svg.find("Far-field pattern of the dish"), std::string::npos);
+  ASSERT_EQ(run_shell("rsvg-convert -o '" + dir + "/d.png' '" + dir + "/d.svg'").status, 0);
+}
+
 TEST(SimulateSolver, TheConesOwnGainIsTheGainEntryCPrintsForIt) {
   // A small cone from entry C's dialogue (10 GHz, 22 mm guide, 60 mm
   // aperture, 30 mm long) and its template through the solver at the
@@ -219,6 +253,12 @@ TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
        "--plot draws the aperture method's pattern beside the solver's, and the program has "
        "none for the W2IMU feedhorn"},
       {{"simulate", "no-such.ps"}, "cannot read 'no-such.ps'"},
+      {with({"--dish", "600"}), "--dish needs the dish's --fd"},
+      {with({"--fd", "0.5", "--elevation", "30"}), "--elevation needs the dish's --dish"},
+      {with({"--fd", "0.5", "--dish", "600", "--elevation", "95"}),
+       "--elevation must be from 0 to 90 degrees, not '95'"},
+      {with({"--fd", "0.5", "--dish", "600", "--dish-plot", "d.txt"}),
+       "--dish-plot needs a file ending in .ps, .eps, .pdf or .svg, not 'd.txt'"},
   };
   for (const auto& c : cases) {
     const RunResult r = run_kovris_with(c.args, "", dir, 30, {"PATH=" + bin + ":/usr/bin:/bin"});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-// Menu entry L: metal-plate lens antenna design for a rectangular horn feed.
+// The door of the lens room: menu entry L, a metal-plate lens for a
+// rectangular horn feed (entries.cc), and its command (commands.cc). Both
+// call the design (lens_design.h) and print its report (lens_report.h).
 #pragma once
 
 #include <iosfwd>
@@ -13,9 +15,9 @@ class Console;
 void mlens(Console& con);
 
 /// The command of the same entry, `kovris lens`: the arguments from argv[1]
-/// (the command's name) on, the report on `out`, messages on `err`. It runs
-/// the entry's own steps, so the report and the saved file are the
-/// dialogue's. Returns 0 done, 2 a usage error or a refused value, 1 a file
-/// or stream not written.
+/// (the command's name) on, the report on `out`, messages on `err`. It
+/// calls the entry's design and prints its report, so the figures and the
+/// saved file are the dialogue's. Returns 0 done, 2 a usage error or a
+/// refused value, 1 a file or stream not written.
 int run_lens(int argc, const char* const* argv, std::ostream& out,
              std::ostream& err);

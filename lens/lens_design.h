@@ -9,10 +9,21 @@
 // chosen so that the rim is seen from the focus at the horn's E-plane
 // beamwidth.
 //
-// Plain functions over numbers: lengths in millimetres, angles in radians,
-// gains in dB. Each is exact to double precision unless it says otherwise;
-// the beamwidth is an empirical rule of thumb.
+// Plain functions over numbers and records: lengths in millimetres, angles
+// in radians, gains in dB. Each is exact to double precision unless it says
+// otherwise; the beamwidth is an empirical rule of thumb. The whole design
+// (design_lens) and its steps, the checks of entry L's answers, are at the
+// end: they read and print nothing, and say what they refuse or warn of in
+// the dialogue's words.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lens/plate_table.h"
+
+struct HornSizes;
 
 /// Most plates on each side of the centre plate that a lens can have: the
 /// count is held as a 16-bit integer.
@@ -86,3 +97,122 @@ double curve(double radius, int i, double spacing);
 /// delays the wave by one wavelength, wavelength / (1 - index). About
 /// 88.7 mm at 10 GHz and 20 mm spacing.
 double zone_step(double wavelength, double index);
+
+// ------------------------------------------------------------- the design
+
+/// The feed horn as the horn model of the antenna floor gives it
+/// (antenna/horn_figures.h), in the lens's terms. Lengths in mm.
+struct LensFeed {
+  double H_wg = 0;          ///< inside broad side of the waveguide
+  double E_wg = 0;          ///< inside narrow side of the waveguide
+  double axial_length = 0;  ///< waveguide end to aperture
+  double H_aperture = 0;
+  double E_aperture = 0;
+  double gain_dbi = 0;  ///< corrected for flare and length
+  /// Wavelengths inside the horn mouth; NaN where the horn model could not
+  /// compute or place it (antenna/phase_center.h).
+  double E_phase_center = 0;
+  double H_phase_center = 0;
+  /// What the horn models say of a horn outside their range, the gain's
+  /// words first, each as the dialogue's screen shows it on the error
+  /// stream (console/message_break.h write_message).
+  std::vector<std::string> messages;
+};
+
+/// The feed horn of sizes `horn`: its gain corrected for the phase error
+/// and its two phase centres, from the horn models of the antenna floor,
+/// with their words.
+LensFeed lens_feed(const HornSizes& horn);
+
+/// What entry L is given. The diameter and spacing are as typed, in mm.
+struct LensInput {
+  double wavelength = 0;  ///< mm
+  double diameter = 0;    ///< approximate: made a whole number of plate pairs
+  double spacing = 0;     ///< exact
+  LensFeed feed;
+};
+
+/// A metal-plate lens and its plate table: everything entry L reports and
+/// saves. Set by design_lens; with a refusal only the input is set.
+struct Lens {
+  double wavelength = 0;  ///< mm
+  double spacing = 0;     ///< mm between neighbouring plates
+  LensFeed feed;
+  int plates = 0;            ///< plates on each side of the centre plate
+  double diameter = 0;       ///< mm, plates x 2 x spacing
+  double gain_over_horn = 0; ///< dB
+  double index = 0;          ///< refractive index of the plates, below 1
+  double E_beamwidth = 0;    ///< radians, E-plane beamwidth of the horn
+  double focal_length = 0;   ///< mm
+  /// True when the phase centres differ by more than 0.062 wavelengths:
+  /// the table then shifts the plate centres for the H-plane focus.
+  bool compensate = false;
+  /// mm, horn mouth to the centre of the lens curve; absent without the
+  /// E-plane phase centre, where the focus sits.
+  std::optional<double> horn_to_curve_centre;
+  double curve_radius = 0;  ///< mm, of the surface through the centre plate
+  /// mm, the same radius for the H-plane focal length, when `compensate`.
+  std::optional<double> compensated_radius;
+  /// Plates 1 to `plates`, at most kReportPlates of them.
+  std::vector<PlateRow> rows;
+  /// mm, width over the centre plate of the outermost tabled plate that has
+  /// one (0 when none has).
+  double width_increase = 0;
+  bool beyond_curve = false;  ///< a tabled plate lies beyond a curve radius
+  double step = 0;            ///< mm, zone step of a zoned lens
+  /// Why there is no lens, in the dialogue's words; empty when there is one.
+  std::string refusal;
+  /// The warnings of the report, in its words and order: the phase
+  /// correction (kPhaseCorrectionAdvised or kPhaseCorrectionUnjudged), the
+  /// big lens (kBigLens) and a plate beyond a curve (kBeyondCurveNote).
+  std::vector<std::string> warnings;
+
+  /// More plates than the table shows.
+  bool big() const { return plates > kReportPlates; }
+  /// A zoned lens is worth making: the plates grow wider than a zone step.
+  bool zoned() const { return step < width_increase; }
+};
+
+/// The dialogue's words (with their blanks and line end) when plates
+/// `spacing` mm apart do not work at `wavelength` mm: below half a
+/// wavelength they are below cutoff, at a wavelength or more too wide.
+/// nullptr when the spacing is accepted.
+const char* spacing_problem(double spacing, double wavelength);
+
+/// Why a lens of about `diameter` mm cannot be made of plates `spacing` mm
+/// apart (no plate a side, or more than 32767), in the dialogue's words
+/// (lengths in the user's unit); "" when it can.
+std::string diameter_problem(double diameter, double spacing);
+
+/// Why a horn of E-plane aperture `E_aperture` mm cannot feed a lens at
+/// `wavelength` mm, in the dialogue's words; empty words when it can.
+/// `final`: no horn the dimensions' range allows can, so asking again is no
+/// use.
+struct HornFeedProblem {
+  std::string words;
+  bool final = false;
+};
+HornFeedProblem horn_feed_problem(double E_aperture, double wavelength);
+
+/// The horn entries' words (antenna/antenna.h kGuideWiderThanAperture) when
+/// the waveguide's broad side `H_wg` is wider than the horn's H-plane
+/// aperture `H_aperture` (mm); nullptr when it is not.
+const char* guide_problem(double H_wg, double H_aperture);
+
+/// The lens for `in`: the checks of the answers in the order the `lens`
+/// command makes them (spacing, diameter, horn, waveguide), the first that
+/// fails its refusal; then the plate count and diameter, gain over the
+/// horn, index, beamwidth and focal length (the functions above), the
+/// phase-centre check, the plate table cut to kReportPlates and the zone
+/// step.
+Lens design_lens(const LensInput& in);
+
+/// The report's words of the phase-centre check: the H-plane compensation
+/// advised (two lines), or not judged for want of a phase centre.
+extern const char kPhaseCorrectionAdvised[];
+extern const char kPhaseCorrectionUnjudged[];
+/// The report's line before a table cut to kReportPlates plates.
+extern const char kBigLens[];
+/// The note below a plate table in which a plate lies beyond a curve
+/// radius (with its blank line and line ends).
+extern const char kBeyondCurveNote[];

@@ -6,6 +6,12 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
+#include "console/units.h"
 
 namespace {
 
@@ -113,6 +119,166 @@ TEST(LensDesign, ZoneStepOfTheWorkedExample) {
   const double f =
       focal_length(320.0, horn_E_beamwidth(60.0, kWavelength10GHz));
   EXPECT_NEAR(curve_radius(index, f), 217.0, 0.05);
+}
+
+// ------------------------------------------------------------- design_lens
+
+/// The worked lens of the arithmetic above, fed by a 100 mm horn with
+/// apertures 80 and 60 mm on WR-90.
+LensInput worked_input() {
+  LensInput in;
+  in.wavelength = kWavelength10GHz;
+  in.diameter = 300.0;
+  in.spacing = 20.0;
+  in.feed.H_wg = 22.86;
+  in.feed.E_wg = 10.16;
+  in.feed.axial_length = 100.0;
+  in.feed.H_aperture = 80.0;
+  in.feed.E_aperture = 60.0;
+  in.feed.gain_dbi = 17.25;
+  in.feed.E_phase_center = 0.5;
+  in.feed.H_phase_center = 0.45;
+  return in;
+}
+
+TEST(DesignLens, WorkedExampleAtTenGigahertz) {
+  const Lens lens = design_lens(worked_input());
+  EXPECT_EQ(lens.refusal, "");
+  EXPECT_EQ(lens.plates, 8);
+  EXPECT_EQ(lens.diameter, 320.0);
+  EXPECT_NEAR(lens.gain_over_horn, 14.5, 0.05);  // 20 log10(320 / 60)
+  EXPECT_NEAR(lens.index, 0.66, 0.005);
+  EXPECT_NEAR(lens.E_beamwidth * kDeg, 28.0, 0.05);
+  EXPECT_NEAR(lens.focal_length, 642.0, 0.5);
+  EXPECT_NEAR(lens.focal_length / lens.diameter, 2.01, 0.005);
+  EXPECT_FALSE(lens.compensate);  // 0.05 wavelength apart
+  // The focus half a wavelength (15 mm) inside the horn mouth.
+  ASSERT_TRUE(lens.horn_to_curve_centre);
+  EXPECT_NEAR(*lens.horn_to_curve_centre, 642.2 - 15.0, 0.3);
+  EXPECT_NEAR(lens.curve_radius, 217.0, 0.05);
+  EXPECT_FALSE(lens.compensated_radius);
+  ASSERT_EQ(lens.rows.size(), 8u);
+  // Plate 8, 160 mm out on a 217 mm radius: sqrt(217^2 - 160^2) = 146.6.
+  ASSERT_TRUE(lens.rows[7].single_radius);
+  EXPECT_NEAR(*lens.rows[7].single_radius, 146.6, 0.2);
+  EXPECT_NEAR(lens.width_increase, 217.0 - 146.6, 0.2);
+  EXPECT_FALSE(lens.beyond_curve);
+  EXPECT_NEAR(lens.step, 88.7, 0.05);
+  EXPECT_FALSE(lens.zoned());
+  EXPECT_FALSE(lens.big());
+  EXPECT_TRUE(lens.warnings.empty());
+}
+
+TEST(DesignLens, PlateCountsAtTwentyMillimetres) {
+  for (const auto& [typed, n, d] : {std::tuple{290.0, 7, 280.0},
+                                    std::tuple{300.0, 8, 320.0}}) {
+    LensInput in = worked_input();
+    in.diameter = typed;
+    const Lens lens = design_lens(in);
+    EXPECT_EQ(lens.plates, n) << typed;
+    EXPECT_EQ(lens.diameter, d) << typed;
+    EXPECT_EQ(lens.rows.size(), static_cast<std::size_t>(n)) << typed;
+  }
+}
+
+TEST(DesignLens, CompensationShiftsTowardTheHPlaneFocus) {
+  LensInput in = worked_input();
+  in.feed.H_phase_center = 0.6;  // 0.1 wavelength, 3 mm, behind the E one
+  const Lens lens = design_lens(in);
+  ASSERT_TRUE(lens.compensate);
+  ASSERT_TRUE(lens.compensated_radius);
+  // (1 - index) x (focal length + 3 mm).
+  EXPECT_NEAR(*lens.compensated_radius - lens.curve_radius,
+              (1.0 - lens.index) * 0.1 * kWavelength10GHz, 1e-9);
+  EXPECT_EQ(lens.warnings, std::vector<std::string>{kPhaseCorrectionAdvised});
+  for (const PlateRow& row : lens.rows) EXPECT_TRUE(row.shift);
+}
+
+TEST(DesignLens, RefusesTheFirstAnswerItCannotTake) {
+  reset_units();
+  struct Case {
+    const char* what;
+    double spacing, diameter, E_aperture, H_wg;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"cut off", 10.0, 5.0, 5.0, 90.0,
+       " ERROR - lens plate spacing below cutoff \n"},
+      {"too wide", 30.0, 300.0, 60.0, 22.86,
+       " ERROR - lens plate spacing greater than wavelength \n"},
+      {"no plate", 20.0, 10.0, 5.0, 90.0,
+       "The lens diameter must be more than half the plate spacing (more "
+       "than 10 mm.); enter the diameter again."},
+      {"narrow horn", 20.0, 300.0, 9.0, 90.0,
+       "The E-plane aperture of the horn must be more than 0.3111 wavelength "
+       "(9.32688 mm.) to feed a lens: a smaller one has a beamwidth of 180 "
+       "degrees or more, and no focal length. Enter the horn dimensions "
+       "again."},
+      {"guide", 20.0, 300.0, 60.0, 90.0, kGuideWiderThanAperture},
+      {"none", 20.0, 300.0, 60.0, 80.0, ""},
+  };
+  for (const Case& k : cases) {
+    LensInput in = worked_input();
+    in.spacing = k.spacing;
+    in.diameter = k.diameter;
+    in.feed.E_aperture = k.E_aperture;
+    in.feed.H_wg = k.H_wg;
+    const Lens lens = design_lens(in);
+    EXPECT_EQ(lens.refusal, k.refusal) << k.what;
+    if (!k.refusal.empty()) {
+      EXPECT_EQ(lens.plates, 0) << k.what;
+      EXPECT_TRUE(lens.rows.empty()) << k.what;
+    }
+  }
+}
+
+TEST(DesignLens, GuideWiderThanTheHornIsTheHornEntriesWords) {
+  EXPECT_EQ(guide_problem(22.86, 22.86), nullptr);  // as wide is a horn
+  EXPECT_STREQ(guide_problem(22.86, 22.85),
+               "\n\n *** ERROR - waveguide H dimension larger than horn "
+               "aperture \n\n *** Probably can't use a rectangular feedhorn "
+               "for this f/D and waveguide.\n");
+}
+
+/// A horn on WR-90 at 10 GHz, mm.
+HornSizes wr90_horn(double axial_length, double H_aperture,
+                    double E_aperture) {
+  HornSizes h;
+  h.wavelength = kWavelength10GHz;
+  h.H_wg = 22.86;
+  h.E_wg = 10.16;
+  h.axial_length = axial_length;
+  h.H_aperture = H_aperture;
+  h.E_aperture = E_aperture;
+  return h;
+}
+
+TEST(LensFeedHorn, TheHornModelsFiguresAndTheirWords) {
+  // 150 mm long, 140 by 100 mm: 10 (log10(140 x 100 / 29.98^2) + 1.008) =
+  // 22.0 dBi less the phase-error losses 0.79 (E, 0.24 wavelength) and
+  // 1.38 dB (H, 0.42 wavelength) read off their curves: 19.8 dBi.
+  const LensFeed feed = lens_feed(wr90_horn(150.0, 140.0, 100.0));
+  EXPECT_EQ(feed.H_wg, 22.86);
+  EXPECT_EQ(feed.E_wg, 10.16);
+  EXPECT_EQ(feed.axial_length, 150.0);
+  EXPECT_EQ(feed.H_aperture, 140.0);
+  EXPECT_EQ(feed.E_aperture, 100.0);
+  EXPECT_NEAR(feed.gain_dbi, 22.0 - 0.79 - 1.38, 0.05);
+  EXPECT_TRUE(std::isfinite(feed.E_phase_center));
+  EXPECT_TRUE(std::isfinite(feed.H_phase_center));
+  EXPECT_TRUE(feed.messages.empty());
+  // 10 mm long and 200 mm wide: both losses beyond their curves, 1 dB each,
+  // the E-plane's words first.
+  const LensFeed flat = lens_feed(wr90_horn(10.0, 200.0, 200.0));
+  EXPECT_NEAR(flat.gain_dbi,
+              10 * (std::log10(200.0 * 200.0 /
+                               (kWavelength10GHz * kWavelength10GHz)) +
+                    1.008) -
+                  2.0,
+              1e-9);
+  ASSERT_GE(flat.messages.size(), 2u);
+  EXPECT_EQ(flat.messages[0], "ERROR: excessive phase error in Le\n\n");
+  EXPECT_EQ(flat.messages[1], "ERROR: excessive phase error in Lh\n\n");
 }
 
 }  // namespace

@@ -32,3 +32,7 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
                    std::ostream& err);
 int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
                   std::ostream& err);
+/// `kovris sun-noise`: the Y factor the sun should give, or the G/T a
+/// measured one means (measure/sun_noise_command.cc).
+int run_sun_noise(int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err);

@@ -54,6 +54,8 @@ const CommandEntry kCommands[] = {
      "antenna gain and efficiency from noise-figure meter readings"},
     {"sky-noise", run_sky_noise,
      "receiver noise figure from the sky/ground Y factor"},
+    {"sun-noise", run_sun_noise,
+     "the sun's Y factor to expect, or the G/T a measured one means"},
     {"simulate", run_simulate, "a horn through the openEMS field solver"},
 };
 

@@ -29,7 +29,7 @@ const MenuEntry kMenu[] = {
     {'H', newhorn},           // horn/entries.cc
     {'E', oldhorn},           // horn/entries.cc
     {'D', pdish},             // dish/entries.cc
-    {'L', mlens},             // lens/entries.h
+    {'L', mlens},             // lens/entries.cc
     {'R', range},             // measure/entries.cc
     {'M', nf_corr},           // measure/entries.cc
     {'I', info},              // shell/help.h

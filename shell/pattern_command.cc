@@ -21,6 +21,7 @@
 #include "radiation/horn_design.h"
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
+#include "shell/dish_whole_report.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ constexpr const char kPatternUsage[] =
     "                      mean phase centre\n"
     "  --dish DIAMETER     with --fd or --rim-angle: the dish's gain and its "
     "-3 dB\n"
-    "                      beamwidth\n"
+    "                      beamwidth, and its own pattern's beamwidth, first "
+    "null\n"
+    "                      and first sidelobe in its E- and H-planes\n"
     "  --step DEG          angle step of the table (default 1, at least "
     "0.01)\n"
     "  --to DEG            last angle of the table (default 90, at most "
@@ -85,6 +88,28 @@ constexpr const char kPatternUsage[] =
     "  --plot FILE         also draw both patterns, as PostScript, PDF or "
     "SVG by\n"
     "                      FILE's ending (.ps or .eps, .pdf, .svg)\n"
+    "The dish as a whole, with --dish:\n"
+    "  --dish-plot FILE    draw the dish's pattern in both planes out to ten\n"
+    "                      beamwidths, as PostScript, PDF or SVG by FILE's "
+    "ending\n"
+    "  --surface-rms MM    the surface's rms error (inches with --inches): "
+    "Ruze's\n"
+    "                      loss and the gain it leaves\n"
+    "  --elevation DEG     the dish's elevation, 0 to 90: the antenna's noise "
+    "from\n"
+    "                      the sky and from the ground the feed spills onto\n"
+    "  --sky-temp K        with --elevation: the sky's temperature (default "
+    "10)\n"
+    "  --ground-temp K     with --elevation: the ground's (default 290)\n"
+    "  --e-plane vertical|horizontal\n"
+    "                      with --elevation: the feed's E-plane (default "
+    "vertical)\n"
+    "  --receiver-temp K   with --elevation: the receiver's noise "
+    "temperature, for\n"
+    "                      the system's temperature and G/T at its input\n"
+    "  --receiver-nf DB    or its noise figure\n"
+    "  --line-loss DB      the loss of the line before the receiver, at 290 "
+    "K\n"
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
@@ -95,6 +120,7 @@ struct PatternRequest {
   std::optional<double> fd, rim_angle, focus_offset, dish;
   double step = 1, to = 90;
   std::optional<std::string> plot;
+  DishWholeOptions whole;
 };
 
 /// The command's options: each given once at most, numbers in plain
@@ -127,7 +153,9 @@ bool read_request(Command& cmd, int argc, const char* const* argv,
                   PatternRequest& r) {
   cmd.takes_operand("TEMPLATE");
   cmd.without_json();
-  if (!cmd.read(argc, argv, kPatternOptions, false)) return false;
+  std::vector<OptionSpec> specs = kPatternOptions;
+  specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
+  if (!cmd.read(argc, argv, specs, false)) return false;
   if (const std::string* name = cmd.operand()) r.template_name = *name;
   r.inches = cmd.has("inches");
   std::optional<double> step, to;
@@ -142,6 +170,9 @@ bool read_request(Command& cmd, int argc, const char* const* argv,
   if (step) r.step = *step;
   if (to) r.to = *to;
   if (const std::string* v = cmd.options().value("plot")) r.plot = *v;
+  if (auto bad = read_dish_whole_options(cmd.options(), r.inches, r.dish.has_value(),
+                                         r.whole))
+    return cmd.usage(*bad);
   return true;
 }
 
@@ -156,7 +187,7 @@ bool same_file(const std::string& a, const std::string& b) {
 /// The checks of the request's figures that need no design; false after
 /// the usage error.
 bool check_request(Command& cmd, const PatternRequest& r,
-                   std::optional<Form>& form) {
+                   std::optional<Form>& form, std::optional<Form>& dish_form) {
   if (!(r.step >= 0.01))
     return cmd.usage("--step must be at least 0.01 degree");
   if (!(r.to >= 0 && r.to <= 180))
@@ -189,6 +220,14 @@ bool check_request(Command& cmd, const PatternRequest& r,
       return cmd.usage("--plot needs a file ending in .ps, .eps, .pdf or .svg, "
                        "not '" + *r.plot + "'");
   }
+  if (auto bad = dish_plot_form(r.whole, dish_form)) return cmd.usage(*bad);
+  if (r.whole.plot && r.template_name && same_file(*r.whole.plot, *r.template_name))
+    return cmd.usage("--dish-plot '" + *r.whole.plot +
+                     "' is the template being read; the plot needs a "
+                     "file of its own");
+  if (r.whole.plot && r.plot && same_file(*r.whole.plot, *r.plot))
+    return cmd.usage("--dish-plot and --plot name one file '" + *r.plot +
+                     "'; each plot needs a file of its own");
   if (r.plot && r.template_name && same_file(*r.plot, *r.template_name))
     return cmd.usage("--plot '" + *r.plot +
                      "' is the template being read; the plot needs a "
@@ -247,9 +286,9 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
                 std::ostream& err) {
   Command cmd("pattern", kPatternUsage, out, err);
   PatternRequest r;
-  std::optional<Form> form;
+  std::optional<Form> form, dish_form;
   HornDesign d;
-  if (!read_request(cmd, argc, argv, r) || !check_request(cmd, r, form) ||
+  if (!read_request(cmd, argc, argv, r) || !check_request(cmd, r, form, dish_form) ||
       !read_design(cmd, r, d))
     return cmd.status();
 
@@ -257,6 +296,11 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
   const PatternSummary summary = summarise(field, dish_of(r));
   write_pattern_report(out, d, rows, summary);
+  std::string dish_plot_error;
+  if (summary.dish && summary.dish->diameter_mm)
+    dish_plot_error = write_dish_whole(
+        out, sample_far_field(field, summary.dish->rim_deg * kPi / 180), summary,
+        d.freq_mhz, r.whole, dish_form);
   out.flush();
   if (!out) {
     err << "kovris pattern: the table could not be written to the standard output\n";
@@ -269,6 +313,10 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
       err << "kovris pattern: " << plot_error << "\n";
       return 1;
     }
+  }
+  if (!dish_plot_error.empty()) {
+    err << "kovris pattern: " << dish_plot_error << "\n";
+    return 1;
   }
   return 0;
 }

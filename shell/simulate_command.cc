@@ -43,6 +43,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "radiation/design_options.h"
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
+#include "shell/dish_whole_report.h"
 #include "solver/entries.h"
 
 namespace {
@@ -80,10 +81,21 @@ constexpr const char kSimulateUsage[] =
     "  --fd F/D            the prime-focus dish the horn feeds: levels at the "
     "rim\n"
     "                      and aperture efficiency from the computed pattern\n"
+    "  --dish DIAMETER     with --fd: the dish's gain, and its own pattern's "
+    "-3 dB\n"
+    "                      beamwidth, first null and first sidelobe, from "
+    "the\n"
+    "                      computed pattern\n"
     "  --keep DIR          keep the model and the solver's files in DIR\n"
     "  --plot FILE         draw the simulated and the aperture-method "
     "patterns\n"
     "                      together (.ps, .pdf or .svg)\n"
+    "The dish as a whole, with --dish, as kovris pattern takes them (kovris "
+    "pattern\n"
+    "--help): --dish-plot FILE, --surface-rms MM, --elevation DEG, --sky-temp "
+    "K,\n"
+    "--ground-temp K, --e-plane vertical|horizontal, --receiver-temp K or\n"
+    "--receiver-nf DB, --line-loss DB.\n"
     "  --help              this text\n"
     "Progress goes to the standard error. Ctrl-C, SIGQUIT, SIGTERM, a "
     "closed\n"
@@ -95,8 +107,10 @@ constexpr const char kSimulateUsage[] =
 
 struct SimulateRequest {
   std::optional<std::string> template_name;
-  std::optional<double> freq, fd;
+  std::optional<double> freq, fd, dish;
   bool inches = false;
+  DishWholeOptions whole;
+  std::optional<Form> dish_form;
   MeshDensity mesh = MeshDensity::normal;
   int threads = 0;  ///< CPUs the solver may use
   std::optional<std::string> keep, plot;
@@ -127,11 +141,14 @@ bool optional_number(Command& cmd, const char* name, std::optional<double>& into
 bool read_request(Command& cmd, int argc, const char* const* argv, SimulateRequest& r) {
   cmd.takes_operand("TEMPLATE");
   cmd.without_json();
-  if (!cmd.read(argc, argv, kSimulateOptions, false)) return false;
+  std::vector<OptionSpec> specs = kSimulateOptions;
+  specs.push_back({"dish", "DIAMETER"});
+  specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
+  if (!cmd.read(argc, argv, specs, false)) return false;
   if (const std::string* name = cmd.operand()) r.template_name = *name;
   std::optional<double> threads;
   if (!optional_number(cmd, "freq", r.freq) || !optional_number(cmd, "fd", r.fd) ||
-      !optional_number(cmd, "threads", threads))
+      !optional_number(cmd, "dish", r.dish) || !optional_number(cmd, "threads", threads))
     return false;
   if (threads && !(*threads >= 1 && *threads <= 4096 && *threads == std::floor(*threads)))
     return cmd.usage("--threads needs a whole number from 1 to 4096, not '" +
@@ -139,6 +156,18 @@ bool read_request(Command& cmd, int argc, const char* const* argv, SimulateReque
   if (const std::string* v = cmd.options().value("keep")) r.keep = *v;
   if (const std::string* v = cmd.options().value("plot")) r.plot = *v;
   r.inches = cmd.has("inches");
+  if (auto bad = read_dish_whole_options(cmd.options(), r.inches, r.dish.has_value(), r.whole))
+    return cmd.usage(*bad);
+  if (r.dish && !r.fd) return cmd.usage("--dish needs the dish's --fd");
+  const double unit = r.inches ? 25.4 : 1.0;
+  if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
+    return cmd.usage(r.inches ? "--dish must be from above 0 to " +
+                                    plain_number(1e6 / 25.4, 5) + " inches"
+                              : std::string("--dish must be from above 0 to 1000000 mm"));
+  if (auto bad = dish_plot_form(r.whole, r.dish_form)) return cmd.usage(*bad);
+  if (r.whole.plot && r.plot && *r.whole.plot == *r.plot)
+    return cmd.usage("--dish-plot and --plot name one file '" + *r.plot +
+                     "'; each plot needs a file of its own");
   if (const std::string* m = cmd.options().value("mesh")) {
     if (*m == "coarse") r.mesh = MeshDensity::coarse;
     else if (*m == "normal") r.mesh = MeshDensity::normal;
@@ -436,6 +465,8 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   // for the dual-mode feed.
   DishRequest dish;
   dish.f_over_d = r.fd;
+  if (r.dish) dish.diameter_mm = *r.dish * (r.inches ? 25.4 : 1.0);
+  dish.inches = r.inches;
   std::optional<FarField> field;
   std::optional<PatternSummary> kovris;
   std::optional<double> own_gain;
@@ -446,6 +477,11 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   }
   const PatternSummary sim = summarise(run.simulated, dish);
   out << simulate_report(r, s, model, run, sim, kovris, own_gain);
+  // The dish as a whole from the solver's pattern.
+  std::string dish_plot_error;
+  if (sim.dish && sim.dish->diameter_mm)
+    dish_plot_error =
+        write_dish_whole(out, run.simulated, sim, s.horn.freq_mhz, r.whole, r.dish_form);
   out.flush();
   if (!out) return solver_failure(err, "the table could not be written to the standard output");
   if (r.plot) {
@@ -453,6 +489,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
         *r.plot, *r.form, pattern_plot(s.horn, *field, *kovris, 180, &run.simulated));
     if (!plot_error.empty()) return solver_failure(err, plot_error);
   }
+  if (!dish_plot_error.empty()) return solver_failure(err, dish_plot_error);
   return 0;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 //
-// `kovris lens`: entry L with its answers given as options. The lens and
-// its horn run through the entry's own steps on the command's console, so
-// the report, its figures and the saved file are the dialogue's.
+// `kovris lens`: entry L with its answers given as options. It checks them
+// in the order of the entry's questions, runs the horn model, calls the
+// entry's design and prints its report (or the JSON object of the same
+// result); what the design refuses is refused in its words.
 #include "lens/entries.h"
 
 #include <optional>
@@ -11,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "antenna/guide_option.h"
 #include "antenna/phase_center.h"
 #include "console/command.h"
 #include "console/json_words.h"
 #include "console/options.h"
-#include "lens/lens.h"
+#include "console/units.h"
 #include "lens/lens_design.h"
+#include "lens/lens_report.h"
 #include "lens/plate_table.h"
 
 using kovris::c;
@@ -82,148 +86,121 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
                  {"horn", "H_APERTURE,E_APERTURE,AXIAL_LENGTH"},
                  {"report", "FILE"}}))
     return cmd.status();
-  Lens lens;
-  if (!read_frequency(cmd, lens)) return cmd.status();
-  // The diameter and spacing questions of `dimension`, in its order of
+  Antenna horn;
+  if (!read_frequency(cmd, horn)) return cmd.status();
+  LensInput in;
+  in.wavelength = horn.wavelength;
+  // The diameter and spacing questions of the entry, in its order of
   // checks: the spacing against the wavelength, then the diameter against
   // the spacing.
   const std::string* diameter = cmd.needed("diameter");
   if (diameter == nullptr ||
       !cmd.length("--diameter", *diameter, Range::positive(),
-                  Overflow::kPassOn, lens.Lens_diam))
+                  Overflow::kPassOn, in.diameter))
     return cmd.status();
   const std::string* spacing = cmd.needed("spacing");
   if (spacing == nullptr ||
       !cmd.length("--spacing", *spacing, Range::any(), Overflow::kPassOn,
-                  lens.spacing))
+                  in.spacing))
     return cmd.status();
-  if (const char* problem = spacing_problem(lens.spacing, lens.wavelength))
+  if (const char* problem = spacing_problem(in.spacing, in.wavelength))
     return cmd.refuse("--spacing", *spacing, problem), cmd.status();
-  const std::string problem = diameter_problem(lens.Lens_diam, lens.spacing);
+  const std::string problem = diameter_problem(in.diameter, in.spacing);
   if (!problem.empty())
     return cmd.refuse("--diameter", *diameter, problem), cmd.status();
 
-  if (!read_rectangular_guide(cmd, lens)) return cmd.status();
-  std::vector<std::string> horn;
+  if (!read_rectangular_guide(cmd, horn)) return cmd.status();
+  std::vector<std::string> dimensions;
   const Range dimension =
       Range::between(kMinHornDimension, kMaxHornDimension);
   // In the order of horn_dimensions' questions: axial length, H-plane and
   // E-plane aperture.
   const Subject h_aperture("--horn", "the H-plane aperture");
-  if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", horn) ||
-      !cmd.length({"--horn", "the axial length"}, horn[2], dimension,
-                  Overflow::kLength, lens.axial_length) ||
-      !cmd.length(h_aperture, horn[0], dimension, Overflow::kLength,
-                  lens.H_aperture) ||
-      !cmd.length({"--horn", "the E-plane aperture"}, horn[1], dimension,
-                  Overflow::kLength, lens.E_aperture))
+  if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH",
+                 dimensions) ||
+      !cmd.length({"--horn", "the axial length"}, dimensions[2], dimension,
+                  Overflow::kLength, horn.axial_length) ||
+      !cmd.length(h_aperture, dimensions[0], dimension, Overflow::kLength,
+                  horn.H_aperture) ||
+      !cmd.length({"--horn", "the E-plane aperture"}, dimensions[1],
+                  dimension, Overflow::kLength, horn.E_aperture))
     return cmd.status();
-  const HornFeedProblem feed = horn_feed_problem(lens);
+  const HornFeedProblem feed =
+      horn_feed_problem(horn.E_aperture, horn.wavelength);
   if (!feed.words.empty())
     return cmd.refuse("--horn", *cmd.options().value("horn"), feed.words),
            cmd.status();
+  if (const char* guide = guide_problem(horn.H_wg, horn.H_aperture))
+    return cmd.refuse(h_aperture, dimensions[0], guide), cmd.status();
 
-  // The entry's steps from the horn on, as mlens runs them.
+  in.feed = lens_feed(horn.horn_sizes());
+  const Lens lens = design_lens(in);
+  if (!lens.refusal.empty()) return cmd.refuse(lens.refusal), cmd.status();
+  // The horn models' words go to the error stream, and under "warnings".
   Console& con = cmd.console();
-  cmd.mark();
-  lens.check_aperture(con);
-  if (lens.bad_input() >= 3)
-    return cmd.refuse_said(h_aperture, horn[0]), cmd.status();
-  lens.horn_angles();
-  lens.horn_calcgain(con);
-  lens.calculate();
-  lens.horn_phasecenters(con);
-  lens.phasecheck(con);
-  lens.write_data(con, con.out, false);
-  if (lens.compensate)
-    cmd.warn("Phase correction may be in order, or you might want a "
-             "different horn");
-  else if (!phase_center_known(lens.E_phase_center) ||
-           !phase_center_known(lens.H_phase_center))
-    cmd.warn(kPhaseCorrectionUnjudged);
-  if (lens.N > kReportPlates)
-    cmd.warn("This is a pretty big lens, so only 50 plates calculated");
-
-  // A plate beyond a curve radius: the report's note below its table.
-  const double radius0 = curve_radius(lens.index, lens.lens_focal_length);
-  std::optional<double> c_radius0;
-  if (lens.compensate)
-    c_radius0 = curve_radius(
-        lens.index, (lens.H_phase_center - lens.E_phase_center) *
-                            lens.wavelength +
-                        lens.lens_focal_length);
-  const int plates = lens.N > kReportPlates ? kReportPlates : lens.N;
-  for (int i = 1; i <= plates; ++i) {
-    const PlateRow row = plate_row(radius0, i, lens.spacing, c_radius0);
-    if (!row.double_radius || !row.width_increase ||
-        (c_radius0 && !row.shift)) {
-      cmd.warn(kBeyondCurveNote);
-      break;
-    }
-  }
+  write_feed_messages(con.err, lens);
+  write_lens_phase_check(con.out, lens);
+  write_lens_report(con.out, lens);
+  for (const std::string& warning : lens.warnings) cmd.warn(warning);
 
   const std::string* report = cmd.options().value("report");
   if (report != nullptr) {
-    cmd.mark();
-    save_lens_report(con, lens, *report);
-    const std::string said = cmd.said_since_mark();
-    if (!said.empty()) return cmd.failed(said), cmd.status();
+    const std::string failure = save_lens_report(con, lens, *report);
+    if (!failure.empty()) return cmd.failed(failure), cmd.status();
   }
 
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();
     j.field("inches", cmd.inches());
-    j.field("freq_mhz", lens.freq);
+    j.field("freq_mhz", horn.freq);
     j.field("approximate_diameter_mm",
             *parse_decimal(*diameter) * user_unit().mm);
-    j.field("spacing_mm", lens.spacing);
+    j.field("spacing_mm", in.spacing);
     j.field("guide", *cmd.options().value("guide"));
-    j.field("guide_h_mm", lens.H_wg);
-    j.field("guide_e_mm", lens.E_wg);
-    j.field("horn_h_aperture_mm", lens.H_aperture);
-    j.field("horn_e_aperture_mm", lens.E_aperture);
-    j.field("horn_axial_length_mm", lens.axial_length);
+    j.field("guide_h_mm", horn.H_wg);
+    j.field("guide_e_mm", horn.E_wg);
+    j.field("horn_h_aperture_mm", horn.H_aperture);
+    j.field("horn_e_aperture_mm", horn.E_aperture);
+    j.field("horn_axial_length_mm", horn.axial_length);
     if (report != nullptr) j.field("report", *report);
     j.end_object();
     j.field("frequency_ghz", c / (lens.wavelength * 1000000.0));
-    j.field("diameter_mm", lens.Lens_diam);
+    j.field("diameter_mm", lens.diameter);
     j.field("plate_spacing_mm", lens.spacing);
-    j.field("plates_each_side", static_cast<double>(lens.N));
-    j.field("horn_gain_dbi", lens.horn_gain);
+    j.field("plates_each_side", static_cast<double>(lens.plates));
+    j.field("horn_gain_dbi", lens.feed.gain_dbi);
     phase_center_field(j, "e_plane_phase_centre_wavelengths",
-                       lens.E_phase_center);
+                       lens.feed.E_phase_center);
     phase_center_field(j, "h_plane_phase_centre_wavelengths",
-                       lens.H_phase_center);
-    j.field("phase_compensation", lens.compensate != 0);
-    j.field("f_over_d", lens.lens_focal_length / lens.Lens_diam);
-    j.field("focal_length_mm", lens.lens_focal_length);
-    j.field("gain_over_horn_db", lens.Gain_lens);
+                       lens.feed.H_phase_center);
+    j.field("phase_compensation", lens.compensate);
+    j.field("f_over_d", lens.focal_length / lens.diameter);
+    j.field("focal_length_mm", lens.focal_length);
+    j.field("gain_over_horn_db", lens.gain_over_horn);
     number_or_words(j, "horn_to_lens_curve_centre_mm",
-                    phase_center_known(lens.E_phase_center)
-                        ? std::optional<double>(lens.lens_to_horn)
-                        : std::nullopt,
+                    lens.horn_to_curve_centre,
                     "unknown without the E-plane phase center");
     j.field("refractive_index", lens.index);
     j.key("centre_plate");
     j.begin_object();
-    j.field("single_radius_mm", radius0);
-    j.field("double_radius_mm", 2.0 * radius0);
+    j.field("single_radius_mm", lens.curve_radius);
+    j.field("double_radius_mm", 2.0 * lens.curve_radius);
     j.end_object();
     j.key("plates");
     j.begin_array();
-    for (int i = 1; i <= plates; ++i) {
-      const PlateRow row = plate_row(radius0, i, lens.spacing, c_radius0);
+    int i = 0;
+    for (const PlateRow& row : lens.rows) {
       j.begin_object();
-      j.field("plate", static_cast<double>(i));
+      j.field("plate", static_cast<double>(++i));
       optional_field(j, "single_radius_mm", row.single_radius);
       optional_field(j, "double_radius_mm", row.double_radius);
       optional_field(j, "width_increase_mm", row.width_increase);
-      if (c_radius0) optional_field(j, "shift_mm", row.shift);
+      if (lens.compensated_radius) optional_field(j, "shift_mm", row.shift);
       j.end_object();
     }
     j.end_array();
     j.field("zone_step_mm", lens.step);
-    j.field("zoned_lens", lens.step < lens.width_increase);
+    j.field("zoned_lens", lens.zoned());
   });
 }

@@ -1,200 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
-#include "lens/lens.h"
+#include "lens/lens_report.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "lens/lens_design.h"
-#include "console/test_support.h"
+#include <cstdio>
+
+#include "console/banner.h"
 #include "console/console.h"
+#include "console/test_support.h"
 #include "console/units.h"
+#include "lens/lens_design.h"
 
 namespace {
 
 const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
 
-const char kDiameterPrompt[] = "Enter approximate lens diameter in  mm.  : ";
-const char kSpacingPrompt[] = "Enter EXACT lens plate spacing in  mm.  : ";
-const char kCutoff[] = " ERROR - lens plate spacing below cutoff \n";
-const char kTooWide[] = " ERROR - lens plate spacing greater than wavelength \n";
-
-// ------------------------------------------------------------- dimension
-
-struct DimensionCase {
-  const char* answers;
-  std::string out;  // the whole console text
-  short bad;
-  int err_lines;    // refusals on the error stream
-};
-
-TEST(Dimension, SpacingLoopGivesUpAtTheSecondError) {
-  reset_units();
-  const std::string ask = std::string(kDiameterPrompt) + kSpacingPrompt;
-  const DimensionCase cases[] = {
-      {"300 20\n", ask, 0, 0},
-      {"300 10\n300 20\n", ask + kCutoff + ask, 0, 0},
-      {"300 10\n300 30\n", ask + kCutoff + ask + kTooWide, 3, 0},
-      {"300 40\n300 -5\n", ask + kTooWide + ask + kCutoff, 3, 0},
-      {"300 0\n300 0\n", ask + kCutoff + ask + kCutoff, 3, 0},
-      // Half the wavelength is 14.98962 mm: just above it is a spacing, just
-      // below it is cut off; just under a wavelength is one too.
-      {"300 14.99\n", ask, 0, 0},
-      {"300 14.98\n300 20\n", ask + kCutoff + ask, 0, 0},
-      {"300 29.97\n", ask, 0, 0},
-      // A wavelength exactly is refused.
-      {"300 29.9792456\n300 29.9792456\n", ask + kTooWide + ask + kTooWide, 3,
-       0},
-      // Refused diameters do not count towards the limit.
-      {"0 -3 300 10\n300 30\n", std::string(kDiameterPrompt) +
-                                    kDiameterPrompt + ask + kCutoff + ask +
-                                    kTooWide,
-       3, 2},
-      {"10 20\n5\n300\n", ask + kDiameterPrompt + kDiameterPrompt, 0, 2},
-      {"300 10\n2e6 20\n300\n", ask + kCutoff + ask + kDiameterPrompt, 0, 1},
-  };
-  for (const DimensionCase& k : cases) {
-    Dialogue d(k.answers);
-    Lens lens;
-    lens.wavelength = kWavelength10GHz;
-    lens.dimension(d.con);
-    EXPECT_EQ(d.out.str(), k.out) << k.answers;
-    EXPECT_EQ(lens.bad, k.bad) << k.answers;
-    const std::string err = d.err.str();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), k.err_lines)
-        << k.answers << "\n" << err;
-    EXPECT_TRUE(d.all_read() || d.in.peek() == '\n') << k.answers;
-    if (k.bad == 0) {
-      EXPECT_GT(plate_count(lens.Lens_diam, lens.spacing), 0) << k.answers;
-    }
-  }
-}
-
-TEST(Dimension, SmallDiameterIsAskedAgainKeepingTheSpacing) {
-  reset_units();
-  Dialogue d("10 20\n10.5\n");
-  Lens lens;
-  lens.wavelength = kWavelength10GHz;
-  lens.dimension(d.con);
-  EXPECT_EQ(lens.bad, 0);
-  EXPECT_EQ(lens.spacing, 20.0);
-  EXPECT_EQ(lens.Lens_diam, 10.5);
-  EXPECT_EQ(d.err.str(),
-            "The lens diameter must be more than half the plate spacing "
-            "(more than 10 mm.); enter the diameter again.\n");
-}
-
-TEST(Dimension, HugeDiameterIsRefusedWithItsLimit) {
-  reset_units();
-  Dialogue d("2e6 20\n1310690\n");  // 65534.5 spacings is the largest
-  Lens lens;
-  lens.wavelength = kWavelength10GHz;
-  lens.dimension(d.con);
-  EXPECT_EQ(lens.bad, 0);
-  EXPECT_EQ(lens.Lens_diam, 1310690.0);
-  EXPECT_EQ(d.err.str(),
-            "The lens diameter must give at most 32767 plates on each side "
-            "of the centre plate (at most about 1.31069e+06 mm.); enter the "
-            "diameter again.\n");
-  lens.E_aperture = 60.0;
-  lens.calculate();
-  EXPECT_EQ(lens.N, 32767);
-}
-
-TEST(Dimension, HalfAWavelengthIsAccepted) {
-  reset_units();
-  std::ostringstream half;
-  half.precision(17);
-  half << kWavelength10GHz / 2.0;
-  Dialogue d("300 " + half.str() + "\n");
-  Lens lens;
-  lens.wavelength = kWavelength10GHz;
-  lens.dimension(d.con);
-  EXPECT_EQ(lens.bad, 0);
-  lens.E_aperture = 60.0;
-  lens.calculate();
-  EXPECT_EQ(lens.index, 0.0);
-}
-
-TEST(Dimension, InchesAreStoredAsMillimetres) {
-  reset_units();
-  metric = 25.4f;
-  units = " inches ";
-  Dialogue d("12 0.8\n");
-  Lens lens;
-  lens.wavelength = kWavelength10GHz;
-  lens.dimension(d.con);
-  EXPECT_EQ(d.out.str(),
-            "Enter approximate lens diameter in  inches : "
-            "Enter EXACT lens plate spacing in  inches : ");
-  EXPECT_NEAR(lens.Lens_diam, 304.8, 1e-4);
-  EXPECT_NEAR(lens.spacing, 20.32, 1e-5);
-  reset_units();
-}
-
-// ------------------------------------------------------------- calculate
+// ------------------------------------------------------------- design
 
 /// The worked lens: 10 GHz, 300 mm asked at 20 mm, horn E-plane aperture
 /// 60 mm.
-Lens worked_lens() {
-  Lens lens;
-  lens.wavelength = kWavelength10GHz;
-  lens.Lens_diam = 300.0;
-  lens.spacing = 20.0;
-  lens.axial_length = 100.0;
-  lens.H_aperture = 80.0;
-  lens.E_aperture = 60.0;
-  lens.horn_gain = 17.25;
-  lens.E_phase_center = 0.5;
-  lens.H_phase_center = 0.45;
-  lens.calculate();
-  return lens;
+LensInput worked_input() {
+  LensInput in;
+  in.wavelength = kWavelength10GHz;
+  in.diameter = 300.0;
+  in.spacing = 20.0;
+  in.feed.axial_length = 100.0;
+  in.feed.H_aperture = 80.0;
+  in.feed.E_aperture = 60.0;
+  in.feed.gain_dbi = 17.25;
+  in.feed.E_phase_center = 0.5;
+  in.feed.H_phase_center = 0.45;
+  return in;
 }
 
-TEST(Calculate, WorkedExample) {
-  const Lens lens = worked_lens();
-  EXPECT_EQ(lens.N, 8);
-  EXPECT_EQ(lens.Lens_diam, 320.0);
-  EXPECT_NEAR(lens.Gain_lens, 14.5, 0.05);
-  EXPECT_NEAR(lens.index, 0.66, 0.005);
-  EXPECT_NEAR(lens.BW_E_horn * 57.29578, 28.0, 0.05);
-  EXPECT_NEAR(lens.lens_focal_length, 642.0, 0.5);
-  EXPECT_NEAR(lens.lens_focal_length / lens.Lens_diam, 2.01, 0.005);
-}
+Lens worked_lens() { return design_lens(worked_input()); }
 
-TEST(Calculate, PlateCountsAtTwentyMillimetres) {
-  for (const auto& [typed, n, d] : {std::tuple{290.0, 7, 280.0},
-                                    std::tuple{300.0, 8, 320.0}}) {
-    Lens lens = worked_lens();
-    lens.Lens_diam = typed;
-    lens.calculate();
-    EXPECT_EQ(lens.N, n) << typed;
-    EXPECT_EQ(lens.Lens_diam, d) << typed;
-  }
-}
+// ------------------------------------------------------------- phase check
 
-// ------------------------------------------------------------- phasecheck
-
-TEST(Phasecheck, CompensateBeyondAFewHundredthsOfAWavelength) {
+TEST(PhaseCheck, CompensateBeyondAFewHundredthsOfAWavelength) {
   struct Case {
     double e, h;
-    short compensate;
+    bool compensate;
   };
   // 0.0625 - 0.0005 is exactly 0.062 in binary: the limit itself.
-  const Case cases[] = {{0.5, 0.6, 1},     {0.6, 0.5, 1},     {0.0, 0.062, 0},
-                        {0.062, 0.0, 0},   {0.5, 0.55, 0},    {0.0, 0.0625, 1}};
+  const Case cases[] = {{0.5, 0.6, true},   {0.6, 0.5, true},
+                        {0.0, 0.062, false}, {0.062, 0.0, false},
+                        {0.5, 0.55, false},  {0.0, 0.0625, true}};
   for (const Case& k : cases) {
-    Dialogue d("");
-    Lens lens;
-    lens.E_phase_center = k.e;
-    lens.H_phase_center = k.h;
-    lens.compensate = 7;
-    lens.phasecheck(d.con);
+    LensInput in = worked_input();
+    in.feed.E_phase_center = k.e;
+    in.feed.H_phase_center = k.h;
+    const Lens lens = design_lens(in);
     EXPECT_EQ(lens.compensate, k.compensate) << k.e << " " << k.h;
+    std::ostringstream out;
+    write_lens_phase_check(out, lens);
     std::ostringstream want;
     want << "E-Plane phase center is " << k.e
          << " wavelengths inside horn mouth\n"
@@ -203,18 +70,18 @@ TEST(Phasecheck, CompensateBeyondAFewHundredthsOfAWavelength) {
     if (k.compensate)
       want << "     Phase correction may be in order,\n "
            << "     or you might want a different horn\n\n";
-    EXPECT_EQ(d.out.str(), want.str());
+    EXPECT_EQ(out.str(), want.str());
   }
 }
 
-TEST(Phasecheck, UsesTheConsolePrecisionInForce) {
-  Dialogue d("");
-  d.out.precision(3);
-  Lens lens;
-  lens.E_phase_center = 0.512345;
-  lens.H_phase_center = 0.25;
-  lens.phasecheck(d.con);
-  EXPECT_EQ(d.out.str(),
+TEST(PhaseCheck, UsesTheConsolePrecisionInForce) {
+  LensInput in = worked_input();
+  in.feed.E_phase_center = 0.512345;
+  in.feed.H_phase_center = 0.25;
+  std::ostringstream out;
+  out.precision(3);
+  write_lens_phase_check(out, design_lens(in));
+  EXPECT_EQ(out.str(),
             "E-Plane phase center is 0.512 wavelengths inside horn mouth\n"
             "H-Plane phase center is 0.25 wavelengths inside horn mouth\n\n"
             "     Phase correction may be in order,\n "
@@ -288,8 +155,6 @@ const char kHead[] =
     "      providing an estimated gain of # db over the horn\n\n"
     "  Distance from horn mouth to center of lens curve is # mm.\n";
 
-const char kPausePrompt[] = "\n\nEnter D to display lens design dimensions: ";
-
 const char kTable[] =
     "\n  Radius of Curvature of lens plates starting from center plate\n\n"
     "   Plate  Single radius   double radius   plate width \n"
@@ -335,14 +200,12 @@ void check_numbers(const std::vector<std::string>& got,
 }
 
 TEST(WriteData, WorkedExampleWithoutCompensation) {
-  Lens lens = worked_lens();
-  lens.compensate = 0;
-  Dialogue d("");
+  const Lens lens = worked_lens();
+  ASSERT_FALSE(lens.compensate);
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const Numbers n = split_numbers(file.str());
   EXPECT_EQ(n.skeleton, std::string(kHead) + kTable + rows(8, false));
-  EXPECT_EQ(d.out.str(), "");
   check_numbers(n.texts,
                 {{"10", 0, 0},
                  {"320", 0, 0},
@@ -375,19 +238,24 @@ TEST(WriteData, WorkedExampleWithoutCompensation) {
                 15 + 7 * 4);
   EXPECT_EQ(n.texts.size(), 15u + 8 * 4);  // no zoned-lens step
   EXPECT_NEAR(lens.step, 88.7, 0.05);
-  EXPECT_NEAR(lens.lens_to_horn, 627.2, 0.05);
+  ASSERT_TRUE(lens.horn_to_curve_centre);
+  EXPECT_NEAR(*lens.horn_to_curve_centre, 627.2, 0.05);
   EXPECT_NEAR(lens.width_increase, 70.4, 0.05);
-  EXPECT_EQ(lens.N, 8);
+  EXPECT_EQ(lens.plates, 8);
+  EXPECT_FALSE(lens.zoned());
+  EXPECT_TRUE(lens.warnings.empty());
   EXPECT_EQ(file.precision(), 4);
 }
 
 TEST(WriteData, WorkedExampleWithCompensation) {
-  Lens lens = worked_lens();
-  lens.H_phase_center = 0.6;
-  lens.compensate = 1;
-  Dialogue d("");
+  LensInput in = worked_input();
+  in.feed.H_phase_center = 0.6;
+  const Lens lens = design_lens(in);
+  ASSERT_TRUE(lens.compensate);
+  EXPECT_EQ(lens.warnings,
+            std::vector<std::string>{kPhaseCorrectionAdvised});
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const Numbers n = split_numbers(file.str());
   EXPECT_EQ(n.skeleton, std::string(kHead) + kCompensatedTable + rows(8, true));
   ASSERT_EQ(n.texts.size(), 15u + 8 * 5);
@@ -409,51 +277,48 @@ TEST(WriteData, WorkedExampleWithCompensation) {
                 15 + 7 * 5);
 }
 
-TEST(WriteData, InteractiveReportPausesBeforeTheTable) {
-  Lens lens = worked_lens();
-  Dialogue d("d\nrest");
-  lens.write_data(d.con, d.out, true);
-  const std::string out = d.out.str();
-  const std::size_t pause = out.find(kPausePrompt);
-  ASSERT_NE(pause, std::string::npos);
-  EXPECT_EQ(split_numbers(out.substr(0, pause)).skeleton, kHead);
-  EXPECT_EQ(out.compare(pause + sizeof kPausePrompt - 1, 20,
-                        "\n  Radius of Curvatu"),
-            0);
-  std::string left;
-  std::getline(d.in, left);
-  EXPECT_EQ(left, "");  // only "d" was taken
+TEST(WriteData, HeadEndsWhereTheDialoguePausesBeforeTheTable) {
+  const Lens lens = worked_lens();
+  std::ostringstream head, table, whole;
+  write_lens_head(head, lens);
+  EXPECT_EQ(head.precision(), 4);
+  table.precision(head.precision());
+  write_lens_table(table, lens);
+  write_lens_report(whole, lens);
+  EXPECT_EQ(split_numbers(head.str()).skeleton, kHead);
+  EXPECT_EQ(table.str().compare(0, 20, "\n  Radius of Curvatu"), 0);
+  EXPECT_EQ(head.str() + table.str(), whole.str());
 }
 
 TEST(WriteData, InchesDoNotChangeTheReport) {
-  Lens lens = worked_lens();
+  const Lens lens = worked_lens();
   std::ostringstream metric_report, inch_report;
-  Dialogue d("");
-  lens.write_data(d.con, metric_report, false);
+  write_lens_report(metric_report, lens);
   metric = 25.4f;
   units = " inches ";
-  lens.write_data(d.con, inch_report, false);
+  write_lens_report(inch_report, lens);
   reset_units();
   EXPECT_EQ(inch_report.str(), metric_report.str());
 }
 
 TEST(WriteData, BigLensShowsTwentyFourPlatesAndKeepsItsCount) {
-  Lens lens = worked_lens();
-  lens.Lens_diam = 1200.0;
-  lens.calculate();
-  ASSERT_EQ(lens.N, 30);
-  Dialogue d("");
+  LensInput in = worked_input();
+  in.diameter = 1200.0;
+  const Lens lens = design_lens(in);
+  ASSERT_EQ(lens.plates, 30);
+  EXPECT_EQ(lens.rows.size(), 24u);
+  EXPECT_EQ(lens.warnings, std::vector<std::string>{kBigLens});
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const Numbers n = split_numbers(file.str());
   EXPECT_EQ(n.skeleton,
             std::string(kHead) +
                 "This is a pretty big lens, so only # plates calculated\n" +
                 kTable + rows(24, false) +
                 "\nFor a Zoned lens plate, step distance = # mm.\n\n");
-  EXPECT_EQ(lens.N, 30);
+  EXPECT_EQ(lens.plates, 30);
   std::ostringstream again;
-  lens.write_data(d.con, again, false);
+  write_lens_report(again, lens);
   EXPECT_EQ(again.str(), file.str());
 }
 
@@ -464,29 +329,28 @@ TEST(WriteData, NoPlatesGivesOnlyTheCentreRow) {
   const double step = zone_step(worked.wavelength, worked.index);
   for (double left : {0.0, 100.0, step}) {
     Lens lens = worked_lens();
-    lens.N = 0;
-    lens.width_increase = left;  // what an earlier report left
-    Dialogue d("");
+    lens.plates = 0;
+    lens.rows.clear();
+    lens.width_increase = left;
     std::ostringstream file;
-    lens.write_data(d.con, file, false);
+    write_lens_report(file, lens);
     std::string want = std::string(kHead) + kTable;
     // The zone step, 88.7 mm, is compared with what the record holds.
     if (left > step) want += "\nFor a Zoned lens plate, step distance = # mm.\n\n";
     EXPECT_EQ(split_numbers(file.str()).skeleton, want) << left;
-    EXPECT_EQ(lens.width_increase, left);
   }
 }
 
 TEST(WriteData, ZonedLensStepWhenThePlatesGrowWide) {
   // 24 plates at 20 mm on a 642 mm focal length: the outer plate is wider
   // than the zone step.
-  Lens lens = worked_lens();
-  lens.Lens_diam = 960.0;
-  lens.calculate();
-  ASSERT_EQ(lens.N, 24);
-  Dialogue d("");
+  LensInput in = worked_input();
+  in.diameter = 960.0;
+  const Lens lens = design_lens(in);
+  ASSERT_EQ(lens.plates, 24);
+  EXPECT_TRUE(lens.zoned());
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const Numbers n = split_numbers(file.str());
   EXPECT_GT(lens.width_increase, lens.step);
   // 24 plates are all tabled: no word of a big lens.
@@ -499,16 +363,17 @@ TEST(WriteData, ZonedLensStepWhenThePlatesGrowWide) {
 TEST(WriteData, PlatesBeyondTheCurveAreNamedNotNumbered) {
   // A wide-beam horn (E-plane aperture 0.5 wavelength, 112 degrees): the
   // focal length is short and the single-curve radius falls inside the lens.
-  Lens lens = worked_lens();
-  lens.E_aperture = 0.5 * kWavelength10GHz;
-  lens.calculate();
-  Dialogue d("");
+  LensInput in = worked_input();
+  in.feed.E_aperture = 0.5 * kWavelength10GHz;
+  const Lens lens = design_lens(in);
+  EXPECT_TRUE(lens.beyond_curve);
+  EXPECT_EQ(lens.warnings, std::vector<std::string>{kBeyondCurveNote});
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const std::string report = file.str();
   EXPECT_EQ(report.find("nan"), std::string::npos);
   EXPECT_EQ(report.find("inf"), std::string::npos);
-  const double radius0 = curve_radius(lens.index, lens.lens_focal_length);
+  const double radius0 = curve_radius(lens.index, lens.focal_length);
   ASSERT_LT(radius0, 8 * 20.0);
   ASSERT_GT(radius0, 20.0);
   // Each row: the single radius goes once the plate is beyond it.
@@ -530,19 +395,21 @@ TEST(WriteData, PlatesBeyondTheCurveAreNamedNotNumbered) {
 }
 
 TEST(WriteData, PhaseCentreTheHornModelCouldNotComputeIsSaidInWords) {
-  Lens lens = worked_lens();
-  lens.E_phase_center = std::nan("");
-  lens.lens_to_horn = 0.0;
-  Dialogue d("");
-  lens.phasecheck(d.con);
-  EXPECT_EQ(d.out.str(),
+  LensInput in = worked_input();
+  in.feed.E_phase_center = std::nan("");
+  const Lens lens = design_lens(in);
+  std::ostringstream check;
+  write_lens_phase_check(check, lens);
+  EXPECT_EQ(check.str(),
             "E-Plane phase center cannot be computed for this horn\n"
             "H-Plane phase center is 0.45 wavelengths inside horn mouth\n\n"
             "     Phase correction cannot be judged without both phase "
             "centers\n\n");
-  EXPECT_EQ(lens.compensate, 0);
+  EXPECT_FALSE(lens.compensate);
+  EXPECT_EQ(lens.warnings,
+            std::vector<std::string>{kPhaseCorrectionUnjudged});
   std::ostringstream file;
-  lens.write_data(d.con, file, false);
+  write_lens_report(file, lens);
   const std::string report = file.str();
   EXPECT_NE(report.find("   E-Plane phase center cannot be computed for this "
                         "horn\n   H-Plane phase center is 0.45 wavelengths"),
@@ -551,14 +418,14 @@ TEST(WriteData, PhaseCentreTheHornModelCouldNotComputeIsSaidInWords) {
                         "unknown without the E-plane phase center.\n"),
             std::string::npos);
   EXPECT_EQ(report.find("nan"), std::string::npos);
-  EXPECT_EQ(lens.lens_to_horn, 0.0);
+  EXPECT_FALSE(lens.horn_to_curve_centre);
 }
 
 // ------------------------------------------------------------- sketch
 
-TEST(CrudeGraphics, TwentyFiveLinesWithBackslashes) {
+TEST(Sketch, TwentyFiveLinesWithBackslashes) {
   std::ostringstream sketch;
-  Lens().crude_graphics(sketch);
+  write_lens_sketch(sketch);
   const std::string s = sketch.str();
   EXPECT_EQ(s.substr(0, 53),
             "\n\n\n       ****** UNBELIEVABLY CRUDE GRAPHICS ******\n\n");
@@ -570,6 +437,38 @@ TEST(CrudeGraphics, TwentyFiveLinesWithBackslashes) {
             "                   Radius of curvature            \n\n\n");
   EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 5 + 2 + 22 + 3);
   EXPECT_EQ(std::count(s.begin(), s.end(), '\\'), 9);
+}
+
+// ------------------------------------------------------------- saved file
+
+TEST(SaveLensReport, TheFileIsTheBannerTheReportAndTheSketch) {
+  const Lens lens = worked_lens();
+  const std::string name = temp_file();
+  Dialogue d("");
+  EXPECT_EQ(save_lens_report(d.con, lens, name), "");
+  EXPECT_EQ(d.out.str(), "");
+  EXPECT_EQ(d.err.str(), "");
+  std::ostringstream want;
+  banner(want);
+  write_lens_report(want, lens);
+  write_lens_sketch(want);
+  EXPECT_EQ(read_file(name), want.str());
+  std::remove(name.c_str());
+}
+
+TEST(SaveLensReport, AFileNotWrittenReturnsTheWordsItSaid) {
+  const Lens lens = worked_lens();
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>("/nonexistent-kovris-folder/lens.txt"),
+        std::optional<std::string>()}) {
+    Dialogue d("");
+    const std::string words = save_lens_report(d.con, lens, name);
+    EXPECT_EQ(words.find("Cannot open output file for output"), 0u) << words;
+    EXPECT_EQ(words, d.err.str());
+    if (name) {
+      EXPECT_NE(words.find(*name), std::string::npos) << words;
+    }
+  }
 }
 
 }  // namespace
