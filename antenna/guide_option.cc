@@ -51,14 +51,22 @@ bool read_rectangular_guide(Command& cmd, Antenna& a) {
     a.E_wg = standard->narrow_mm;
   } else {
     // The limits of get_wg's two questions: the broad side's only test is
-    // the frequency's below; the narrow side is drawn in the templates.
-    if (!cmd.length("--guide", sides[0], Range::any(), Overflow::kPassOn,
-                    a.H_wg) ||
-        !cmd.length("--guide", sides[1],
-                    Range::between(kMinHornDimension, kMaxHornDimension),
-                    Overflow::kLength, a.E_wg))
+    // the frequency's below; the narrow side is drawn in the templates. The
+    // broad side is tested before the narrow one is read, so that of two
+    // wrong sides the refusal names the first.
+    const Subject broad("--guide", "the H-plane side");
+    const Subject narrow("--guide", "the E-plane side");
+    if (!cmd.length(broad, sides[0], Range::any(), Overflow::kPassOn,
+                    a.H_wg))
       return false;
+    if (!a.waveguide_suits())
+      return cmd.refuse(broad, sides[0], kGuideOutOfRange);
+    return cmd.length(narrow, sides[1],
+                      Range::between(kMinHornDimension, kMaxHornDimension),
+                      Overflow::kLength, a.E_wg);
   }
-  if (!a.waveguide_suits()) return cmd.refuse(kGuideOutOfRange);
+  if (!a.waveguide_suits())
+    return cmd.refuse(Subject("--guide"), *cmd.options().value("guide"),
+                      kGuideOutOfRange);
   return true;
 }

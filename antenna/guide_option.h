@@ -22,7 +22,9 @@ bool read_frequency(Command& cmd, Antenna& a);
 /// with get_wg's limits, or a standard guide by name ("WR90", "WR-90", any
 /// case; antenna/standard_waveguide.h), whose sides are exact whatever the
 /// unit. A broad side that does not suit `a`'s wavelength is refused in
-/// get_wg's words. Needs read_frequency first; false after the usage error
+/// get_wg's words, named as --guide's H-plane side (console/subject.h); it
+/// is tested before the narrow side is read, so that of two wrong sides the
+/// first is named. Needs read_frequency first; false after the usage error
 /// or refusal.
 bool read_rectangular_guide(Command& cmd, Antenna& a);
 

@@ -66,24 +66,37 @@ TEST(GuideOption, RefusalsAndUsageErrors) {
   };
   const Case cases[] = {
       // 2 x 10 mm is below the wavelength of just under 30 mm, 0.98 x 31 mm
-      // above it: get_wg's own words.
+      // above it: get_wg's own words, after the side they refuse.
       {{"--freq", "10000", "--guide", "10,5"},
-       "kovris demo: ERROR - frequency out of waveguide range\n"},
+       "kovris demo: --guide: the H-plane side 10 is not accepted here: "
+       "ERROR - frequency out of waveguide range\n"},
       {{"--freq", "10000", "--guide", "31,10"},
-       "kovris demo: ERROR - frequency out of waveguide range\n"},
+       "kovris demo: --guide: the H-plane side 31 is not accepted here: "
+       "ERROR - frequency out of waveguide range\n"},
       {{"--freq", "10000", "--guide", "WR28"},
-       "kovris demo: ERROR - frequency out of waveguide range\n"},
+       "kovris demo: --guide: ERROR - frequency out of waveguide range\n"},
       {{"--freq", "10000", "--guide", "22.86,0"},
-       "kovris demo: The answer 0 is not accepted here: enter a number from "
-       "0.001 to 1000000.\n"},
+       "kovris demo: --guide: the E-plane side 0 is not accepted here: enter "
+       "a number from 0.001 to 1000000.\n"},
+      // Of two wrong sides the first is named: the broad side is tested
+      // against the wavelength before the narrow side is read.
+      {{"--freq", "10368", "--guide", "-22.86,-10.16"},
+       "kovris demo: --guide: the H-plane side -22.86 is not accepted here: "
+       "ERROR - frequency out of waveguide range\n"},
+      {{"--freq", "10368", "--guide", "0,0"},
+       "kovris demo: --guide: the H-plane side 0 is not accepted here: "
+       "ERROR - frequency out of waveguide range\n"},
+      {{"--freq", "10000", "--guide", "22.86,1e999"},
+       "kovris demo: --guide: the E-plane side 1e999 is too large to use: "
+       "enter a number from 0.001 to 1000000.\n"},
       {{"--freq", "10000", "--guide", "WR91"},
        "kovris demo: unknown waveguide 'WR91'\n"},
       {{"--freq", "10000", "--guide", "22.86"},
        "kovris demo: --guide needs H_WG,E_WG or a standard guide such as "
        "WR90, not '22.86'\n"},
       {{"--freq", "0", "--guide", "WR90"},
-       "kovris demo: The answer 0 is not accepted here: enter a number from "
-       "0.001 to 10000000.\n"},
+       "kovris demo: --freq: The answer 0 is not accepted here: enter a "
+       "number from 0.001 to 10000000.\n"},
       {{"--freq", "10000"}, "kovris demo: --guide is needed\n"},
   };
   for (const Case& c : cases) {

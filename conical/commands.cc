@@ -108,10 +108,16 @@ bool read_horn_frequency(Command& cmd, Conical_horn& horn) {
 }
 
 /// The checks of the diameter questions: an error or a warning asks again
-/// in the dialogue, so both are refusals here.
+/// in the dialogue, so both are refusals here. The entry asks the two
+/// diameters again together, so the refusal names them both.
 bool diameters_fit(Command& cmd, const DiameterCheck& check) {
   if (check.verdict == DiameterVerdict::kFits) return true;
-  return cmd.refuse(check.words);
+  return cmd.refuse("--guide and --aperture", "", check.words);
+}
+
+/// The value typed for `name`, which was read already.
+const std::string& typed(const Command& cmd, const char* name) {
+  return *cmd.options().value(name);
 }
 
 /// The warning the entries say on the error stream before a gain that
@@ -208,8 +214,18 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
     in.flare_deg = given;
   }
   const ConeDesign design = design_cone(in);
-  if (!design.refusal.empty())
-    return cmd.refuse(design.refusal), cmd.status();
+  if (!design.refusal.empty()) {
+    // Past the diameters, the length or flare given is refused by its own
+    // step, else the aperture too large for its gain.
+    Conical_horn step = asked;
+    const bool by_step = !(in.by_length ? take_axial_length(step, given)
+                                        : take_flare_angle(step, given))
+                              .empty();
+    const char* option =
+        by_step ? (in.by_length ? "length" : "flare") : "aperture";
+    return cmd.refuse(option, typed(cmd, option), design.refusal),
+           cmd.status();
+  }
   const Conical_horn& horn = design.horn;
   say_gain_warning(cmd, horn);
   write_cone_report(cmd.console().out, horn, in.by_length);
@@ -250,9 +266,12 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
   // The gain is refused before the waveguide is read, as the entry refuses
   // it before it asks the waveguide.
   if (!optimum_gain_in_range(in.gain))
-    return cmd.refuse(kOptimumConeGainRefusal), cmd.status();
+    return cmd.refuse("--gain", typed(cmd, "gain"), kOptimumConeGainRefusal),
+           cmd.status();
   const std::string gain_refused = optimum_gain_refusal(in.gain, in.wavelength);
-  if (!gain_refused.empty()) return cmd.refuse(gain_refused), cmd.status();
+  if (!gain_refused.empty())
+    return cmd.refuse("--gain", typed(cmd, "gain"), gain_refused),
+           cmd.status();
   if (!read_diameter(cmd, "guide", in.circ_wg_diam)) return cmd.status();
   const OptimumConeDesign design = design_optimum_cone(in);
   std::ostream& lines = cmd.console().out;
@@ -261,8 +280,15 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
     lines << design.guide_warning << "\n";
     cmd.warn(design.guide_warning);
   }
-  if (!design.cone.refusal.empty())
-    return cmd.refuse(design.cone.refusal), cmd.status();
+  if (!design.cone.refusal.empty()) {
+    // The waveguide's own check, else a gain too large to compute.
+    const bool guide_refused =
+        check_optimum_waveguide(in.circ_wg_diam, in.gain, in.wavelength)
+            .verdict == DiameterVerdict::kError;
+    const char* option = guide_refused ? "guide" : "gain";
+    return cmd.refuse(option, typed(cmd, option), design.cone.refusal),
+           cmd.status();
+  }
   const Conical_horn& horn = design.cone.horn;
   write_optimum_cone(lines, horn);
   say_gain_warning(cmd, horn);
@@ -308,11 +334,16 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
   if (!read_diameter(cmd, "guide", asked.circ_wg_diam) ||
       !read_diameter(cmd, "aperture", asked.con_aperture_dia))
     return cmd.status();
+  // The two diameters are checked together, as the entry asks them again
+  // together; then only the aperture's flare can be refused.
+  if (!diameters_fit(cmd, check_w2imu_diameters(asked))) return cmd.status();
   const W2imuDesign design =
       design_w2imu({asked.freq, asked.wavelength, asked.circ_wg_diam,
                     asked.con_aperture_dia});
   if (!design.cone.refusal.empty())
-    return cmd.refuse(design.cone.refusal), cmd.status();
+    return cmd.refuse("--aperture", typed(cmd, "aperture"),
+                      design.cone.refusal),
+           cmd.status();
   const Conical_horn& horn = design.cone.horn;
   write_w2imu_report(lines, design);
   if (!template_if_asked(cmd, horn)) return cmd.status();

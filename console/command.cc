@@ -96,34 +96,33 @@ const std::string* Command::needed(const char* name) {
   return v;
 }
 
-bool Command::number(const std::string& option, const std::string& text,
+bool Command::number(const Subject& of, const std::string& text,
                      const Range& range, double& into) {
   NumberFault fault;
   const auto v = parse_decimal(text, &fault);
   if (!v) {
     if (fault == NumberFault::kTooLarge)
-      return refuse(too_large_text(text, range));
-    return usage(option + " needs a number, not '" + text + "'");
+      return refuse(of, text, too_large_text(text, range));
+    return usage(of.option + " needs a number, not '" + text + "'");
   }
-  if (!range.accepts(*v)) return refuse(out_of_range_text(text, range));
+  if (!range.accepts(*v)) return refuse(of, text, out_of_range_text(text, range));
   into = *v;
   return true;
 }
 
 bool Command::number(const char* name, const Range& range, double& into) {
   const std::string* text = needed(name);
-  return text != nullptr &&
-         number(std::string("--") + name, *text, range, into);
+  return text != nullptr && number(Subject(name), *text, range, into);
 }
 
-bool Command::length(const std::string& option, const std::string& text,
+bool Command::length(const Subject& of, const std::string& text,
                      const Range& range, Overflow overflow, double& mm) {
   double typed = 0.0;
-  if (!number(option, text, range, typed)) return false;
+  if (!number(of, text, range, typed)) return false;
   const LengthUnit unit = user_unit();
   mm = typed * unit.mm;
   if (std::isfinite(mm) || overflow == Overflow::kPassOn) return true;
-  return refuse(length_too_large_text(typed, unit.name, overflow));
+  return refuse(of, text, length_too_large_text(typed, unit.name, overflow));
 }
 
 bool Command::items(const char* name, std::size_t count, const char* names,
@@ -174,6 +173,11 @@ bool Command::refuse(const std::string& words) {
   return false;
 }
 
+bool Command::refuse(const Subject& of, const std::string& typed,
+                     const std::string& words) {
+  return refuse(subject_refusal(of, typed, words));
+}
+
 bool Command::failed(const std::string& words) {
   refuse(words);
   status_ = 1;
@@ -195,6 +199,10 @@ std::string Command::messages_since_mark() const {
 }
 
 bool Command::refuse_said() { return refuse(said_since_mark()); }
+
+bool Command::refuse_said(const Subject& of, const std::string& typed) {
+  return refuse(of, typed, said_since_mark());
+}
 
 void Command::warn(const std::string& words) {
   warned_.push_back(one_line(words));

@@ -13,8 +13,11 @@
 //    usage error naming it ("--description holds a line feed";
 //    console/text_field.h), before anything is calculated or written.
 //  - A value the entry's dialogue would refuse (and ask again) is refused in
-//    the dialogue's own words, made one line, on the error stream with
-//    status 2; with --json also as {"error": "..."} on the output stream.
+//    the dialogue's own words, made one line, after the option it was given
+//    to and, for an item of a list, the item's meaning ("kovris horn:
+//    --guide: the H-plane side 0 is not accepted here: ..."), on the error
+//    stream with status 2; with --json also as {"error": "..."} on the
+//    output stream.
 //    Nothing is ever asked: the console the entry's steps run on reads from
 //    an empty input.
 //  - The entry's steps write their result lines to the console as in the
@@ -56,6 +59,7 @@
 #include "console/json.h"
 #include "console/length.h"
 #include "console/options.h"
+#include "console/subject.h"
 
 /// The last lines of the --help of a command that writes a template, after
 /// its --template line: a string literal, so that a command's whole help
@@ -114,7 +118,7 @@ class Command {
   /// A plain decimal in `range`, from the option's `text`: not a number is a
   /// usage error; too large or outside `range` a refusal in the console's
   /// words.
-  bool number(const std::string& option, const std::string& text,
+  bool number(const Subject& of, const std::string& text,
               const Range& range, double& into);
   /// The same for a required option.
   bool number(const char* name, const Range& range, double& into);
@@ -122,7 +126,7 @@ class Command {
   /// typed, as at a length question; `mm` is it in millimetres. Millimetres
   /// that overflow a double are refused in the words `overflow` names, or
   /// (kPassOn) passed on as an infinity.
-  bool length(const std::string& option, const std::string& text,
+  bool length(const Subject& of, const std::string& text,
               const Range& range, Overflow overflow, double& mm);
   /// The `count` comma-separated numbers of option `name`'s value, as text;
   /// a usage error "--NAME needs NAMES, not '...'" when the count differs or
@@ -134,6 +138,10 @@ class Command {
   bool usage(const std::string& message);
   /// Refusal in the entry's words (made one line, its blanks trimmed).
   bool refuse(const std::string& words);
+  /// Refusal of the value `typed` of `of` in the entry's words, the option
+  /// (and item) named first: subject_refusal.
+  bool refuse(const Subject& of, const std::string& typed,
+              const std::string& words);
 
   /// The console the entry's steps run on: nothing to read, the result
   /// lines and messages kept by the command.
@@ -149,6 +157,8 @@ class Command {
   std::string messages_since_mark() const;
   /// Refuses with said_since_mark(); false.
   bool refuse_said();
+  /// The same, naming the option whose value the step refused.
+  bool refuse_said(const Subject& of, const std::string& typed);
   /// A warning the entry prints among its result lines (not on the error
   /// stream): listed under "warnings" in the JSON object.
   void warn(const std::string& words);
@@ -164,6 +174,11 @@ class Command {
   /// figures), and "warnings". Then the messages go to the error stream.
   /// Returns the status: 0, or 1 when the output could not be written.
   int finish(const std::function<void(JsonWriter&)>& fields);
+
+  /// The error stream and "kovris CMD", for the command's progress while
+  /// it works (console/progress_line.h).
+  std::ostream& error_stream() { return err_; }
+  const std::string& me() const { return name_; }
 
   /// The messages the steps said on the error stream and the warnings
   /// given to `warn`, one line each, in that order.

@@ -133,18 +133,19 @@ TEST(Command, ATextValueWithAControlCharacterIsAUsageError) {
 
 TEST(Command, RefusalsInTheConsolesWordsAndAsJson) {
   // The words are the questions' own: "The answer 0 is not accepted here:
-  // enter a number from 0.001 to 10000000." (console/console.h).
+  // enter a number from 0.001 to 10000000." (console/console.h), after the
+  // option they refuse.
   struct Case {
     const char* value;
     const char* words;
   };
   const Case cases[] = {
       {"0",
-       "The answer 0 is not accepted here: enter a number from 0.001 to "
-       "10000000."},
+       "--freq: The answer 0 is not accepted here: enter a number from 0.001 "
+       "to 10000000."},
       {"1e999",
-       "The number 1e999 is too large to use: enter a number from 0.001 to "
-       "10000000."},
+       "--freq: The number 1e999 is too large to use: enter a number from "
+       "0.001 to 10000000."},
   };
   for (const Case& c : cases) {
     for (bool json : {false, true}) {
@@ -178,8 +179,8 @@ TEST(Command, LengthsInTheUsersUnit) {
     EXPECT_FALSE(cmd.length("--size", "1e308", Range::positive(),
                             Overflow::kLength, big));
     EXPECT_EQ(l.err.str(),
-              "kovris demo: The length 1e+308 inches is too large to use: "
-              "enter a smaller length.\n");
+              "kovris demo: --size: The length 1e+308 inches is too large to "
+              "use: enter a smaller length.\n");
   }
   // The command puts the metric setting back when it ends.
   EXPECT_FALSE(english_in_force());
@@ -274,3 +275,45 @@ TEST(Command, OneLine) {
 }
 
 }  // namespace
+
+TEST(Command, ARefusalNamesItsOptionAndTheItemsMeaning) {
+  struct Case {
+    Subject of;
+    const char* typed;
+    const char* words;
+    const char* line;
+  };
+  const Case cases[] = {
+      // An option of one value: its name before the question's own words.
+      {"freq", "0",
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "10000000.",
+       "--freq: The answer 0 is not accepted here: enter a number from 0.001 "
+       "to 10000000."},
+      {"--gain", "5", "Gain must be between 10 and 25 dB",
+       "--gain: Gain must be between 10 and 25 dB"},
+      // An item: its meaning takes the place of the question's subject.
+      {{"--guide", "the H-plane side"}, "0",
+       "The answer 0 is not accepted here: enter a number from 0.001 to "
+       "1000000.",
+       "--guide: the H-plane side 0 is not accepted here: enter a number "
+       "from 0.001 to 1000000."},
+      {{"--horn", "the axial length"}, "1e999",
+       "The number 1e999 is too large to use: enter a number from 0.001 to "
+       "1000000.",
+       "--horn: the axial length 1e999 is too large to use: enter a number "
+       "from 0.001 to 1000000."},
+      // Words of another kind follow the item and its value; blanks and
+      // line ends of the entry's lines are made one line.
+      {{"--guide", "the H-plane side"}, "-22.86",
+       " ERROR - frequency out of waveguide range \n",
+       "--guide: the H-plane side -22.86 is not accepted here: ERROR - "
+       "frequency out of waveguide range"},
+      {{"--point 30,1e-320", "the position"}, "1e-320",
+       "That number is too small\n to hold.",
+       "--point 30,1e-320: the position 1e-320 is not accepted here: That "
+       "number is too small to hold."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(subject_refusal(c.of, c.typed, c.words), c.line);
+}

@@ -33,14 +33,13 @@ char upper(int ch) {
 const char kNumber[] = "a number";
 const char kWholeNumber[] = "a whole number";
 
-/// Shortens what the user typed for a one-line message.
+}  // namespace
+
 std::string shown_text(const std::string& typed) {
   constexpr std::size_t kShown = 60;
   if (typed.size() <= kShown) return typed;
   return typed.substr(0, kShown) + "...";
 }
-
-}  // namespace
 
 int utf8_continuation_count(int lead) {
   if ((lead & 0xE0) == 0xC0) return 1;

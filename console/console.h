@@ -243,6 +243,10 @@ std::uint16_t take_escape_sequence(NextByte next) {
   return kKeyNoCharacter;
 }
 
+/// What the user typed, shortened to 60 characters and "..." for a one-line
+/// message.
+std::string shown_text(const std::string& typed);
+
 /// The refusal of an answer `typed` outside `range`: "The answer 0 is not
 /// accepted here: enter a number from 0.001 to 10000000." `wanted` is "a
 /// number" or "a whole number". The commands refuse option values in the

@@ -8,21 +8,20 @@
 #include "console/console.h"
 #include "console/length.h"
 
-bool float_number(Command& cmd, const std::string& option,
+bool float_number(Command& cmd, const Subject& of,
                   const std::string& text, const Range& range, float& into) {
   double x = 0;
-  if (!cmd.number(option, text, range, x)) return false;
+  if (!cmd.number(of, text, range, x)) return false;
   if (!Range::between(-FLT_MAX, FLT_MAX).accepts(x))
-    return cmd.refuse(too_large_text(format_g(x), range));
+    return cmd.refuse(of, text, too_large_text(format_g(x), range));
   into = static_cast<float>(x);
   return true;
 }
 
-bool positive_length_float(Command& cmd, const std::string& option,
+bool positive_length_float(Command& cmd, const Subject& of,
                            const std::string& text, float& mm) {
   float typed = 0;
-  if (!float_number(cmd, option, text, Range::positive(), typed))
-    return false;
+  if (!float_number(cmd, of, text, Range::positive(), typed)) return false;
   const std::string problem = float_length_problem(typed, mm);
-  return problem.empty() || cmd.refuse(problem);
+  return problem.empty() || cmd.refuse(of, text, problem);
 }

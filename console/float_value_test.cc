@@ -46,12 +46,12 @@ TEST(FloatValue, RefusedAsTheFloatQuestionsRefuse) {
   EXPECT_EQ(t.value, 15.2f);
   t = take("1e39", false);
   EXPECT_FALSE(t.ok);
-  EXPECT_EQ(t.err, "kovris test: " + lines_of(any.err.str()).at(0) + "\n");
+  EXPECT_EQ(t.err, "kovris test: --x: " + lines_of(any.err.str()).at(0) + "\n");
   const char* refused[] = {"0", "1e-50", "1e39"};
   for (int i = 0; i < 3; ++i) {
     t = take(refused[i], true);
     EXPECT_FALSE(t.ok) << refused[i];
-    EXPECT_EQ(t.err, "kovris test: " + said[i] + "\n");
+    EXPECT_EQ(t.err, "kovris test: --x: " + said[i] + "\n");
   }
   t = take("150", true);
   EXPECT_TRUE(t.ok);

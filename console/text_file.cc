@@ -10,7 +10,9 @@
 
 std::string report_not_opened(Console& con, const Written* w) {
   std::string words = "Cannot open output file for output";
-  if (w) words += not_opened_words(*w);
+  // Without a name, Console::file_name refused it as too long.
+  words += w ? not_opened_words(*w)
+             : ": the file name is longer than 1023 characters";
   con.out.flush();
   con.err << words;
   con.err.flush();

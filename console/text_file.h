@@ -15,8 +15,9 @@ struct Written;
 /// "Cannot open output file for output" on the error stream (no line end,
 /// the console's output flushed before it): every file the program cannot
 /// open gets these words, followed by the name and the system's reason
-/// when there was a name to open (`w`), still with no line end. Returns the
-/// words it wrote.
+/// when there was a name to open (`w`), or else by why there was none (a
+/// name longer than 1023 characters, the one name refused), still with no
+/// line end. Returns the words it wrote.
 std::string report_not_opened(Console& con, const Written* w = nullptr);
 
 /// Writes the file `name` whole, filled by `write` (console/output_file.h:

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/commands.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/output.h"
@@ -472,6 +473,9 @@ TEST(ConeCommands, ATemplateThatCannotBeWrittenFailsWithStatus1) {
 /// meets the same value first (then answers well, so that it ends).
 struct Refusal {
   std::vector<std::string> args;
+  /// What the command names before the dialogue's words: the option, or
+  /// both diameters where the entry asks them again together.
+  std::string named;
   std::string words;
   std::string dialogue;  ///< "" when the refusal has no question of its own
 };
@@ -480,51 +484,64 @@ std::vector<Refusal> refusals() {
   return {
       {{"cone", "--freq", "10000", "--guide", "17.5", "--aperture", "100",
         "--length", "150"},
+       "--guide and --aperture: ",
        "ERROR - frequency below waveguide cutoff",
        session('c', "10000 17.5 100 20 100 L 150 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "19",
         "--length", "150"},
+       "--guide and --aperture: ",
        "ERROR - aperture smaller than waveguide",
        session('c', "10000 20 19 20 100 L 150 n", false)},
       {{"cone", "--freq", "10000", "--guide", "23", "--aperture", "100",
         "--length", "150"},
+       "--guide and --aperture: ",
        "WARNING - waveguide can propagate additional modes",
        session('c', "10000 23 100 20 100 L 150 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
         "--flare", "90"},
+       "--flare: ",
        "The answer 90 is not accepted here: enter a number greater than 0 and "
        "less than 90.",
        session('c', "10000 20 100 F 90 15 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
         "--length", "0"},
+       "--length: ",
        "The answer 0 is not accepted here: enter a number greater than 0.",
        session('c', "10000 20 100 L 0 150 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "20",
         "--length", "150", "--template", "c.ps"},
+       "",
        "A straight tube (aperture as wide as the waveguide) has no cone to "
        "unroll: no template is written.",
        session('c', "10000 20 20 L 150 y", false)},
       {{"optimum-cone", "--freq", "10000", "--gain", "25.5", "--guide", "20"},
+       "--gain: ",
        "Gain must be between 10 and 25 dB",
        session('g', "10000 25.5 20 20 20 n", false)},
       {{"optimum-cone", "--freq", "10000", "--gain", "10.2", "--guide", "20"},
+       "--gain: ",
        "A gain of 10.2 dBi needs an aperture under 1.5 wavelengths, which has "
        "no flare angle: enter a gain from 10.645 to 25 dBi.",
        session('g', "10000 10.2 20 20 n", false)},
       {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "17"},
+       "--guide: ",
        "ERROR - frequency below waveguide cutoff",
        session('g', "10000 20 17 20 20 n", false)},
       {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "30"},
+       "--guide and --aperture: ",
        "ERROR - aperture too small for TM11 mode",
        session('w', "10000 n 20 30 20 42 n", false)},
       {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "52"},
+       "--guide and --aperture: ",
        "WARNING - output section can propagate additional modes",
        session('w', "10000 n 20 52 20 42 n", false)},
       {{"w2imu", "--freq", "10000", "--guide", "17", "--aperture", "42"},
+       "--guide and --aperture: ",
        "ERROR - frequency below input waveguide cutoff",
        session('w', "10000 n 17 42 20 42 n", false)},
       {{"w2imu", "--freq", "10000", "--fd", "0", "--guide", "20",
         "--aperture", "42"},
+       "--fd: ",
        "The answer 0 is not accepted here: enter a number greater than 0 and "
        "at most 100.",
        session('w', "10000 y 0 0.6 20 42 n", false)},
@@ -543,8 +560,9 @@ TEST(ConeCommands, RefusalsInTheDialoguesWordsWithStatus2) {
   for (const Refusal& c : refusals()) {
     const std::string dir = make_temp_dir();
     const RunResult r = run_kovris_with(c.args, "", dir);
+    const std::string line = named_refusal(c.named, c.words);
     EXPECT_EQ(r.status, 2) << c.words;
-    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + c.words + "\n");
+    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + line + "\n");
     EXPECT_EQ(r.out, "") << c.words;
     // The same words, in the same order, are the dialogue's own.
     const RunResult d = run_kovris(c.dialogue, dir);
@@ -557,7 +575,7 @@ TEST(ConeCommands, RefusalsInTheDialoguesWordsWithStatus2) {
     const auto json = read_json(j.out);
     ASSERT_EQ(json.size(), 1u) << j.out;
     EXPECT_EQ(json.begin()->first, "error");
-    EXPECT_EQ(json.begin()->second, c.words);
+    EXPECT_EQ(json.begin()->second, line);
   }
 }
 

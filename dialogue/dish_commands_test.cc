@@ -274,21 +274,23 @@ TEST(DishCommand, RefusesWhatTheEntryRefusesInItsWords) {
   struct Case {
     std::vector<std::string> args;
     std::string answers;  ///< the same answers to the dialogue, then good ones
+    std::string named;    ///< the option the command names first
   };
   const Case cases[] = {
       {{"dish", "--freq", "0", "--diameter", "600", "--fd", "0.5"},
-       "0\n10000\n600\ny\n0.5\nn"},
+       "0\n10000\n600\ny\n0.5\nn", "--freq: "},
       {{"dish", "--freq", "10000", "--diameter", "0", "--fd", "0.5"},
-       "10000\n0\n600\ny\n0.5\nn"},
+       "10000\n0\n600\ny\n0.5\nn", "--diameter: "},
       {{"dish", "--freq", "10000", "--diameter", "-600", "--depth", "75"},
-       "10000\n-600\n600\nn\n75\nn"},
+       "10000\n-600\n600\nn\n75\nn", "--diameter: "},
       {{"dish", "--freq", "10000", "--diameter", "600", "--fd", "0"},
-       "10000\n600\ny\n0\n0.5\nn"},
+       "10000\n600\ny\n0\n0.5\nn", "--fd: "},
       {{"dish", "--freq", "10000", "--diameter", "600", "--depth", "1e999"},
-       "10000\n600\nn\n1e999\n75\nn"},
-      // No focal length a double holds: the entry ends after saying so.
+       "10000\n600\nn\n1e999\n75\nn", "--depth: "},
+      // No focal length a double holds: the entry ends after saying so, of
+      // the sizes together.
       {{"dish", "--freq", "10000", "--diameter", "1e300", "--fd", "1e10"},
-       "10000\n1e300\ny\n1e10"},
+       "10000\n1e300\ny\n1e10", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
@@ -296,7 +298,7 @@ TEST(DishCommand, RefusesWhatTheEntryRefusesInItsWords) {
     run_entry('d', k.answers, false, &dialogue);
     const std::string words = first_error_line(dialogue);
     ASSERT_FALSE(words.empty());
-    expect_refusal(k.args, words);
+    expect_refusal(k.args, k.named, words);
   }
 }
 
@@ -442,23 +444,55 @@ void expect_offset_command(const char* command, char key,
   const std::string lines =
       result_lines(entry, offset_prompts(d, fitting), &missing);
   EXPECT_EQ(missing, "");
+  // The search's progress lines, which the entry shows among its results,
+  // are the command's progress on the error stream: one plain line each
+  // there (no terminal), the entry's words made one line.
+  const std::string kProgress = " Curve fitting, error = ";
+  std::string results, progress;
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    const std::string line = lines.substr(
+        at, end == std::string::npos ? std::string::npos : end - at + 1);
+    if (line.compare(0, kProgress.size(), kProgress) == 0) {
+      std::string words = line.substr(1, line.size() - 2);
+      const std::size_t two = words.find(",  minimum");
+      ASSERT_NE(two, std::string::npos) << line;
+      words.erase(two + 1, 1);
+      progress += std::string("kovris ") + command + ": " + words + "\n";
+    } else {
+      results += line;
+    }
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  // Entry T's search shows a line for each focal length tried: from 0.4 of
+  // the large axis to the whole of it in steps of 0.1 mm, thousands.
+  if (fitting)
+    EXPECT_GT(progress.size(), 1000 * kProgress.size());
+  else
+    EXPECT_EQ(progress, "");
   const RunResult text = run_kovris_with(offset_args(command, d));
   EXPECT_EQ(text.status, 0) << text.err;
   // The report's last line is ended by the pause's line end in the entry,
-  // by the command's own here.
-  EXPECT_EQ(text.out, lines + "\n");
+  // by the command's own here. The standard output holds the results only.
+  EXPECT_EQ(text.out, results + "\n");
+  EXPECT_EQ(text.out.find("Curve fitting"), std::string::npos);
   // What the entry says on its error stream (the warning of axes the wrong
-  // way round), the command says too.
+  // way round), the command says too, after the search's progress.
   std::string said;
   for (std::string line : split_lines(dialogue.err)) {
     line.erase(0, line.find_first_not_of(' '));
     if (!line.empty())
       said += std::string("kovris ") + command + ": " + line + "\n";
   }
-  EXPECT_EQ(text.err, said);
+  EXPECT_EQ(text.err, progress + said);
 
+  // A script reading the JSON object, the error stream no terminal, gets
+  // no progress on either stream.
   const RunResult j = run_kovris_with(with_json(offset_args(command, d)));
   EXPECT_EQ(j.status, 0);
+  EXPECT_EQ(j.err, said);
+  EXPECT_EQ(j.out.find("Curve fitting"), std::string::npos);
   const auto json = read_json(j.out);
   ASSERT_FALSE(json.empty()) << j.out;
   expect_figures(lines, json, kOffsetFigures, d.inches);
@@ -521,25 +555,28 @@ TEST(OffsetCommands, RefuseWhatTheEntriesRefuseInTheirWords) {
     char key;
     OffsetDesign d;
     std::string answers;  ///< the dialogue's answers, with the good ones after
+    std::string named;  ///< the option (and item) the command names first
     bool last_line = false;  ///< the words are the entry's last message
   };
   const Case cases[] = {
       {"offset-dish", 'o', {false, "0", "540", "55", "270", {}},
-       "10000\n0\n600\n540\n55\n270"},
+       "10000\n0\n600\n540\n55\n270", "--large-axis: "},
       {"offset-dish", 'o', {false, "600", "540", "-55", "270", {}},
-       "10000\n600\n540\n-55\n55\n270"},
+       "10000\n600\n540\n-55\n55\n270", "--depth: "},
       // Small axis longer: the search has no tilt (after the warning and
-      // the answer 0 in the dialogue).
+      // the answer 0 in the dialogue); the words name both axes.
       {"offset-dish", 'o', {false, "500", "540", "55", "270", {}},
-       "10000\n500\n540\n0", true},
+       "10000\n500\n540\n0", "", true},
       {"offset-fit", 't', {false, "20000", "540", "55", "270", {}},
-       "10000\n20000\n600\n540\n55\n270\n0"},
+       "10000\n20000\n600\n540\n55\n270\n0", "--large-axis: "},
       {"offset-fit", 't', {false, "600", "540", "700", "270", {}},
-       "10000\n600\n540\n700\n55\n270\n0"},
+       "10000\n600\n540\n700\n55\n270\n0", "--depth: "},
       {"offset-fit", 't', {false, "600", "540", "55", "601", {}},
-       "10000\n600\n540\n55\n601\n270\n0"},
+       "10000\n600\n540\n55\n601\n270\n0", "--position: "},
+      // Which point, by the option as given, and which of its items.
       {"offset-fit", 't', {false, "600", "540", "55", "270", {{"30", "700"}}},
-       "10000\n600\n540\n55\n270\n1\n30\n700\n100"},
+       "10000\n600\n540\n55\n270\n1\n30\n700\n100",
+       "--point 30,700: the position "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
@@ -549,7 +586,7 @@ TEST(OffsetCommands, RefuseWhatTheEntriesRefuseInTheirWords) {
         k.last_line ? split_lines(dialogue.err).back()
                     : first_error_line(dialogue);
     ASSERT_FALSE(words.empty()) << dialogue.err;
-    expect_refusal(offset_args(k.command, k.d), words);
+    expect_refusal(offset_args(k.command, k.d), k.named, words);
   }
 }
 

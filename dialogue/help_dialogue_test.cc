@@ -116,7 +116,7 @@ TEST(PostInfo, SavesTheHelpWithoutBanner) {
 TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
   const std::string long_name(1100, 'x');
   // The system's reason follows the words where the system was asked; a
-  // name too long to take has the words alone.
+  // name too long to take has that for its reason.
   const std::string missing = ": No such file or directory";
   struct Case {
     char key;
@@ -127,7 +127,9 @@ TEST(HelpFiles, UnwritableFileIsReportedAndTheSessionGoesOn) {
        kCannotOpen + (": no-such-folder/info.txt" + missing)},
       {'p', "no-such-folder/print.txt",
        kCannotOpen + (": no-such-folder/print.txt" + missing)},
-      {'p', long_name, kCannotOpen},
+      {'p', long_name,
+       kCannotOpen +
+           std::string(": the file name is longer than 1023 characters")},
   };
   for (const Case& c : cases) {
     TempDir tmp;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/commands.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/output.h"
@@ -413,6 +414,10 @@ TEST(Commands, TemplatesAreTheDialoguesByteForByte) {
 /// meets the same value first (then answers well, so that it ends).
 struct Refusal {
   std::vector<std::string> args;
+  /// What the command names before the dialogue's words: the option and,
+  /// for an item of a list, its meaning, which takes the place of the
+  /// question's "The answer" when it does not end in ": ".
+  std::string named;
   std::string words;
   std::string dialogue;  ///< "" when the refusal has no question of its own
 };
@@ -421,40 +426,50 @@ std::vector<Refusal> refusals() {
   const std::string wr90 = "--guide=WR90";
   return {
       {{"horn", "--freq", "0", wr90, "--gain", "20"},
+       "--freq: ",
        "The answer 0 is not accepted here: enter a number from 0.001 to "
        "10000000.",
        session('h', "0 10000 22.86 10.16 20 n n", false)},
       {{"horn", "--freq", "1e999", wr90, "--gain", "20"},
+       "--freq: ",
        "The number 1e999 is too large to use: enter a number from 0.001 to "
        "10000000.",
        session('h', "1e999 10000 22.86 10.16 20 n n", false)},
       {{"horn", "--freq", "10000", "--guide", "10,5", "--gain", "20"},
+       "--guide: the H-plane side 10 is not accepted here: ",
        "ERROR - frequency out of waveguide range",
        session('h', "10000 10 5 22.86 10.16 20 n n", false)},
       {{"horn", "--freq", "10000", "--guide", "22.86,0", "--gain", "20"},
+       "--guide: the E-plane side ",
        "The answer 0 is not accepted here: enter a number from 0.001 to "
        "1000000.",
        session('h', "10000 22.86 0 10.16 20 n n", false)},
       {{"horn", "--freq", "10000", wr90, "--gain", "9.99"},
+       "--gain: ",
        "Gain must be between 10 and 25 dB",
        session('h', "10000 22.86 10.16 9.99 20 n n", false)},
       {{"horn", "--freq", "10000", wr90, "--gain", "25.5"},
+       "--gain: ",
        "Gain must be between 10 and 25 dB",
        session('h', "10000 22.86 10.16 25.5 20 n n", false)},
       {{"horn-gain", "--freq", "10000", wr90, "--horn", "140,104,0"},
+       "--horn: the axial length ",
        "The answer 0 is not accepted here: enter a number from 0.001 to "
        "1000000.",
        session('e', "10000 22.86 10.16 0 156 140 104 n", false)},
       {{"horn-gain", "--freq", "10000", wr90, "--horn", "20,10,50"},
+       "--horn: the H-plane aperture 20 is not accepted here: ",
        "*** ERROR - waveguide H dimension larger than horn aperture *** "
        "Probably can't use a rectangular feedhorn for this f/D and waveguide.",
        session('e', "10000 22.86 10.16 50 20 10", false)},
       // The worked example: f/D 0.4 gives a 17.1 mm aperture.
       {{"feed-horn", "--freq", "10000", wr90, "--fd", "0.4"},
+       "--fd: ",
        "*** ERROR - waveguide H dimension larger than horn aperture *** "
        "Probably can't use a rectangular feedhorn for this f/D and waveguide.",
        session('f', "10000 22.86 10.16 0.4", false)},
       {{"feed-horn", "--freq", "10000", wr90, "--fd", "0"},
+       "--fd: ",
        "The answer 0 is not accepted here: enter a number greater than 0 and "
        "at most 100.",
        session('f', "10000 22.86 10.16 0 0.8 n n", false)},
@@ -473,8 +488,9 @@ TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
   for (const Refusal& c : refusals()) {
     const std::string dir = make_temp_dir();
     const RunResult r = run_kovris_with(c.args, "", dir);
+    const std::string line = named_refusal(c.named, c.words);
     EXPECT_EQ(r.status, 2) << c.words;
-    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + c.words + "\n");
+    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + line + "\n");
     EXPECT_EQ(r.out, "") << c.words;
     // The same words, in the same order, are the dialogue's own.
     const RunResult d = run_kovris(c.dialogue, dir);
@@ -487,7 +503,7 @@ TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
     const auto json = read_json(j.out);
     ASSERT_EQ(json.size(), 1u) << j.out;
     EXPECT_EQ(json.begin()->first, "error");
-    EXPECT_EQ(json.begin()->second, c.words);
+    EXPECT_EQ(json.begin()->second, line);
   }
 }
 

@@ -252,6 +252,7 @@ TEST(LensCommand, RefusesWhatTheEntryRefusesInItsWords) {
     LensDesign d;
     std::string answers;  ///< to the entry, with good answers after
     std::string words;    ///< the entry's words, on its output or errors
+    std::string named;    ///< the option (and item) the command names first
   };
   const LensDesign good = kLenses[0];
   auto with = [&good](const char* diameter, const char* spacing,
@@ -265,14 +266,17 @@ TEST(LensCommand, RefusesWhatTheEntryRefusesInItsWords) {
   };
   const Case cases[] = {
       {with("300", "14", "22.86", "60"), "10000\n300\n14\n300\n20\n",
-       "ERROR - lens plate spacing below cutoff"},
+       "ERROR - lens plate spacing below cutoff", "--spacing: "},
       {with("300", "30", "22.86", "60"), "10000\n300\n30\n300\n20\n",
-       "ERROR - lens plate spacing greater than wavelength"},
-      {with("5", "20", "22.86", "60"), "10000\n5\n20\n300\n", ""},
-      {with("0", "20", "22.86", "60"), "10000\n0\n300\n20\n", ""},
+       "ERROR - lens plate spacing greater than wavelength", "--spacing: "},
+      {with("5", "20", "22.86", "60"), "10000\n5\n20\n300\n", "",
+       "--diameter: "},
+      {with("0", "20", "22.86", "60"), "10000\n0\n300\n20\n", "",
+       "--diameter: "},
       {with("300", "20", "10", "60"), "", 
-       "ERROR - frequency out of waveguide range"},
-      {with("300", "20", "22.86", "9"), "", ""},
+       "ERROR - frequency out of waveguide range",
+       "--guide: the H-plane side 10 is not accepted here: "},
+      {with("300", "20", "22.86", "9"), "", "", "--horn: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers + k.words);
@@ -300,12 +304,13 @@ TEST(LensCommand, RefusesWhatTheEntryRefusesInItsWords) {
     const RunResult r = run_kovris_with(lens_args(k.d));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "kovris lens: " + words + "\n");
+    const std::string line = named_refusal(k.named, words);
+    EXPECT_EQ(r.err, "kovris lens: " + line + "\n");
     auto args = lens_args(k.d);
     args.push_back("--json");
     const RunResult j = run_kovris_with(args);
     EXPECT_EQ(j.status, 2);
-    EXPECT_EQ(json_text(read_json(j.out), "error"), words);
+    EXPECT_EQ(json_text(read_json(j.out), "error"), line);
   }
 }
 
@@ -321,15 +326,22 @@ TEST(LensCommand, RefusesTheHornsSizesInTheEntrysOrder) {
   d.h_aperture = "0";
   d.e_aperture = "-1";
   d.axial_length = "2e6";
+  // Each named by its meaning in the list.
   RunResult r = run_kovris_with(lens_args(d));
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "kovris lens: " + said[0] + "\n");
+  EXPECT_EQ(r.err, "kovris lens: " +
+                       named_refusal("--horn: the axial length ", said[0]) +
+                       "\n");
   d.axial_length = "150";
   r = run_kovris_with(lens_args(d));
-  EXPECT_EQ(r.err, "kovris lens: " + said[1] + "\n");
+  EXPECT_EQ(r.err, "kovris lens: " +
+                       named_refusal("--horn: the H-plane aperture ", said[1]) +
+                       "\n");
   d.h_aperture = "80";
   r = run_kovris_with(lens_args(d));
-  EXPECT_EQ(r.err, "kovris lens: " + said[2] + "\n");
+  EXPECT_EQ(r.err, "kovris lens: " +
+                       named_refusal("--horn: the E-plane aperture ", said[2]) +
+                       "\n");
 }
 
 TEST(LensCommand, RefusesAHornNarrowerThanItsWaveguideAsTheEntryDoes) {
@@ -345,7 +357,8 @@ TEST(LensCommand, RefusesAHornNarrowerThanItsWaveguideAsTheEntryDoes) {
   const RunResult r = run_kovris_with(lens_args(d));
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
-            "kovris lens: *** ERROR - waveguide H dimension larger than horn "
+            "kovris lens: --horn: the H-plane aperture 20 is not accepted "
+            "here: *** ERROR - waveguide H dimension larger than horn "
             "aperture *** Probably can't use a rectangular feedhorn for this "
             "f/D and waveguide.\n");
 }

@@ -147,29 +147,30 @@ TEST(RangeCommand, RefusesWhatTheEntryRefusesInItsWords) {
   struct Case {
     std::vector<std::string> args;
     std::string answers;
+    std::string named;  ///< the option (and item) the command names first
   };
   const Case cases[] = {
       {{"range", "--freq", "20000000", "--aperture", "600", "--length", "30",
         "--height", "2"},
-       "20000000\n10000\n600\n30\n2"},
+       "20000000\n10000\n600\n30\n2", "--freq: "},
       {{"range", "--freq", "10000", "--aperture", "0", "--length", "30",
         "--height", "2"},
-       "10000\n0\n600\n30\n2"},
+       "10000\n0\n600\n30\n2", "--aperture: "},
       {{"range", "--freq", "10000", "--aperture", "600", "--length", "-30",
         "--height", "2"},
-       "10000\n600\n-30\n30\n2"},
+       "10000\n600\n-30\n30\n2", "--length: "},
       {{"range", "--freq", "10000", "--aperture", "600", "--length", "30",
         "--height", "0"},
-       "10000\n600\n30\n0\n2"},
+       "10000\n600\n30\n0\n2", "--height: "},
       {{"range", "--freq", "10000", "--aperture", "600", "--length", "1e306",
         "--height", "2"},
-       "10000\n600\n1e306\n30\n2"},
+       "10000\n600\n1e306\n30\n2", "--length: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
     RunResult dialogue;
     run_entry('r', k.answers, false, &dialogue);
-    expect_refusal(k.args, first_error_line(dialogue));
+    expect_refusal(k.args, k.named, first_error_line(dialogue));
   }
 }
 
@@ -296,6 +297,7 @@ TEST(NoiseGainCommand, RefusesWhatTheEntryRefusesInItsWords) {
   struct Case {
     std::vector<std::string> args;
     std::string answers;
+    std::string named;  ///< the option (and item) the command names first
   };
   const std::vector<std::string> head = {"noise-gain", "--freq", "10000",
                                          "--standard-gain", "20"};
@@ -306,17 +308,20 @@ TEST(NoiseGainCommand, RefusesWhatTheEntryRefusesInItsWords) {
   };
   const Case cases[] = {
       {with({"--excess-noise", "1e39", "--readings", "3.5,-2,150"}),
-       "10000\n1e39\n15.2\n20\n3.5\n-2\n150"},
+       "10000\n1e39\n15.2\n20\n3.5\n-2\n150", "--excess-noise: "},
       {with({"--excess-noise", "15.2", "--readings", "3.5,-2,0"}),
-       "10000\n15.2\n20\n3.5\n-2\n0\n150"},
+       "10000\n15.2\n20\n3.5\n-2\n0\n150",
+       "--readings 3.5,-2,0: the diameter "},
+      // Words of another kind than the question's follow the item's value.
       {with({"--excess-noise", "15.2", "--readings", "3.5,-2,1e-50"}),
-       "10000\n15.2\n20\n3.5\n-2\n1e-50\n150"},
+       "10000\n15.2\n20\n3.5\n-2\n1e-50\n150",
+       "--readings 3.5,-2,1e-50: the diameter 1e-50 is not accepted here: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
     RunResult dialogue;
     run_entry('m', k.answers, false, &dialogue);
-    expect_refusal(k.args, first_error_line(dialogue));
+    expect_refusal(k.args, k.named, first_error_line(dialogue));
   }
   const RunResult r = run_kovris_with(with({"--excess-noise", "15.2",
                                             "--readings", "3.5"}));
@@ -414,44 +419,47 @@ TEST(SkyNoiseCommand, RefusesWhatTheEntryRefusesInItsWords) {
     bool inches;
     std::vector<std::string> args;
     std::string answers;
+    std::string named;  ///< the option (and item) the command names first
   };
   const Case cases[] = {
       {false, {"sky-noise", "--sky-temp", "-1", "--ground-temp", "290",
                "--y-factor", "3"},
-       "-1\n10\n290\n-1"},
+       "-1\n10\n290\n-1", "--sky-temp: "},
       {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "-5",
                "--y-factor", "3"},
-       "10\n-5\n290\n-1"},
+       "10\n-5\n290\n-1", "--ground-temp: "},
       {true, {"sky-noise", "--sky-temp", "10", "--ground-temp", "-500",
               "--y-factor", "3", "--inches"},
-       "10\n-500\n62.6\n-1"},
-      // A Y factor whose power ratio rounds to 1.
+       "10\n-500\n62.6\n-1", "--ground-temp: "},
+      // A Y factor whose power ratio rounds to 1, named as given.
       {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
                "--y-factor", "1e-17"},
-       "10\n290\n1e-17\n-1"},
+       "10\n290\n1e-17\n-1", "--y-factor 1e-17: "},
       // Y factors beyond 10 log10(290 / 10) = 14.624 dB, among good ones,
-      // and ground colder than the sky: no receiver below 0 K.
+      // and ground colder than the sky: no receiver below 0 K. The Y factor
+      // refused is named as given.
       {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
                "--y-factor", "3", "--y-factor", "100"},
-       "10\n290\n100\n-1"},
+       "10\n290\n100\n-1", "--y-factor 100: "},
       {false, {"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
                "--y-factor", "14.63", "--y-factor", "14.62"},
-       "10\n290\n14.63\n-1"},
+       "10\n290\n14.63\n-1", "--y-factor 14.63: "},
       {true, {"sky-noise", "--sky-temp", "300", "--ground-temp", "62.6",
               "--y-factor", "3", "--inches"},
-       "300\n62.6\n3\n-1"},
+       "300\n62.6\n3\n-1", "--y-factor 3: "},
       {false, {"sky-noise", "--sky-temp", "300", "--ground-temp", "10",
                "--y-factor", "30"},
-       "300\n10\n30\n-1"},
+       "300\n10\n30\n-1", "--y-factor 30: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.answers);
     RunResult dialogue;
     run_entry('n', k.answers, k.inches, &dialogue);
-    expect_refusal(k.args, first_error_line(dialogue));
+    expect_refusal(k.args, k.named, first_error_line(dialogue));
   }
   expect_refusal({"sky-noise", "--sky-temp", "10", "--ground-temp", "290",
                   "--y-factor", "100"},
+                 "--y-factor 100: ",
                  "A Y factor of 100 dB is more than sky at 10 K and ground at "
                  "290 K can give: the receiver's noise temperature would be "
                  "below 0 K. The Y factor is at most 10 log10(290 / 10) = "

@@ -80,24 +80,29 @@ TEST(SunNoiseCommand, ADishByItsSizeAndEfficiency) {
 TEST(SunNoiseCommand, EveryRefusalInOneLine) {
   struct Case {
     std::vector<std::string> args;
+    std::string named;  ///< the option the refusal names first
     std::string words;
   } cases[] = {
       {{"sun-noise", "--freq", "1296", "--flux", "0", "--gain", "30",
         "--system-temp", "60"},
+       "--flux: ",
        "The answer 0 is not accepted here: enter a number greater than 0."},
-      {sun({"--gain", "30", "--system-temp", "-5"}),
+      {sun({"--gain", "30", "--system-temp", "-5"}), "--system-temp: ",
        "The answer -5 is not accepted here: enter a number greater than 0."},
-      {sun({"--gain", "30", "--y-factor", "0"}),
+      {sun({"--gain", "30", "--y-factor", "0"}), "--y-factor: ",
        "The answer 0 is not accepted here: enter a number greater than 0."},
       {sun({"--gain", "30", "--system-temp", "60", "--beamwidth", "-1"}),
+       "--beamwidth: ",
        "The answer -1 is not accepted here: enter a number greater than 0."},
       {sun({"--dish", "3000", "--efficiency", "1.2", "--system-temp", "60"}),
+       "--efficiency: ",
        "The answer 1.2 is not accepted here: enter a number greater than 0 "
        "and at most 1."},
-      {sun({"--gain", "30", "--y-factor", "1e300"}),
+      // Of the figures together: the words say which may be at fault.
+      {sun({"--gain", "30", "--y-factor", "1e300"}), "",
        "A gain, flux or Y factor this far out gives no finite figures."},
   };
-  for (const Case& c : cases) expect_refusal(c.args, c.words);
+  for (const Case& c : cases) expect_refusal(c.args, c.named, c.words);
   // Usage errors: which of each pair.
   const std::vector<std::string> usage[] = {
       sun({"--gain", "30"}),

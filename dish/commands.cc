@@ -19,6 +19,7 @@
 #include "console/command.h"
 #include "console/json_words.h"
 #include "console/option_items.h"
+#include "console/progress_line.h"
 #include "console/units.h"
 #include "dish/curve_fit.h"
 #include "dish/dish_design.h"
@@ -215,7 +216,9 @@ constexpr const char kOffsetFitHelp[] =
     "deepest\n"
     "point, the further points and the top edge; then the report of "
     "offset-dish.\n"
-    "The report follows the search's progress lines, as in the entry.\n"
+    "The search's progress goes to the standard error, the report alone to the\n"
+    "standard output: one line rewritten in place at a terminal, else a line\n"
+    "per focal length tried (with --json, only at a terminal).\n"
     "\n" KOVRIS_OFFSET_MEASUREMENTS
     "  --point DEPTH,POSITION  a further point: its depth and its distance "
     "from the\n"
@@ -355,24 +358,37 @@ int run_offset_fit(int argc, const char* const* argv, std::ostream& out,
     if (!items)
       return cmd.usage("--point needs DEPTH,POSITION, not '" + given[k] + "'"),
              cmd.status();
-    if (!cmd.length("--point", (*items)[0], on_dish, Overflow::kLength,
-                    points.xin[k + 2]) ||
-        !cmd.length("--point", (*items)[1], on_dish, Overflow::kLength,
-                    points.yin[k + 2]))
+    // The option as given names which of several points is refused.
+    const std::string option = "--point " + shown_text(given[k]);
+    if (!cmd.length({option, "the depth"}, (*items)[0], on_dish,
+                    Overflow::kLength, points.xin[k + 2]) ||
+        !cmd.length({option, "the position"}, (*items)[1], on_dish,
+                    Overflow::kLength, points.yin[k + 2]))
       return cmd.status();
   }
 
-  // The progress lines are kept apart until the fit is found, so that a
-  // refusal says only its own words; the JSON object has none, so they are
-  // not even written.
+  // The search's progress lines, which the entry shows among its results,
+  // go to the error stream: the standard output holds the result alone. A
+  // script reading the JSON object gets none unless a person watches the
+  // terminal.
   std::ostream& lines = cmd.console().out;
-  std::ostringstream progress;
-  progress.precision(lines.precision());
+  ProgressLine shown(cmd.error_stream(), cmd.me(),
+                     progress_in_place(cmd.error_stream()));
+  const std::streamsize precision = lines.precision();
+  const FitProgress progress = [&shown, precision](double error,
+                                                   double min_error) {
+    std::ostringstream line;
+    line.precision(precision);
+    write_fit_progress(line, error, min_error);
+    shown.show(one_line(line.str()));
+  };
   const OffsetFit fit = design_fitted_offset_dish(
-      m, points, cmd.json() ? FitProgress() : progress_lines(progress));
+      m, points,
+      cmd.json() && !progress_in_place(cmd.error_stream()) ? FitProgress()
+                                                            : progress);
+  shown.end();
   if (fit.refusal != nullptr) return cmd.refuse(fit.refusal), cmd.status();
-  if (!cmd.json()) write_fit_error(progress, fit);
-  lines << progress.str();
+  if (!cmd.json()) write_fit_error(lines, fit);
   if (fit.dish.refusal != nullptr)
     return cmd.refuse(fit.dish.refusal), cmd.status();
   write_offset_report(lines, fit.dish);

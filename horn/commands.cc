@@ -169,7 +169,10 @@ int run_horn(int argc, const char* const* argv, std::ostream& out,
   if (!read_horn_guide(cmd, guide) || !cmd.number("gain", Range::any(), gain))
     return cmd.status();
   const HornResult d = design_optimum_horn(guide, gain);
-  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  // The one refusal of the optimum design is the gain's.
+  if (d.refusal != nullptr)
+    return cmd.refuse("--gain", *cmd.options().value("gain"), d.refusal),
+           cmd.status();
   const Horn& h = d.horn;
   write_optimum_dimensions(cmd.console().out, h);
   report(cmd, d);
@@ -201,17 +204,24 @@ int run_horn_gain(int argc, const char* const* argv, std::ostream& out,
       !cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH", sides))
     return cmd.status();
   // The limits of horn_dimensions' three questions, asked in the order
-  // axial length, H-plane, E-plane aperture.
+  // axial length, H-plane, E-plane aperture: of two wrong items the refusal
+  // names the one the entry would refuse first.
   const Range range = Range::between(kMinHornDimension, kMaxHornDimension);
   double axial_length = 0.0, H_aperture = 0.0, E_aperture = 0.0;
-  if (!cmd.length("--horn", sides[2], range, Overflow::kLength,
-                  axial_length) ||
-      !cmd.length("--horn", sides[0], range, Overflow::kLength, H_aperture) ||
-      !cmd.length("--horn", sides[1], range, Overflow::kLength, E_aperture))
+  const Subject h_aperture("--horn", "the H-plane aperture");
+  if (!cmd.length({"--horn", "the axial length"}, sides[2], range,
+                  Overflow::kLength, axial_length) ||
+      !cmd.length(h_aperture, sides[0], range, Overflow::kLength,
+                  H_aperture) ||
+      !cmd.length({"--horn", "the E-plane aperture"}, sides[1], range,
+                  Overflow::kLength, E_aperture))
     return cmd.status();
   const HornResult d =
       design_measured_horn(guide, axial_length, H_aperture, E_aperture);
-  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  // The one refusal of a measured horn: its H-plane aperture narrower than
+  // the waveguide.
+  if (d.refusal != nullptr)
+    return cmd.refuse(h_aperture, sides[0], d.refusal), cmd.status();
   const Horn& h = d.horn;
   report(cmd, d);
   if (!template_if_asked(cmd, h)) return cmd.status();
@@ -238,7 +248,10 @@ int run_feed_horn(int argc, const char* const* argv, std::ostream& out,
       !cmd.number("fd", feed_f_over_d_range(), f_over_d))
     return cmd.status();
   const HornResult d = design_feed_horn(guide, f_over_d);
-  if (d.refusal != nullptr) return cmd.refuse(d.refusal), cmd.status();
+  // The aperture refused is the one the G3RPE curves give for the f/D.
+  if (d.refusal != nullptr)
+    return cmd.refuse("--fd", *cmd.options().value("fd"), d.refusal),
+           cmd.status();
   write_feed_estimate(cmd.console().out, d.horn);
   const Horn& fh = d.horn;
   report(cmd, d);

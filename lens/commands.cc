@@ -104,9 +104,10 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
                   in.spacing))
     return cmd.status();
   if (const char* problem = spacing_problem(in.spacing, in.wavelength))
-    return cmd.refuse(problem), cmd.status();
+    return cmd.refuse("--spacing", *spacing, problem), cmd.status();
   const std::string problem = diameter_problem(in.diameter, in.spacing);
-  if (!problem.empty()) return cmd.refuse(problem), cmd.status();
+  if (!problem.empty())
+    return cmd.refuse("--diameter", *diameter, problem), cmd.status();
 
   if (!read_rectangular_guide(cmd, horn)) return cmd.status();
   std::vector<std::string> dimensions;
@@ -114,20 +115,23 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
       Range::between(kMinHornDimension, kMaxHornDimension);
   // In the order of horn_dimensions' questions: axial length, H-plane and
   // E-plane aperture.
+  const Subject h_aperture("--horn", "the H-plane aperture");
   if (!cmd.items("horn", 3, "H_APERTURE,E_APERTURE,AXIAL_LENGTH",
                  dimensions) ||
-      !cmd.length("--horn", dimensions[2], dimension, Overflow::kLength,
-                  horn.axial_length) ||
-      !cmd.length("--horn", dimensions[0], dimension, Overflow::kLength,
+      !cmd.length({"--horn", "the axial length"}, dimensions[2], dimension,
+                  Overflow::kLength, horn.axial_length) ||
+      !cmd.length(h_aperture, dimensions[0], dimension, Overflow::kLength,
                   horn.H_aperture) ||
-      !cmd.length("--horn", dimensions[1], dimension, Overflow::kLength,
-                  horn.E_aperture))
+      !cmd.length({"--horn", "the E-plane aperture"}, dimensions[1],
+                  dimension, Overflow::kLength, horn.E_aperture))
     return cmd.status();
   const HornFeedProblem feed =
       horn_feed_problem(horn.E_aperture, horn.wavelength);
-  if (!feed.words.empty()) return cmd.refuse(feed.words), cmd.status();
+  if (!feed.words.empty())
+    return cmd.refuse("--horn", *cmd.options().value("horn"), feed.words),
+           cmd.status();
   if (const char* guide = guide_problem(horn.H_wg, horn.H_aperture))
-    return cmd.refuse(guide), cmd.status();
+    return cmd.refuse(h_aperture, dimensions[0], guide), cmd.status();
 
   in.feed = lens_feed(horn.horn_sizes());
   const Lens lens = design_lens(in);

@@ -72,7 +72,8 @@ bool long_length(Command& cmd, const char* name, double& mm) {
   const LongUnit big = long_unit(english_in_force());
   mm = typed * static_cast<double>(big.mm);
   if (std::isfinite(mm)) return true;
-  return cmd.refuse(length_too_large_text(typed, big.name, Overflow::kNumber));
+  return cmd.refuse(name, *text,
+                    length_too_large_text(typed, big.name, Overflow::kNumber));
 }
 
 /// A value, or null and the words the report says in its place.
@@ -197,11 +198,15 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
              cmd.status();
     MeterReadings r;
     float dia = 0;
-    if (!cmd.number("--readings", (*items)[0], Range::any(),
-                    r.standard_nf_db) ||
-        !cmd.number("--readings", (*items)[1], Range::any(), r.aut_nf_db) ||
+    // The option as given names which of several readings is refused.
+    const std::string option = "--readings " + shown_text(text);
+    if (!cmd.number({option, "the standard antenna's noise figure"},
+                    (*items)[0], Range::any(), r.standard_nf_db) ||
+        !cmd.number({option, "the noise figure of the antenna under test"},
+                    (*items)[1], Range::any(), r.aut_nf_db) ||
         (items->size() == 3 &&
-         !positive_length_float(cmd, "--readings", (*items)[2], dia)))
+         !positive_length_float(cmd, {option, "the diameter"}, (*items)[2],
+                                dia)))
       return cmd.status();
     if (items->size() == 3) r.diameter_mm = dia;
     readings.push_back(r);
@@ -306,7 +311,8 @@ int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
     if (!float_number(cmd, "--ground-temp", *ground, Range::any(), fahrenheit))
       return cmd.status();
     const std::string problem = ground_temperature_problem(fahrenheit);
-    if (!problem.empty()) return cmd.refuse(problem), cmd.status();
+    if (!problem.empty())
+      return cmd.refuse("--ground-temp", *ground, problem), cmd.status();
     Tground = fahrenheit_to_kelvin(fahrenheit);
   }
   const std::vector<std::string> given = cmd.options().values("y-factor");
@@ -327,10 +333,12 @@ int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
   }
 
   std::vector<SkyNoiseResult> results;
-  for (const double y_db : y_factors) {
-    results.push_back(design_sky_noise(y_db, Tsky, Tground));
+  for (std::size_t k = 0; k < y_factors.size(); ++k) {
+    results.push_back(design_sky_noise(y_factors[k], Tsky, Tground));
     if (!results.back().refusal.empty())
-      return cmd.refuse(results.back().refusal), cmd.status();
+      return cmd.refuse("--y-factor " + shown_text(given[k]), given[k],
+                        results.back().refusal),
+             cmd.status();
     write_sky_noise(cmd.console().out, results.back());
   }
 

@@ -72,7 +72,7 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
 
 TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
   // A name the system refuses gets its reason after the words; a name too
-  // long to take has no reason of the system's, only the words.
+  // long to take, never given to the system, has the program's reason.
   const struct {
     std::string name;
     std::string said;
@@ -80,7 +80,9 @@ TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
       {"/nonexistent-dir-kovris/x.ps",
        "Cannot open output file for output: /nonexistent-dir-kovris/x.ps: No "
        "such file or directory"},
-      {std::string(1100, 'x'), "Cannot open output file for output"},
+      {std::string(1100, 'x'),
+       "Cannot open output file for output: the file name is longer than "
+       "1023 characters"},
   };
   for (const auto& c : cases) {
     Dialogue d("\n\n" + c.name + "\n");

@@ -26,7 +26,20 @@ bool read_design_options(Command& cmd, double freq_mhz, bool inches,
                          HornDesign& d);
 
 /// The lengths `typed` (plain decimals) in mm: each times 25.4 when
-/// `inches`. False after the refusal of one too large for a double.
+/// `inches`. False after the refusal of one too large for a double, which
+/// names `option` and the item's meaning from `meanings` (none for an
+/// option of one value; console/subject.h).
 bool read_lengths(Command& cmd, const char* option,
                   const std::vector<std::string>& typed, bool inches,
-                  std::vector<double>& mm);
+                  std::vector<double>& mm,
+                  const std::vector<const char*>& meanings = {});
+
+/// Why the horn `d` that the options of `cmd` gave (read_design_options) is
+/// no horn (horn_design_fault, its lengths in `unit`), as one line that
+/// names the option and, for an item of a list, the item it refuses:
+/// "--horn: the H-plane aperture 20 is not accepted here: no horn: the
+/// H-plane aperture is narrower than the waveguide"; the horn as a whole
+/// ("--horn: no horn: ...") where no one item is at fault. Empty when `d`
+/// is a horn.
+std::string option_design_fault(const Command& cmd, const HornDesign& d,
+                                TypedUnit unit);

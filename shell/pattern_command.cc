@@ -257,9 +257,13 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
   } else if (!read_design_options(cmd, r.freq ? *r.freq : 0, r.inches, d)) {
     return false;
   }
-  const std::string fault =
-      horn_design_fault(d, r.inches && !r.template_name ? TypedUnit::inches
-                                                         : TypedUnit::mm);
+  if (!r.template_name) {
+    // Given by options, the fault names the option it refuses.
+    const std::string fault = option_design_fault(
+        cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
+    return fault.empty() || cmd.usage(fault);
+  }
+  const std::string fault = horn_design_fault(d, TypedUnit::mm);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
   return true;
 }

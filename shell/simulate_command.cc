@@ -257,6 +257,11 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
       return cmd.usage("--plot draws the aperture method's pattern beside the solver's, and "
                        "the program has none for the W2IMU feedhorn");
   }
+  if (!r.template_name && !dual_mode) {
+    // Given by --horn or --cone, the fault names the option it refuses.
+    const std::string fault = option_design_fault(cmd, d, TypedUnit::mm);
+    return fault.empty() || cmd.usage(fault);
+  }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
   return true;

@@ -4,8 +4,6 @@
 
 #ifndef _WIN32
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "console/output_file.h"
+#include "console/progress_line.h"
 #include "solver/solver_run.h"
 #include "solver/solver_time.h"
 
@@ -97,10 +96,11 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
                               const StopSignals& signals, SolverOutcome& result) {
   WorkFolder work;
   if (job.keep) {
-    std::error_code ec;
-    std::filesystem::create_directories(*job.keep, ec);
+    std::error_code made, ec;
+    std::filesystem::create_directories(*job.keep, made);
     if (!std::filesystem::is_directory(*job.keep, ec))
-      return solver_failure(err, "the folder '" + *job.keep + "' could not be made");
+      return solver_failure(err, "the folder '" + *job.keep + "' could not be made: " +
+                                     (made ? made.message() : std::string("it is not a folder")));
     work.path = *job.keep;
     work.keep = true;
   } else {
@@ -119,7 +119,6 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
 
   const int threads = job.threads;
   const double estimate = solver_run_seconds(model.cells, model.expected_timesteps, threads);
-  const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   err << kMe << ": " << model.cells << " cells at the " << mesh_name(job.mesh)
       << " mesh, about " << seconds_text(estimate) << " on " << threads
       << (threads == 1 ? " thread" : " threads") << "\n";
@@ -127,7 +126,7 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
 
   const auto started = std::chrono::steady_clock::now();
   SolverLog& log = result.log;
-  bool progress_shown = false;
+  ProgressLine progress(err, kMe, progress_in_place(err));
   // False when the standard error is gone (a closed pipe or terminal): the
   // run stops.
   auto on_line = [&](const std::string& line) -> bool {
@@ -146,27 +145,14 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
     if (progress_line(line, step, db)) {
       log.timestep = step;
       log.energy_db = db;
-      const std::string text = "solver: time step " + std::to_string(step) + ", field energy " +
-                               fixed_text(db, 1) + " dB (stops at -50 dB)";
-      if (terminal) {
-        err << "\r" << text << "\x1b[K";
-      } else {
-        err << kMe << ": " << text << "\n";
-      }
-      err.flush();
-      progress_shown = true;
+      progress.show("solver: time step " + std::to_string(step) + ", field energy " +
+                    fixed_text(db, 1) + " dB (stops at -50 dB)");
     }
     log.tail.push_back(line);
     if (log.tail.size() > 5) log.tail.erase(log.tail.begin());
     return static_cast<bool>(err);
   };
-  auto end_progress = [&] {
-    if (terminal && progress_shown) {
-      err << "\n";
-      err.flush();
-    }
-    progress_shown = false;
-  };
+  auto end_progress = [&] { progress.end(); };
   auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
     end_progress();
     if (o.interrupted) return solver_failure(err, std::string("stopped: ") + program + " was interrupted");

@@ -122,17 +122,28 @@ std::vector<std::string> with_json(std::vector<std::string> args) {
   return args;
 }
 
+std::string named_refusal(const std::string& named, const std::string& words) {
+  if (named.empty() || named.substr(named.size() - 2) == ": ")
+    return named + words;
+  for (const std::string lead : {"The answer ", "The number "})
+    if (words.compare(0, lead.size(), lead) == 0)
+      return named + words.substr(lead.size());
+  ADD_FAILURE() << "no question's subject in: " << words;
+  return named + words;
+}
+
 void expect_refusal(const std::vector<std::string>& args,
-                    const std::string& words) {
+                    const std::string& named, const std::string& words) {
+  const std::string line = named_refusal(named, words);
   const RunResult r = run_kovris_with(args);
   EXPECT_EQ(r.status, 2) << words;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "kovris " + args[0] + ": " + words + "\n");
+  EXPECT_EQ(r.err, "kovris " + args[0] + ": " + line + "\n");
   const RunResult j = run_kovris_with(with_json(args));
   EXPECT_EQ(j.status, 2);
   const auto json = read_json(j.out);
   EXPECT_EQ(json.size(), 1u) << j.out;
-  EXPECT_EQ(json_text(json, "error"), words);
+  EXPECT_EQ(json_text(json, "error"), line);
 }
 
 std::string first_error_line(const RunResult& r) {

@@ -46,11 +46,18 @@ std::string written_after(const std::string& text, const std::string& label);
 /// `args` with --json at its end.
 std::vector<std::string> with_json(std::vector<std::string> args);
 
-/// The command `args` (args[0] its name) refuses a value in `words`: status
-/// 2, nothing on the standard output, "kovris NAME: words" on the error
-/// stream; with --json the same status and {"error": words} alone.
+/// The line of a command's refusal: `named`, the option (and item) it
+/// names, then the dialogue's `words`; an item's meaning ("--guide: the
+/// H-plane side ", not ending in ": ") takes the place of the question's
+/// "The answer" or "The number".
+std::string named_refusal(const std::string& named, const std::string& words);
+
+/// The command `args` (args[0] its name) refuses a value in the dialogue's
+/// `words`, naming `named` first: status 2, nothing on the standard output,
+/// "kovris NAME: " and named_refusal on the error stream; with --json the
+/// same status and {"error": ...} alone.
 void expect_refusal(const std::vector<std::string>& args,
-                    const std::string& words);
+                    const std::string& named, const std::string& words);
 
 /// The first line `r` wrote on its error stream.
 std::string first_error_line(const RunResult& r);
