@@ -103,6 +103,8 @@ TEST(CommandSchemas, AKeyThatBreaksTheSchemeFails) {
       {R"j("h_aperture_mm": {"type": "number", "description": "in mm"})j",
        "'aperture'"},
       {R"j("aut_nf_db": {"type": "number", "description": "in dB"})j", "'nf'"},
+      {R"j("h_plane_phase_centre_wavelengths": {"type": "number",
+          "description": "in wavelengths"})j", "after the quantity"},
       // Case, separators, a missing or misplaced unit.
       {R"j("gainDbi": {"type": "number", "description": "dBi isotropic"})j",
        "lower case"},

@@ -45,9 +45,13 @@ ALIASES = {
     "nf": "noise_figure",
     "aperture": "mouth (a horn's) or the antenna's aperture",
 }
-# Keys where "aperture" is the antenna's own, not a horn's mouth.
-APERTURE_KEYS = {"aperture_mm", "aperture_diameter_mm",
-                 "aperture_efficiency_percent", "aperture_efficiency_words"}
+# Keys where "aperture" is the measured antenna's own, not a horn's mouth:
+# the schema and its keys.
+APERTURE_KEYS = {
+    "range.json": {"aperture_mm"},
+    "noise-gain.json": {"aperture_diameter_mm", "aperture_efficiency_percent",
+                        "aperture_efficiency_words"},
+}
 WORD = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 
 
@@ -102,9 +106,13 @@ def complaints(schemas):
             if not desc:
                 say("no description")
             for w in words:
-                if w in ALIASES and not (w == "aperture" and key in APERTURE_KEYS):
+                if w in ALIASES and not (
+                        w == "aperture" and
+                        key in APERTURE_KEYS.get(name, ())):
                     say("'%s' is the name of another command's '%s'" %
                         (w, ALIASES[w]))
+            if words[0] in ("h", "e") and len(words) > 2:
+                say("the plane comes after the quantity")
             last = words[-1]
             numeric = bool(types & {"number", "integer"})
             if numeric:
