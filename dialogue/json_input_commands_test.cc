@@ -140,6 +140,18 @@ const InputCase kCases[] = {
      {{"sky_temp_k", 6}, {"ground_temp_fahrenheit", 62.6},
       {"ground_temp_k", 290}, {"y_factors_db[0]", 6}},
      {{"inches", "true"}}},
+    {"sun-noise by its gain",
+     {"sun-noise", "--freq", "10368", "--flux", "100", "--gain", "30",
+      "--beamwidth", "3", "--y-factor", "3"},
+     {{"freq_mhz", 10368}, {"flux_sfu", 100}, {"gain_dbi", 30},
+      {"beamwidth_deg", 3}, {"y_factor_db", 3}},
+     {{"inches", "false"}}},
+    {"sun-noise by its dish",
+     {"sun-noise", "--freq", "10368", "--flux", "100", "--dish", "24",
+      "--efficiency", "0.5", "--system-temp", "100", "--inches"},
+     {{"freq_mhz", 10368}, {"flux_sfu", 100}, {"diameter_mm", 24 * kInch},
+      {"efficiency", 0.5}, {"system_temp_k", 100}},
+     {{"inches", "true"}}},
 };
 
 TEST(CommandInputs, EveryInputNumberIsTheValueGiven) {

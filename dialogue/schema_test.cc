@@ -26,7 +26,7 @@ const std::string kSupport = std::string(KOVRIS_SOURCE) + "/dialogue/support";
 const std::vector<std::string> kJsonCommands = {
     "horn",  "horn-gain",   "feed-horn",  "cone",  "optimum-cone",
     "w2imu", "dish",        "offset-dish", "offset-fit", "lens",
-    "range", "noise-gain",  "sky-noise"};
+    "range", "noise-gain",  "sky-noise", "sun-noise"};
 
 ShellResult names_checked(const std::vector<std::string>& schemas) {
   std::string command = "python3 " + shell_quoted(kSupport + "/json_names.py");

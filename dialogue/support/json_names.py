@@ -11,7 +11,9 @@ The scheme: lower case words joined by underscores; the quantity, then the
 plane or part where it has one, then the unit as the last word. A number
 ends in one of UNITS, unless it is a plain ratio or a count of PLAIN; a key
 that ends in a unit holds a number; a figure's words (a string) are its
-figure's key without the unit, plus "_words", beside that figure; one
+figure's key without the unit, plus "_words", beside that figure; a figure
+that can be null has its words, or (an input not given) a description
+that says when it is null; one
 quantity has one name in every command (ALIASES are the names it must not
 have); a key means the same in every schema (one type), and its description
 says its unit."""
@@ -22,6 +24,8 @@ import sys
 # The last word of a number's key, and the words its description must hold
 # (any one of them).
 UNITS = {
+    "db_per_k": ["dB/K"],
+    "sfu": ["solar flux units"],
     "mhz": ["MHz"],
     "mm": ["mm"],
     "deg": ["degrees"],
@@ -35,7 +39,7 @@ UNITS = {
 # Numbers without a unit: plain ratios and counts.
 PLAIN = {"f_over_d", "equivalent_f_over_d", "parabola_f_over_d",
          "refractive_index", "plates_each_side", "plate", "surface_points",
-         "efficiency"}
+         "efficiency", "size_factor"}
 # Words that another name of the same quantity uses, and that name.
 ALIASES = {
     "wg": "guide",
@@ -113,7 +117,7 @@ def complaints(schemas):
                         (w, ALIASES[w]))
             if words[0] in ("h", "e") and len(words) > 2:
                 say("the plane comes after the quantity")
-            last = words[-1]
+            last = next((u for u in UNITS if key.endswith("_" + u)), words[-1])
             numeric = bool(types & {"number", "integer"})
             if numeric:
                 if key in PLAIN:
@@ -143,8 +147,9 @@ def complaints(schemas):
                     say("no figure beside it whose words these are")
             if "null" in types and numeric:
                 w = words_key(key)
-                if w not in siblings:
-                    say("a figure that can be null has no %s beside it" % w)
+                if w not in siblings and "null when" not in desc:
+                    say("a figure that can be null has no %s beside it, nor "
+                        "a description of when it is null" % w)
             kind = tuple(sorted(t for t in types if t != "null"))
             if key in seen and seen[key][0] != kind and kind and seen[key][0]:
                 say("holds %s here but %s in %s" % (kind, seen[key][0], seen[key][1]))
