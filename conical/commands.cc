@@ -160,7 +160,7 @@ void write_template_figures(JsonWriter& j, const Command& cmd,
   const FlatPattern p = cone_template(horn).pattern;
   j.field("inner_radius_mm", p.inner_radius);
   j.field("outer_radius_mm", p.outer_radius);
-  j.field("rotation_angle_degrees", p.rotation_angle_deg);
+  j.field("rotation_angle_deg", p.rotation_angle_deg);
 }
 
 /// The corrected gain, or null and the words the entry prints instead.
@@ -235,14 +235,14 @@ int run_cone(int argc, const char* const* argv, std::ostream& out,
     j.begin_object();
     j.field("freq_mhz", horn.freq);
     j.field("guide_diameter_mm", horn.circ_wg_diam);
-    j.field("aperture_diameter_mm", horn.con_aperture_dia);
-    j.field(in.by_length ? "axial_length_mm" : "flare_half_angle_degrees",
+    j.field("mouth_diameter_mm", horn.con_aperture_dia);
+    j.field(in.by_length ? "axial_length_mm" : "flare_half_angle_deg",
             given);
     j.field("inches", cmd.inches());
     write_template_input(j, cmd);
     j.end_object();
     j.field("axial_length_mm", horn.axial_length);
-    j.field("flare_half_angle_degrees", horn.flare_angle * crad);
+    j.field("flare_half_angle_deg", horn.flare_angle * crad);
     j.field("simple_gain_dbi", horn.simple_gain);
     json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
@@ -303,8 +303,8 @@ int run_optimum_cone(int argc, const char* const* argv, std::ostream& out,
     j.field("inches", cmd.inches());
     write_template_input(j, cmd);
     j.end_object();
-    j.field("aperture_diameter_mm", horn.con_aperture_dia);
-    j.field("flare_half_angle_degrees", horn.flare_angle * crad);
+    j.field("mouth_diameter_mm", horn.con_aperture_dia);
+    j.field("flare_half_angle_deg", horn.flare_angle * crad);
     j.field("axial_length_mm", horn.axial_length);
     json_corrected_gain(j, horn);
     write_template_figures(j, cmd, horn);
@@ -353,27 +353,27 @@ int run_w2imu(int argc, const char* const* argv, std::ostream& out,
     j.field("freq_mhz", horn.freq);
     if (suggestion) j.field("f_over_d", f_over_d);
     j.field("guide_diameter_mm", horn.circ_wg_diam);
-    j.field("aperture_diameter_mm", horn.con_aperture_dia);
+    j.field("mouth_diameter_mm", horn.con_aperture_dia);
     j.field("inches", cmd.inches());
     write_template_input(j, cmd);
     j.end_object();
     if (suggestion) {
       if (suggested.words.empty()) {
-        j.field("suggested_aperture_wavelengths", suggested.wavelengths);
-        j.field("suggested_aperture_mm", suggested.mm);
+        j.field("suggested_mouth_diameter_wavelengths", suggested.wavelengths);
+        j.field("suggested_mouth_diameter_mm", suggested.mm);
       } else {
         // One figure in two units: both null, its words once.
-        j.null_field("suggested_aperture_wavelengths");
-        j.null_field("suggested_aperture_mm");
-        j.field("suggested_aperture_words", suggested.words);
+        j.null_field("suggested_mouth_diameter_wavelengths");
+        j.null_field("suggested_mouth_diameter_mm");
+        j.field("suggested_mouth_diameter_words", suggested.words);
       }
     }
-    j.field("flare_half_angle_degrees", horn.flare_angle * crad);
+    j.field("flare_half_angle_deg", horn.flare_angle * crad);
     if (design.phasing.words.empty()) {
       j.field("phasing_section_length_mm", design.phasing.length_mm);
     } else {
       j.null_field("phasing_section_length_mm");
-      j.field("phasing_section_words", design.phasing.words);
+      j.field("phasing_section_length_words", design.phasing.words);
     }
     write_template_figures(j, cmd, horn);
   });

@@ -17,7 +17,7 @@ TEST(JsonWords, TheWordsKeyDropsTheUnit) {
       {"feed_3db_beamwidth_deg", "feed_3db_beamwidth_words"},
       {"noise_temperature_k", "noise_temperature_words"},
       {"aperture_efficiency_percent", "aperture_efficiency_words"},
-      {"e_plane_phase_centre_wavelengths", "e_plane_phase_centre_words"},
+      {"phase_centre_e_wavelengths", "phase_centre_e_words"},
       {"f_over_d", "f_over_d_words"},
       {"_mm", "_mm_words"},
   };

@@ -175,12 +175,12 @@ const Figure kConeSimpleGain = {"simple_gain_dbi", 3,
 const Figure kConeGain = {"gain_dbi", 3, "after phase error correction = ",
                           " dBi at ", false};
 const Figure kConeFreq = {"input.freq_mhz", 5, " dBi at ", " MHz", false};
-const Figure kFlare = {"flare_half_angle_degrees", 3, "Flare half-angle = ",
+const Figure kFlare = {"flare_half_angle_deg", 3, "Flare half-angle = ",
                        " degrees\n", false};
 
 const std::vector<Figure> kOptimumFigures = {
-    {"aperture_diameter_mm", 4, "has an aperture diameter = ", " ", true},
-    {"flare_half_angle_degrees", 3, "with a flare half-angle = ", " degrees",
+    {"mouth_diameter_mm", 4, "has an aperture diameter = ", " ", true},
+    {"flare_half_angle_deg", 3, "with a flare half-angle = ", " degrees",
      false},
     {"axial_length_mm", 3, "and an axial length = ", " ", true},
     kConeGain,
@@ -194,7 +194,7 @@ const std::vector<Figure> kW2imuFigures = {
 const std::vector<Figure> kTemplateFigures = {
     {"inner_radius_mm", 3, "Inner radius = ", " ", true},
     {"outer_radius_mm", 3, "Outer radius = ", " ", true},
-    {"rotation_angle_degrees", 3, "Rotation angle = ", " degrees", false}};
+    {"rotation_angle_deg", 3, "Rotation angle = ", " degrees", false}};
 
 std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -254,9 +254,9 @@ std::vector<Design> designs() {
         "--aperture", "42"},
        session('w', "10000 y 0.6 20 42 n", false),
        kW2imuSuggestedResults,
-       plus({{"suggested_aperture_wavelengths", 3,
+       plus({{"suggested_mouth_diameter_wavelengths", 3,
               "Estimated aperture diameter = ", " wavelengths", false},
-             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
+             {"suggested_mouth_diameter_mm", 3, " wavelengths = ", " ", true}},
             kW2imuFigures),
        {}, {}},
       // f/D 0.4 suggests 0.94 wavelengths, below the 35.26 mm that carries
@@ -266,8 +266,8 @@ std::vector<Design> designs() {
         "--aperture", "42"},
        session('w', "10368 y 0.4 20 42 n", false),
        kW2imuSuggestedResults, kW2imuFigures,
-       {{"suggested_aperture_wavelengths", "suggested_aperture_words"},
-        {"suggested_aperture_mm", "suggested_aperture_words"}},
+       {{"suggested_mouth_diameter_wavelengths", "suggested_mouth_diameter_words"},
+        {"suggested_mouth_diameter_mm", "suggested_mouth_diameter_words"}},
        {}},
       {"w2imu without",
        {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
@@ -279,15 +279,15 @@ std::vector<Design> designs() {
        {"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "36.562"},
        session('w', "10000 n 20 36.562 n", false),
        kW2imuResults, {kFlare},
-       {{"phasing_section_length_mm", "phasing_section_words"}}, {}},
+       {{"phasing_section_length_mm", "phasing_section_length_words"}}, {}},
       {"w2imu in inches",
        {"w2imu", "--freq", "10368", "--fd", "0.65", "--guide", "0.8",
         "--aperture", "1.8", "--inches"},
        session('w', "10368 y 0.65 0.8 1.8 n", true),
        kW2imuSuggestedResults,
-       plus({{"suggested_aperture_wavelengths", 3,
+       plus({{"suggested_mouth_diameter_wavelengths", 3,
               "Estimated aperture diameter = ", " wavelengths", false},
-             {"suggested_aperture_mm", 3, " wavelengths = ", " ", true}},
+             {"suggested_mouth_diameter_mm", 3, " wavelengths = ", " ", true}},
             kW2imuFigures),
        {}, {}},
   };

@@ -168,17 +168,17 @@ const std::vector<Figure> kHornEvaluation = {
     {"gain_dbi", 3,
      "Improved gain (corrected for flare angle and length) of horn is ",
      " dBi \n", false},
-    {"h_plane_phase_centre_wavelengths", 3, "H-Plane phase center is ",
+    {"phase_centre_h_wavelengths", 3, "H-Plane phase center is ",
      " wavelengths inside horn mouth\n", false},
-    {"e_plane_phase_centre_wavelengths", 3, "E-Plane phase center is ",
+    {"phase_centre_e_wavelengths", 3, "E-Plane phase center is ",
      " wavelengths inside horn mouth\n", false},
 };
 
 std::vector<Figure> horn_figures() {
   std::vector<Figure> f = {
       {"axial_length_mm", 4, "   Axial length of horn is ", " ", true},
-      {"h_aperture_mm", 4, "   H-plane aperture of horn is ", " ", true},
-      {"e_aperture_mm", 4, "   E-plane aperture of horn is ", " ", true}};
+      {"mouth_h_mm", 4, "   H-plane aperture of horn is ", " ", true},
+      {"mouth_e_mm", 4, "   E-plane aperture of horn is ", " ", true}};
   f.insert(f.end(), kHornEvaluation.begin(), kHornEvaluation.end());
   return f;
 }
@@ -186,8 +186,8 @@ std::vector<Figure> horn_figures() {
 std::vector<Figure> feed_figures() {
   // G3RPE's lines show the console's digits at the entry's start: 6.
   std::vector<Figure> f = {
-      {"h_aperture_mm", 6, "\n   H aperture = ", " ", true},
-      {"e_aperture_mm", 6, "\n   E aperture = ", " ", true},
+      {"mouth_h_mm", 6, "\n   H aperture = ", " ", true},
+      {"mouth_e_mm", 6, "\n   E aperture = ", " ", true},
       {"axial_length_mm", 6, "\n   Axial length = ", " ", true}};
   f.insert(f.end(), kHornEvaluation.begin(), kHornEvaluation.end());
   return f;
@@ -203,8 +203,8 @@ std::vector<Figure> without(std::vector<Figure> figures, const char* key) {
   return kept;
 }
 
-const char kEPlane[] = "e_plane_phase_centre_wavelengths";
-const char kHPlane[] = "h_plane_phase_centre_wavelengths";
+const char kEPlane[] = "phase_centre_e_wavelengths";
+const char kHPlane[] = "phase_centre_h_wavelengths";
 
 std::vector<Design> designs() {
   return {
@@ -222,7 +222,7 @@ std::vector<Design> designs() {
        {"horn", "--freq", "10000", "--guide", "22.86,10.16", "--gain", "10"},
        session('h', "10000 22.86 10.16 10 n n", false),
        kHornResults, without(horn_figures(), kEPlane),
-       {{kEPlane, "e_plane_phase_centre_words"}}, {}},
+       {{kEPlane, "phase_centre_e_words"}}, {}},
       {"horn 25 dB in inches",
        {"horn", "--freq", "10000", "--guide", "0.9,0.4", "--gain", "25",
         "--inches"},
@@ -240,7 +240,7 @@ std::vector<Design> designs() {
         "200,150,5"},
        session('e', "10000 22.86 10.16 5 200 150 n", false),
        kHornGainResults, without(kHornEvaluation, kHPlane),
-       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+       {{kHPlane, "phase_centre_h_words"}}, {}},
       {"horn-gain in inches",
        {"horn-gain", "--inches", "--freq", "12000", "--guide", "0.75,0.375",
         "--horn", "4.5,3.5,6"},
@@ -251,13 +251,13 @@ std::vector<Design> designs() {
        {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
        session('f', "10000 22.86 10.16 0.8 n n", false),
        kFeedResults, without(feed_figures(), kHPlane),
-       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+       {{kHPlane, "phase_centre_h_words"}}, {}},
       {"feed-horn for f/D 1.2 in inches",
        {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
         "--inches"},
        session('f', "5760 1.372 0.622 1.2 n n", true),
        kFeedResults, without(feed_figures(), kHPlane),
-       {{kHPlane, "h_plane_phase_centre_words"}}, {}},
+       {{kHPlane, "phase_centre_h_words"}}, {}},
   };
 }
 
@@ -332,9 +332,9 @@ TEST(Commands, JsonLengthsAreMillimetresWhateverTheUnit) {
                        "--gain", "20", "--inches", "--json"})
           .out);
   ASSERT_FALSE(in_inches.empty());
-  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.h_wg_mm").c_str(), nullptr),
+  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.guide_h_mm").c_str(), nullptr),
                    0.9 * kInch);
-  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.e_wg_mm").c_str(), nullptr),
+  EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.guide_e_mm").c_str(), nullptr),
                    0.4 * kInch);
   // The axial length of the 20 dB horn is 5.2 wavelengths (the table's
   // single-precision 5.2) of 299792456 m/s over 10 GHz: 155.89 mm.
@@ -614,11 +614,11 @@ TEST(Commands, APhaseCentreTheRuleCannotPlaceHasWordsAndNoFigure) {
   ASSERT_EQ(j.status, 0) << j.err;
   const auto json = read_json(j.out);
   ASSERT_FALSE(json.empty()) << j.out;
-  EXPECT_EQ(json.at("e_plane_phase_centre_wavelengths"), "null");
-  EXPECT_EQ(json.at("e_plane_phase_centre_words"),
+  EXPECT_EQ(json.at("phase_centre_e_wavelengths"), "null");
+  EXPECT_EQ(json.at("phase_centre_e_words"),
             "not defined for these dimensions");
-  EXPECT_NE(json.at("h_plane_phase_centre_wavelengths"), "null");
-  EXPECT_EQ(json.count("h_plane_phase_centre_words"), 0u);
+  EXPECT_NE(json.at("phase_centre_h_wavelengths"), "null");
+  EXPECT_EQ(json.count("phase_centre_h_words"), 0u);
   EXPECT_EQ(json.at("warnings.0"), "The E" + out_of_range);
   EXPECT_EQ(json.count("warnings.1"), 0u);
   EXPECT_EQ(j.err, "kovris horn: The E" + out_of_range + "\n");
@@ -671,8 +671,8 @@ TEST(Commands, TheLensSaysWhatAnUnplacedPhaseCentreLeavesUnjudged) {
       << t.out;
   EXPECT_EQ(t.err, "kovris lens: The H" + out_of_range_words() + "\n");
   const auto json = read_json(run_kovris_with(with(args, {"--json"})).out);
-  EXPECT_EQ(json.at("h_plane_phase_centre_wavelengths"), "null");
-  EXPECT_EQ(json.at("h_plane_phase_centre_words"),
+  EXPECT_EQ(json.at("phase_centre_h_wavelengths"), "null");
+  EXPECT_EQ(json.at("phase_centre_h_words"),
             "cannot be computed for this horn");
   EXPECT_EQ(json.at("phase_compensation"), "false");
   EXPECT_EQ(json.at("warnings.0"), "The H" + out_of_range_words());

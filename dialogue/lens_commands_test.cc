@@ -133,15 +133,14 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
       const char* label;
     };
     const Figure figures[] = {
-        {"frequency_ghz", 5, "At a center frequency of "},
         {"diameter_mm", 5, "For a lens with a diameter of "},
         {"plate_spacing_mm", 4, "and a plate spacing of "},
-        {"input.horn_axial_length_mm", 4, "Fed by a horn of axial length = "},
-        {"input.horn_h_aperture_mm", 4, "H-plane aperture = "},
-        {"input.horn_e_aperture_mm", 4, "E-plane aperture = "},
+        {"input.axial_length_mm", 4, "Fed by a horn of axial length = "},
+        {"input.mouth_h_mm", 4, "H-plane aperture = "},
+        {"input.mouth_e_mm", 4, "E-plane aperture = "},
         {"horn_gain_dbi", 4, "and a Gain of "},
-        {"e_plane_phase_centre_wavelengths", 6, "E-Plane phase center is "},
-        {"h_plane_phase_centre_wavelengths", 6, "H-Plane phase center is "},
+        {"phase_centre_e_wavelengths", 6, "E-Plane phase center is "},
+        {"phase_centre_h_wavelengths", 6, "H-Plane phase center is "},
         {"f_over_d", 2, "Calculations for an f/"},
         {"focal_length_mm", 4, "lens with a focal length of "},
         {"gain_over_horn_db", 4, "providing an estimated gain of "},
@@ -165,8 +164,11 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
                 written_after(lines, f.label))
           << f.key;
     }
+    // The frequency in MHz, as every command's; the report says it in GHz.
+    EXPECT_EQ(g(json_number(json, "freq_mhz") / 1000.0, 5),
+              written_after(lines, "At a center frequency of "));
     // The report's own lines give the phase centres with 4 digits.
-    EXPECT_EQ(g(json_number(json, "e_plane_phase_centre_wavelengths"), 4),
+    EXPECT_EQ(g(json_number(json, "phase_centre_e_wavelengths"), 4),
               written_after(lines, "   E-Plane phase center is "));
     // Each plate's row: its number, the two radii and the width (and the
     // shift), or the words.

@@ -68,7 +68,7 @@ TEST(SunNoiseCommand, ADishByItsSizeAndEfficiency) {
     EXPECT_NEAR(json_number(json, "beamwidth_deg"), 5.3975, 1e-4);
     EXPECT_NEAR(json_number(json, "size_factor"), 1.003261, 1e-6);
     EXPECT_NEAR(json_number(json, "sun_noise_k"), 1487.56, 0.02);
-    EXPECT_NEAR(json_number(json, "input.dish_mm"), 3000, 1e-3);
+    EXPECT_NEAR(json_number(json, "input.diameter_mm"), 3000, 1e-3);
   }
   // A beamwidth given wins over the rule of thumb: 1 deg, K = 1.095.
   const auto json = read_json(run_kovris_with(with_json(sun(

@@ -282,9 +282,9 @@ void report_fields(JsonWriter& j, const OffsetDish& dish) {
   j.field("focus_to_bottom_edge_mm", dish.aim.bottom_string);
   j.field("focus_to_top_edge_mm", dish.aim.top_string);
   j.field("tilt_above_horizontal_deg", dish.tilt_angle * crad);
-  j.field("large_axis_illumination_angle_deg",
+  j.field("illumination_angle_large_axis_deg",
           dish.aim.large_feedangle * crad);
-  j.field("small_axis_illumination_angle_deg",
+  j.field("illumination_angle_small_axis_deg",
           dish.aim.small_feedangle * crad);
   number_or_words(j, "feed_3db_beamwidth_deg",
                   dish.taper.has_taper

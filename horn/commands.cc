@@ -119,8 +119,8 @@ void report(Command& cmd, const HornResult& d) {
 void write_start_input(JsonWriter& j, const Command& cmd, const Horn& h) {
   j.field("freq_mhz", h.freq);
   j.field("guide", *cmd.options().value("guide"));
-  j.field("h_wg_mm", h.H_wg);
-  j.field("e_wg_mm", h.E_wg);
+  j.field("guide_h_mm", h.H_wg);
+  j.field("guide_e_mm", h.E_wg);
   j.field("inches", cmd.inches());
 }
 
@@ -133,12 +133,12 @@ void write_template_input(JsonWriter& j, const Command& cmd) {
 }
 
 void write_phase_centre(JsonWriter& j, const std::string& plane, double pc) {
-  const std::string key = plane + "_phase_centre_wavelengths";
+  const std::string key = "phase_centre_" + plane + "_wavelengths";
   if (phase_center_known(pc)) {
     j.field(key, pc);
   } else {
     j.null_field(key);
-    j.field(plane + "_phase_centre_words", kNoPhaseCenter);
+    j.field("phase_centre_" + plane + "_words", kNoPhaseCenter);
   }
 }
 
@@ -146,14 +146,14 @@ void write_phase_centre(JsonWriter& j, const std::string& plane, double pc) {
 void write_evaluation(JsonWriter& j, const Horn& h) {
   j.field("simple_gain_dbi", h.simple_gain);
   j.field("gain_dbi", h.horn_gain);
-  write_phase_centre(j, "h_plane", h.H_phase_center);
-  write_phase_centre(j, "e_plane", h.E_phase_center);
+  write_phase_centre(j, "h", h.H_phase_center);
+  write_phase_centre(j, "e", h.E_phase_center);
 }
 
 void write_dimensions(JsonWriter& j, const Horn& h) {
   j.field("axial_length_mm", h.axial_length);
-  j.field("h_aperture_mm", h.H_aperture);
-  j.field("e_aperture_mm", h.E_aperture);
+  j.field("mouth_h_mm", h.H_aperture);
+  j.field("mouth_e_mm", h.E_aperture);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ int run_horn(int argc, const char* const* argv, std::ostream& out,
     j.key("input");
     j.begin_object();
     write_start_input(j, cmd, h);
-    j.field("gain_db", gain);
+    j.field("gain_dbi", gain);
     write_template_input(j, cmd);
     j.end_object();
     write_dimensions(j, h);

@@ -156,23 +156,23 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
     j.field("freq_mhz", horn.freq);
     j.field("approximate_diameter_mm",
             *parse_decimal(*diameter) * user_unit().mm);
-    j.field("spacing_mm", in.spacing);
+    j.field("plate_spacing_mm", in.spacing);
     j.field("guide", *cmd.options().value("guide"));
     j.field("guide_h_mm", horn.H_wg);
     j.field("guide_e_mm", horn.E_wg);
-    j.field("horn_h_aperture_mm", horn.H_aperture);
-    j.field("horn_e_aperture_mm", horn.E_aperture);
-    j.field("horn_axial_length_mm", horn.axial_length);
+    j.field("mouth_h_mm", horn.H_aperture);
+    j.field("mouth_e_mm", horn.E_aperture);
+    j.field("axial_length_mm", horn.axial_length);
     if (report != nullptr) j.field("report", *report);
     j.end_object();
-    j.field("frequency_ghz", c / (lens.wavelength * 1000000.0));
+    j.field("freq_mhz", c / (lens.wavelength * 1000.0));
     j.field("diameter_mm", lens.diameter);
     j.field("plate_spacing_mm", lens.spacing);
     j.field("plates_each_side", static_cast<double>(lens.plates));
     j.field("horn_gain_dbi", lens.feed.gain_dbi);
-    phase_center_field(j, "e_plane_phase_centre_wavelengths",
+    phase_center_field(j, "phase_centre_e_wavelengths",
                        lens.feed.E_phase_center);
-    phase_center_field(j, "h_plane_phase_centre_wavelengths",
+    phase_center_field(j, "phase_centre_h_wavelengths",
                        lens.feed.H_phase_center);
     j.field("phase_compensation", lens.compensate);
     j.field("f_over_d", lens.focal_length / lens.diameter);

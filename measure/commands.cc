@@ -232,8 +232,8 @@ int run_noise_gain(int argc, const char* const* argv, std::ostream& out,
     j.begin_array();
     for (const MeterReadings& r : readings) {
       j.begin_object();
-      j.field("standard_nf_db", r.standard_nf_db);
-      j.field("aut_nf_db", r.aut_nf_db);
+      j.field("standard_noise_figure_db", r.standard_nf_db);
+      j.field("aut_noise_figure_db", r.aut_nf_db);
       if (r.diameter_mm)
         j.field("aperture_diameter_mm", static_cast<double>(*r.diameter_mm));
       j.end_object();
@@ -348,7 +348,7 @@ int run_sky_noise(int argc, const char* const* argv, std::ostream& out,
     j.field("inches", cmd.inches());
     j.field("sky_temp_k", Tsky);
     if (english_in_force())
-      j.field("ground_temp_deg_f", *parse_decimal(*ground));
+      j.field("ground_temp_fahrenheit", *parse_decimal(*ground));
     j.field("ground_temp_k", static_cast<double>(Tground));
     j.key("y_factors_db");
     j.begin_array();

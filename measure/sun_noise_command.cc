@@ -162,7 +162,7 @@ int run_sun_noise(int argc, const char* const* argv, std::ostream& out,
     j.field("freq_mhz", antenna.freq);
     j.field("flux_sfu", in.flux_sfu);
     if (by_gain) j.field("gain_dbi", in.gain_dbi);
-    if (diameter_mm) j.field("dish_mm", *diameter_mm);
+    if (diameter_mm) j.field("diameter_mm", *diameter_mm);
     if (efficiency) j.field("efficiency", *efficiency);
     if (cmd.has("beamwidth")) j.field("beamwidth_deg", *in.beamwidth_deg);
     if (in.system_k) j.field("system_temp_k", *in.system_k);

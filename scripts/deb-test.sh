@@ -6,7 +6,8 @@
 #   scripts/deb-test.sh DEBDIR BUILT-KOVRIS [JOBS]
 # 1. lintian on the .changes (source and binary packages): no error, no
 #    warning;
-# 2. what the package holds and declares;
+# 2. what the package holds and declares (each command's JSON Schema
+#    among it);
 # 3. installed with dpkg into an empty root folder of its own, the installed
 #    program runs one scripted session of each template entry (H, E, F, D,
 #    C, G, W), kovris pattern on a template it wrote and on a horn given on
@@ -58,7 +59,8 @@ for f in usr/bin/kovris usr/bin/kovris-view usr/bin/kovris-print \
          usr/share/man/man1/kovris.1.gz usr/share/man/man1/kovris-view.1.gz \
          usr/share/man/man1/kovris-print.1.gz usr/share/man/man1/kovris-pdf.1.gz \
          usr/share/doc/kovris/README.md.gz usr/share/doc/kovris/copyright \
-         usr/share/doc/kovris/changelog.Debian.gz; do
+         usr/share/doc/kovris/changelog.Debian.gz \
+         $(cd "$src/share/schema" && for s in *.json; do echo usr/share/kovris/schema/$s; done); do
   grep -q " \./$f\( \|$\)" "$work/contents" || fail "the package lacks /$f"
 done
 
@@ -75,6 +77,11 @@ dpkg --root="$root" --log="$work/dpkg-history" --force-not-root --force-depends 
 [ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status} ${Version}' kovris)" = \
   "install ok installed $version-1" ] || fail "dpkg does not list kovris $version-1 as installed"
 installed="$root/usr/bin/kovris"
+# Each command's JSON Schema installed as it is in the source tree.
+for s in "$src"/share/schema/*.json; do
+  cmp -s "$s" "$root/usr/share/kovris/schema/$(basename "$s")" ||
+    fail "/usr/share/kovris/schema/$(basename "$s") is not the source tree's"
+done
 
 # run PROGRAM FOLDER INPUT [ARGS...]: the program in FOLDER on INPUT, its
 # output and status kept beside, on the A4 paper the fixtures assume.

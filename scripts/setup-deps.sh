@@ -9,8 +9,10 @@
 #                                 readers the tests measure files with:
 #                                 Ghostscript, poppler-utils (pdfinfo,
 #                                 pdftotext, pdftoppm), librsvg, Chromium,
-#                                 netpbm, ezdxf, and the openEMS field
-#                                 solver with libhdf5 for kovris simulate
+#                                 netpbm, ezdxf, jsonschema (each command's
+#                                 JSON read against its schema), and the
+#                                 openEMS field solver with libhdf5 for
+#                                 kovris simulate
 #   scripts/setup-deps.sh windows       the mingw-w64 cross compiler and zip,
 #                                       for the Windows program
 #   scripts/setup-deps.sh windows-test  also Wine and GoogleTest's sources,
@@ -25,12 +27,12 @@
 set -eu
 want="g++ cmake make"
 case "${1:-build}" in
-  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf openems libhdf5-dev" ;;
+  test) want="$want libgtest-dev libbenchmark-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf python3-jsonschema openems libhdf5-dev" ;;
   windows) want="$want mingw-w64 zip" ;;
   web) want="$want emscripten" ;;
   web-test) want="$want emscripten chromium" ;;
   windows-test) want="$want mingw-w64 zip wine wine64 googletest" ;;
-  deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf xz-utils libhdf5-dev openems" ;;
+  deb) want="$want dpkg-dev debhelper devscripts lintian groff-base libgtest-dev ghostscript poppler-utils librsvg2-bin chromium netpbm python3 python3-ezdxf python3-jsonschema xz-utils libhdf5-dev openems" ;;
 esac
 missing=""
 for p in $want; do

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "dialogue/support/kovris_run.h"
 
+#include "dialogue/support/pipe.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -87,9 +89,12 @@ RunResult run_kovris(const std::string& input, const std::string& dir,
   return run_kovris_with({}, input, dir, timeout_s, env);
 }
 
-RunResult run_kovris_with(const std::vector<std::string>& args,
-                          const std::string& input, const std::string& dir,
-                          int timeout_s, const std::vector<std::string>& env) {
+namespace {
+
+/// The program run once, as run_kovris_with says.
+RunResult run_program(const std::vector<std::string>& args,
+                      const std::string& input, const std::string& dir,
+                      int timeout_s, const std::vector<std::string>& env) {
   RunResult result;
   // The argument vector is built before the fork: the child only execs.
   std::vector<std::string> words = {"kovris"};
@@ -193,6 +198,50 @@ RunResult run_kovris_with(const std::vector<std::string>& args,
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
+/// What a command printed with --json, read against that command's JSON
+/// Schema (share/schema/COMMAND.json) by dialogue/support/json_schema.py:
+/// every line the tests make a command write, result or refusal, so that a
+/// key cannot be added, renamed or dropped in the program alone. A command
+/// without a schema, a run for --help, a run that did not end by itself and
+/// a usage error that wrote nothing there are not read.
+void check_json_schema(const std::vector<std::string>& args,
+                       const RunResult& r) {
+  if (args.empty() || r.timed_out || r.signal != 0) return;
+  if (r.out.empty() && r.status != 0) return;
+  bool json = false;
+  for (const std::string& a : args) {
+    if (a == "--help") return;
+    json = json || a == "--json";
+  }
+  const std::string schema =
+      std::string(KOVRIS_SOURCE) + "/share/schema/" + args[0] + ".json";
+  if (!json || args[0].find('/') != std::string::npos || !file_exists(schema))
+    return;
+  const std::string dir = make_temp_dir();
+  const std::string lines = dir + "/out.json";
+  std::ofstream(lines, std::ios::binary) << r.out;
+  const ShellResult v = run_shell(
+      "python3 " +
+      shell_quoted(std::string(KOVRIS_SOURCE) +
+                   "/dialogue/support/json_schema.py") +
+      " " + shell_quoted(schema) + " < " + shell_quoted(lines));
+  std::string command = "kovris";
+  for (const std::string& a : args) command += " " + a;
+  EXPECT_EQ(v.status, 0) << command << "\nwrote JSON its schema " << schema
+                         << " refuses:\n" << v.out << "the JSON:\n" << r.out;
+  remove_tree(dir);
+}
+
+}  // namespace
+
+RunResult run_kovris_with(const std::vector<std::string>& args,
+                          const std::string& input, const std::string& dir,
+                          int timeout_s, const std::vector<std::string>& env) {
+  RunResult result = run_program(args, input, dir, timeout_s, env);
+  check_json_schema(args, result);
   return result;
 }
 

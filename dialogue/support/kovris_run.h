@@ -29,7 +29,9 @@ RunResult run_kovris(const std::string& input, const std::string& dir = "",
                      const std::vector<std::string>& env = {});
 
 /// The same with the command-line arguments `args` (after the program's
-/// name).
+/// name). With --json, what a command (args[0]) printed is also read
+/// against its JSON Schema, share/schema/COMMAND.json, and a line the schema
+/// refuses fails the test.
 RunResult run_kovris_with(const std::vector<std::string>& args,
                           const std::string& input = "",
                           const std::string& dir = "", int timeout_s = 30,
