@@ -12,14 +12,20 @@
 # Each session runs once with each program, each in a fresh empty folder.
 # They must agree: standard output and standard error the same once the
 # Windows CR LF is read as LF, the same exit status, the same files with the
-# same bytes. Three differences are by design: the printing help names the
+# same bytes. Five differences are by design: the printing help names the
 # calibration file where the Linux install puts it, and on Windows as the
 # file beside kovris.exe; Windows drops dots and blanks at the end of a
-# file name; and the commands' --json prints figures at full precision,
+# file name; the commands' --json prints figures at full precision,
 # whose last digits come from each system's maths library, so there the
 # numbers must agree within 1e-12 of their size, or 1e-9 where a figure is
-# zero but for rounding (scripts/same-json.py). Prints one line per
-# disagreement and a count; the exit status is 1 when any session disagreed.
+# zero but for rounding (scripts/same-json.py); the system's reason for a
+# file name longer than a file system takes (256 characters or more) is each
+# system's own ("File name too long", "No such file or directory"); and a
+# Windows program's command line comes in the ANSI code page, not in UTF-8,
+# so a session whose arguments hold a character outside ASCII (typed text
+# with accents, a C1 control character) is left out: its bytes differ
+# before the program sees them. Prints one line per disagreement and a
+# count; the exit status is 1 when any session disagreed.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -89,6 +95,9 @@ if [ "${1:-}" = --one ]; then
   cmp -s "$l/stdout" "$w/stdout" ||
     python3 "$here/same-json.py" "$l/stdout" "$w/stdout" 2> "$work/json.diff" ||
     bad="$bad stdout;"
+  # The system's reason after a name longer than a file system takes.
+  sed -E -i 's/(output file for output: [^:]{256,}): [A-Za-z ]+$/\1: REASON/' \
+    "$l/stderr" "$w/stderr"
   cmp -s "$l/stderr" "$w/stderr" || bad="$bad stderr;"
   diff -r "$l/files" "$w/files" > "$work/files.diff" 2>&1 || bad="$bad files;"
   if [ -n "$bad" ]; then
@@ -115,6 +124,8 @@ mkdir -p "$all"
 for s in "$sessions"/*/; do
   # The Windows program leaves the field-solver command out.
   [ "$(head -n 1 "$s/args" 2>/dev/null)" = simulate ] && continue
+  # Arguments outside ASCII reach a Windows program in its code page.
+  LC_ALL=C grep -q '[^ -~]' "$s/args" 2>/dev/null && continue
   [ -f "$s/stdin" ] && ln -s "$(realpath "$s")" "$all/$(basename "$s")"
 done
 if [ -n "$command_lines" ]; then
