@@ -226,8 +226,8 @@ function measureHornFiles(dir, design) {
       const w2 = Math.hypot(p[4] - p[2], p[5] - p[3]);
       return [Math.min(w1, w2), Math.max(w1, w2)];
     }).sort((a, b) => a[0] - b[0]);
-    const want = [[10.16, design.e_aperture_mm], [10.16, design.e_aperture_mm],
-                  [22.86, design.h_aperture_mm], [22.86, design.h_aperture_mm]];
+    const want = [[10.16, design.mouth_e_mm], [10.16, design.mouth_e_mm],
+                  [22.86, design.mouth_h_mm], [22.86, design.mouth_h_mm]];
     ends.forEach(([narrow, wide], i) => {
       assert.ok(Math.abs(narrow - want[i][0]) <= 0.2, `${name}: narrow end ${narrow} mm, not ${want[i][0]}`);
       assert.ok(Math.abs(wide - want[i][1]) <= 0.2, `${name}: wide end ${wide} mm, not ${want[i][1]}`);
