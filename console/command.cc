@@ -51,16 +51,16 @@ Command::~Command() {
 }
 
 bool Command::read(int argc, const char* const* argv,
-                   std::vector<OptionSpec> specs, bool lengths) {
+                   std::vector<OptionSpec> known, bool lengths) {
   if (asks_for_help(argc, argv, 2)) {
     out_ << help_;
     out_.flush();
     status_ = out_ ? 0 : 1;
     return false;
   }
-  if (json_option_) specs.push_back({"json", nullptr});
-  if (lengths) specs.push_back({"inches", nullptr});
-  if (const auto bad = read_options(argc, argv, 2, specs, options_))
+  if (json_option_) known.push_back({"json", nullptr});
+  if (lengths) known.push_back({"inches", nullptr});
+  if (const auto bad = read_options(argc, argv, 2, known, options_))
     return usage(*bad);
   const std::vector<std::string>& operands = options_.operands();
   if (operand_name_ != nullptr && operands.size() > 1)
@@ -70,13 +70,14 @@ bool Command::read(int argc, const char* const* argv,
     return usage("unexpected argument '" + operands[0] +
                  "' (" + name_ + " --help lists the options)");
   // A TEXT value goes into a file as it stands: no control character.
-  for (const OptionSpec& spec : specs) {
-    if (spec.value_name == nullptr || std::string(spec.value_name) != "TEXT")
+  for (const OptionSpec& option : known) {
+    if (option.value_name == nullptr ||
+        std::string(option.value_name) != "TEXT")
       continue;
-    const std::string* text = options_.value(spec.name);
+    const std::string* text = options_.value(option.name);
     if (text == nullptr) continue;
     if (const auto control = control_character_in(*text))
-      return usage(std::string("--") + spec.name + " holds " + *control);
+      return usage(std::string("--") + option.name + " holds " + *control);
   }
   json_ = options_.has("json");
   inches_ = options_.has("inches");

@@ -85,12 +85,12 @@ class Command {
   Command(const Command&) = delete;
   Command& operator=(const Command&) = delete;
 
-  /// Reads argv[2] onwards (argv[1] is the command's name) against `specs`
+  /// Reads argv[2] onwards (argv[1] is the command's name) against `known`
   /// and the common flags; --inches only when `lengths`. False when the
   /// command is over: its help was printed or the line has a usage error
   /// (a TEXT value with a control character among them); then return
   /// status(). The command takes no operands (one with `takes_operand`).
-  bool read(int argc, const char* const* argv, std::vector<OptionSpec> specs,
+  bool read(int argc, const char* const* argv, std::vector<OptionSpec> known,
             bool lengths = true);
   int status() const { return status_; }
 
