@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/command_pairs.h"
 #include "dialogue/support/commands.h"
 #include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
@@ -24,137 +25,9 @@
 
 namespace {
 
-/// The millimetres of an inch as the unit switch holds it.
-const double kInch = static_cast<double>(25.4f);
-
-/// Text between two markers of a dialogue: from the end of `from` to the
-/// start of the next `to`.
-struct Segment {
-  std::string from, to;
-};
-
-const char kTemplateQuestion[] =
-    "\nDo you want to make a PostScript template [Yes or No]?  ";
 const char kFlareTemplateQuestion[] =
     "\nDo you want to make a PostScript template for the flare section[Yes "
     "or No]?  ";
-
-/// A figure of the JSON object and where the dialogue prints it: `before`,
-/// the number with `digits` significant digits (a length divided by the
-/// user's unit), `after`.
-struct Figure {
-  const char* key;
-  int digits;
-  const char* before;
-  const char* after;
-  bool length;
-};
-
-/// One design, asked both ways.
-struct Design {
-  const char* name;
-  std::vector<std::string> args;  ///< after "kovris"
-  std::string dialogue;           ///< the whole input of the dialogue
-  std::vector<Segment> results;   ///< where its result lines are
-  std::vector<Figure> figures;
-  /// Keys that must be null in the JSON, each with the key of its words.
-  std::vector<std::pair<const char*, const char*>> words;
-  /// The warnings the dialogue prints among its results (after those of
-  /// its error stream in the JSON object's "warnings").
-  std::vector<std::string> warnings;
-};
-
-/// The session of one entry after the banner, with the metric setting or,
-/// with `inches`, after switching to inches at entry U.
-std::string session(char key, const std::string& answers, bool inches) {
-  std::string s = "\n";
-  if (inches) s += "uy\nc\n";
-  return s + key + answers + "\nc\nq\n";
-}
-
-/// The result lines the dialogue printed: its segments, joined, without
-/// the line ends that open them (they follow the answer typed).
-std::string result_lines(const std::string& out,
-                         const std::vector<Segment>& segments) {
-  // The entry's own output: after its menu screen, the last but one (the
-  // menu is shown again after the entry's pause).
-  std::size_t pos = out.rfind("   Quit\n");
-  pos = pos == 0 || pos == std::string::npos ? 0 : out.rfind("   Quit\n", pos - 1);
-  if (pos == std::string::npos) return "<no menu before the entry>";
-  std::string text;
-  for (const Segment& s : segments) {
-    const std::size_t from = out.find(s.from, pos);
-    if (from == std::string::npos) return "<no '" + s.from + "'>";
-    std::size_t start = from + s.from.size();
-    // A marker that stops before the unit of its prompt: the prompt's end.
-    if (s.from.size() < 2 || s.from.compare(s.from.size() - 2, 2, ": ") != 0)
-      start = out.find(": ", start) + 2;
-    const std::size_t end = out.find(s.to, start);
-    if (end == std::string::npos) return "<no '" + s.to + "'>";
-    text += out.substr(start, end - start);
-    pos = end;
-  }
-  const std::size_t first = text.find_first_not_of('\n');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
-/// A JSON text read by Python's json module, strictly (NaN, Infinity and
-/// repeated keys refused), flattened to "key" and "input.key" for the
-/// members of the object and "warnings.N" for its warnings; numbers as
-/// repr() writes them, strings as they are, null as "null". Empty when the
-/// text is not one JSON object on one line.
-std::map<std::string, std::string> read_json(const std::string& json) {
-  const std::string file = make_temp_dir() + "/out.json";
-  {
-    FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return {};
-    std::fwrite(json.data(), 1, json.size(), f);
-    std::fclose(f);
-  }
-  const char* script =
-      "import json, sys\n"
-      "def refuse(x): raise ValueError('not JSON: ' + x)\n"
-      "def pairs(p):\n"
-      "    keys = [k for k, _ in p]\n"
-      "    if len(set(keys)) != len(keys): raise ValueError('repeated key')\n"
-      "    return dict(p)\n"
-      "text = open(sys.argv[1], encoding='utf-8').read()\n"
-      "assert text.endswith('\\n') and text.count('\\n') == 1\n"
-      "d = json.loads(text, parse_constant=refuse, object_pairs_hook=pairs)\n"
-      "assert isinstance(d, dict)\n"
-      "def show(v):\n"
-      "    return v if isinstance(v, str) else json.dumps(v)\n"
-      "for k, v in d.items():\n"
-      "    if isinstance(v, dict):\n"
-      "        for k2, v2 in v.items(): print(k + '.' + k2, show(v2))\n"
-      "    elif isinstance(v, list):\n"
-      "        for i, w in enumerate(v): print(k + '.' + str(i), show(w))\n"
-      "    else: print(k, show(v))\n";
-  int status = 0;
-  const std::string printed = pipe_output(
-      "python3 -c " + shell_quoted(script) + " " + shell_quoted(file), status);
-  if (status != 0) return {};
-  std::map<std::string, std::string> values;
-  std::istringstream in(printed);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t blank = line.find(' ');
-    values[line.substr(0, blank)] =
-        blank == std::string::npos ? "" : line.substr(blank + 1);
-  }
-  return values;
-}
-
-std::vector<std::string> with(std::vector<std::string> args,
-                              const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
-bool inches_in(const std::vector<std::string>& args) {
-  for (const std::string& a : args)
-    if (a == "--inches") return true;
-  return false;
-}
 
 // The entries' result lines, as the segments that hold them.
 const std::vector<Segment> kConeLengthResults = {
@@ -322,7 +195,7 @@ TEST(ConeCommands, JsonFiguresAreTheDialoguesAtItsDigits) {
     const std::string printed = result_lines(dialogue.out, d.results);
     const RunResult command = run_kovris_with(with(d.args, {"--json"}));
     ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
-    const auto json = read_json(command.out);
+    const auto json = read_flat_json(command.out);
     ASSERT_FALSE(json.empty()) << d.name << ": " << command.out;
     EXPECT_EQ(json.at("command"), d.args[0]);
     const bool inches = inches_in(d.args);
@@ -572,7 +445,7 @@ TEST(ConeCommands, RefusalsInTheDialoguesWordsWithStatus2) {
     // With --json the refusal is also the object {"error": words}.
     const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
     EXPECT_EQ(j.status, 2);
-    const auto json = read_json(j.out);
+    const auto json = read_flat_json(j.out);
     ASSERT_EQ(json.size(), 1u) << j.out;
     EXPECT_EQ(json.begin()->first, "error");
     EXPECT_EQ(json.begin()->second, line);
