@@ -10,6 +10,7 @@
 
 #include "console/number_text.h"
 #include "drawing/measure.h"
+#include "drawing/plot_marks.h"
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "feed/dish_whole.h"
@@ -28,33 +29,6 @@ struct Frame {
     return kBottom + (kTop - kBottom) * (db - kBottomDB) / (0 - kBottomDB);
   }
 };
-
-Polyline line(LineKind kind, Point a, Point b) {
-  Polyline p;
-  p.kind = kind;
-  p.points = {a, b};
-  return p;
-}
-
-void dotted(Page& page, Point a, Point b) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double len = std::hypot(dx, dy);
-  for (double s = 0; s < len; s += 2.4) {
-    const double e = std::min(len, s + 0.8);
-    page.lines.push_back(line(LineKind::Cut,
-                              Point(a.x() + dx * s / len, a.y() + dy * s / len),
-                              Point(a.x() + dx * e / len, a.y() + dy * e / len)));
-  }
-}
-
-void label(Page& page, double x, double y, const std::string& text,
-           double size_pt = 10) {
-  Label l;
-  l.at = Point(x, y);
-  l.text = text;
-  l.size_pt = size_pt;
-  page.labels.push_back(l);
-}
 
 /// The curve through (deg, dB) cut at the scale's floor: one polyline for
 /// each run above it, ending where it crosses the floor. (The peak is 0 dB,
@@ -128,8 +102,8 @@ Drawing dish_plot(const DishField& f, const DishPattern& d,
   page.lines.push_back(box);
   for (int db = 0; db >= -40; db -= 5) {
     const double y = fr.y(db);
-    page.lines.push_back(line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
-    label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, std::to_string(db));
+    page.lines.push_back(plot_line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
+    plot_label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, std::to_string(db));
   }
   const double step = tick_step(fr.to_deg);
   const int decimals =
@@ -137,31 +111,31 @@ Drawing dish_plot(const DishField& f, const DishPattern& d,
   const int ticks = static_cast<int>(std::floor(fr.to_deg / step + 1e-9));
   for (int i = 0; i <= ticks; ++i) {
     const double x = fr.x(i * step);
-    page.lines.push_back(line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
+    page.lines.push_back(plot_line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
     const std::string text = fixed_text(i * step, decimals);
-    label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
+    plot_label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
   }
-  label(page, kLeft + 35, kBottom - 14, "angle off the dish's axis, degrees");
-  label(page, kLeft - 22, kTop + 4, "dB below the peak");
-  dotted(page, Point(kLeft, fr.y(-3)), Point(kRight, fr.y(-3)));
-  label(page, kRight + 2, fr.y(-3) - 1.2, "-3 dB", 9);
+  plot_label(page, kLeft + 35, kBottom - 14, "angle off the dish's axis, degrees");
+  plot_label(page, kLeft - 22, kTop + 4, "dB below the peak");
+  plot_dotted(page, Point(kLeft, fr.y(-3)), Point(kRight, fr.y(-3)));
+  plot_label(page, kRight + 2, fr.y(-3) - 1.2, "-3 dB", 9);
   curve(page, LineKind::Cut, fr, e);
   curve(page, LineKind::Fold, fr, h);
 
-  label(page, kLeft, kTop + 40, "Far-field pattern of the dish", 14);
-  label(page, kLeft, kTop + 33, title.dish, 10);
+  plot_label(page, kLeft, kTop + 40, "Far-field pattern of the dish", 14);
+  plot_label(page, kLeft, kTop + 33, title.dish, 10);
   const double legend = kTop + 27;
-  page.lines.push_back(line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
-  label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
+  page.lines.push_back(plot_line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
+  plot_label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
   page.lines.push_back(
-      line(LineKind::Fold, Point(kLeft + 60, legend), Point(kLeft + 85, legend)));
-  label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
-  label(page, kLeft, kTop + 14,
+      plot_line(LineKind::Fold, Point(kLeft + 60, legend), Point(kLeft + 85, legend)));
+  plot_label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
+  plot_label(page, kLeft, kTop + 14,
         "peak " + fixed_text(d.peak_dbi, 2) + " dBi; -3 dB beamwidth E " +
             beam(d.e.beamwidth_deg) + ", H " + beam(d.h.beamwidth_deg) +
             "; first sidelobe E " + lobe(d.e) + ", H " + lobe(d.h),
         10);
-  label(page, kLeft, kBottom - 26,
+  plot_label(page, kLeft, kBottom - 26,
         "a perfect surface; blockage and the feed's struts not counted", 10);
 
   std::ostringstream ps;

@@ -13,6 +13,7 @@
 #include "console/output_file.h"
 #include "drawing/forms.h"
 #include "drawing/measure.h"
+#include "drawing/plot_marks.h"
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "pattern/beamwidth.h"
@@ -34,35 +35,6 @@ struct Frame {
     return kBottom + (kTop - kBottom) * (db - kBottomDB) / (top_db - kBottomDB);
   }
 };
-
-Polyline line(LineKind kind, Point a, Point b) {
-  Polyline p;
-  p.kind = kind;
-  p.points = {a, b};
-  return p;
-}
-
-/// A dotted line: short solid pieces, 0.8 mm on and 1.6 mm off.
-void dotted(Page& page, Point a, Point b) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double len = std::hypot(dx, dy);
-  if (len <= 0) return;
-  for (double s = 0; s < len; s += 2.4) {
-    const double e = std::min(len, s + 0.8);
-    page.lines.push_back(line(LineKind::Cut,
-                              Point(a.x() + dx * s / len, a.y() + dy * s / len),
-                              Point(a.x() + dx * e / len, a.y() + dy * e / len)));
-  }
-}
-
-void label(Page& page, double x, double y, const std::string& text,
-           double size_pt = 10) {
-  Label l;
-  l.at = Point(x, y);
-  l.text = text;
-  l.size_pt = size_pt;
-  page.labels.push_back(l);
-}
 
 /// The curve through (deg, db) clipped to the scale: one polyline for each
 /// run inside it, with the crossing points of its edges.
@@ -117,7 +89,7 @@ void dotted_curve(Page& page, const Frame& fr,
       for (double s = std::fmod(period - std::fmod(along, period), period); s < len;
            s += period) {
         const double e = std::min(len, s + on);
-        page.lines.push_back(line(
+        page.lines.push_back(plot_line(
             LineKind::Cut,
             Point(a.x() + (b.x() - a.x()) * s / len, a.y() + (b.y() - a.y()) * s / len),
             Point(a.x() + (b.x() - a.x()) * e / len, a.y() + (b.y() - a.y()) * e / len)));
@@ -190,26 +162,26 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   // The dB scale, every 5 dB, and the angle scale.
   for (int db = static_cast<int>(fr.top_db); db >= -40; db -= 5) {
     const double y = fr.y(db);
-    page.lines.push_back(line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
+    page.lines.push_back(plot_line(LineKind::Cut, Point(kLeft - 2, y), Point(kLeft, y)));
     const std::string text = (db > 0 ? "+" : "") + std::to_string(db);
-    label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, text);
+    plot_label(page, kLeft - 4 - 2.1 * (db == 0 ? 1 : 3), y - 1.2, text);
   }
   const double step = tick_step(fr.to_deg);
   const int ticks = static_cast<int>(std::floor(fr.to_deg / step + 1e-9));
   for (int i = 0; i <= ticks; ++i) {
     const double deg = i * step;
     const double x = fr.x(deg);
-    page.lines.push_back(line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
+    page.lines.push_back(plot_line(LineKind::Cut, Point(x, kBottom - 2), Point(x, kBottom)));
     const std::string text = step < 1 ? fixed_text(deg, 1) : fixed_text(deg, 0);
-    label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
+    plot_label(page, x - 1.05 * text.size(), kBottom - 6.5, text);
   }
-  label(page, kLeft + 40, kBottom - 14, "angle off boresight, degrees");
-  label(page, kLeft - 22, kTop + 4, "level, dB");
+  plot_label(page, kLeft + 40, kBottom - 14, "angle off boresight, degrees");
+  plot_label(page, kLeft - 22, kTop + 4, "level, dB");
 
   // The -3 and -10 dB levels.
   for (int db : {-3, -10}) {
-    dotted(page, Point(kLeft, fr.y(db)), Point(kRight, fr.y(db)));
-    label(page, kRight + 2, fr.y(db) - 1.2, std::to_string(db) + " dB", 9);
+    plot_dotted(page, Point(kLeft, fr.y(db)), Point(kRight, fr.y(db)));
+    plot_label(page, kRight + 2, fr.y(db) - 1.2, std::to_string(db) + " dB", 9);
   }
 
   if (simulated) {
@@ -232,8 +204,8 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
   // The dish's rim angle.
   if (s.dish && s.dish->rim_deg <= fr.to_deg) {
     const double x = fr.x(s.dish->rim_deg);
-    dotted(page, Point(x, kBottom), Point(x, kTop));
-    label(page, x + 1.5, kTop - 6,
+    plot_dotted(page, Point(x, kBottom), Point(x, kTop));
+    plot_label(page, x + 1.5, kTop - 6,
           "rim " + fixed_text(s.dish->rim_deg, 1) + " deg" +
               (s.dish->f_over_d
                    ? " (f/D " + fixed_text(*s.dish->f_over_d, 2) + ")"
@@ -243,34 +215,34 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
 
   // Title, legend and the summary.
   const std::string freq = plain_number(d.freq_mhz, 6) + " MHz";
-  label(page, kLeft, kTop + 40,
+  plot_label(page, kLeft, kTop + 40,
         std::string("Far-field patterns of a ") +
             (d.kind == HornKind::pyramidal ? "pyramidal" : "conical") +
             " horn, " + freq, 14);
   const double legend = kTop + 27;
   page.lines.push_back(
-      line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
-  label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
-  page.lines.push_back(line(LineKind::Fold, Point(kLeft + 60, legend),
+      plot_line(LineKind::Cut, Point(kLeft, legend), Point(kLeft + 20, legend)));
+  plot_label(page, kLeft + 23, kTop + 25.8, "E-plane", 10);
+  page.lines.push_back(plot_line(LineKind::Fold, Point(kLeft + 60, legend),
                             Point(kLeft + 85, legend)));
-  label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
+  plot_label(page, kLeft + 88, kTop + 25.8, "H-plane", 10);
   if (simulated) {
-    label(page, kLeft + 110, kTop + 25.8, "field solver (openEMS)", 10);
+    plot_label(page, kLeft + 110, kTop + 25.8, "field solver (openEMS)", 10);
     const double below = kTop + 20;
-    dotted(page, Point(kLeft, below), Point(kLeft + 20, below));
-    label(page, kLeft + 23, kTop + 18.8, "E-plane", 10);
+    plot_dotted(page, Point(kLeft, below), Point(kLeft + 20, below));
+    plot_label(page, kLeft + 23, kTop + 18.8, "E-plane", 10);
     for (double x = kLeft + 60; x < kLeft + 85; x += 4)
-      page.lines.push_back(line(LineKind::Cut, Point(x, below), Point(x + 0.6, below)));
-    label(page, kLeft + 88, kTop + 18.8, "H-plane", 10);
-    label(page, kLeft + 110, kTop + 18.8, "aperture method (kovris pattern)", 10);
+      page.lines.push_back(plot_line(LineKind::Cut, Point(x, below), Point(x + 0.6, below)));
+    plot_label(page, kLeft + 88, kTop + 18.8, "H-plane", 10);
+    plot_label(page, kLeft + 110, kTop + 18.8, "aperture method (kovris pattern)", 10);
   }
   if (!simulated)
-    label(page, kLeft, kTop + 14,
+    plot_label(page, kLeft, kTop + 14,
         "-3 dB beamwidth: E " + beam_words(s.e3) + ", H " + beam_words(s.h3) +
             ";  -10 dB: E " + beam_words(s.e10) + ", H " + beam_words(s.h10),
         10);
   if (s.dish)
-    label(page, kLeft, kBottom - 26,
+    plot_label(page, kLeft, kBottom - 26,
           std::string(simulated ? "aperture method, " : "") +
               (s.dish->f_over_d ? "f/D " + fixed_text(*s.dish->f_over_d, 2)
                              : "rim " + fixed_text(s.dish->rim_deg, 1) + " deg") +
