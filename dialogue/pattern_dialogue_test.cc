@@ -619,37 +619,6 @@ TEST(PatternCommand, HelpAndVersion) {
     EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
 }
 
-/// The longest runs of ink along a row and down a column, mm.
-struct Runs {
-  double horizontal = 0, horizontal_start = 0, vertical = 0;
-};
-
-Runs longest_runs(const Raster& r, double px_per_mm) {
-  Runs out;
-  for (int y = 0; y < r.height; ++y)
-    for (int x = 0, run = 0; x <= r.width; ++x) {
-      if (x < r.width && is_ink(r, x, y)) {
-        ++run;
-        continue;
-      }
-      if (run / px_per_mm > out.horizontal) {
-        out.horizontal = run / px_per_mm;
-        out.horizontal_start = (x - run) / px_per_mm;
-      }
-      run = 0;
-    }
-  for (int x = 0; x < r.width; ++x)
-    for (int y = 0, run = 0; y <= r.height; ++y) {
-      if (y < r.height && is_ink(r, x, y)) {
-        ++run;
-        continue;
-      }
-      out.vertical = std::max(out.vertical, run / px_per_mm);
-      run = 0;
-    }
-  return out;
-}
-
 // The plot's frame: 155 mm wide from 35 mm off the page's left edge, 150 mm
 // high, with the 2 mm ticks of 0 degrees and of the last angle under its
 // corners and those of 0 and -40 dB left of them; drawn with a line 1 point

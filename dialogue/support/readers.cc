@@ -170,3 +170,29 @@ std::vector<std::string> render_pages(const std::string& file,
   std::sort(pages.begin(), pages.end());
   return pages;
 }
+
+Runs longest_runs(const Raster& r, double px_per_mm) {
+  Runs out;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0, run = 0; x <= r.width; ++x) {
+      if (x < r.width && is_ink(r, x, y)) {
+        ++run;
+        continue;
+      }
+      if (run / px_per_mm > out.horizontal) {
+        out.horizontal = run / px_per_mm;
+        out.horizontal_start = (x - run) / px_per_mm;
+      }
+      run = 0;
+    }
+  for (int x = 0; x < r.width; ++x)
+    for (int y = 0, run = 0; y <= r.height; ++y) {
+      if (y < r.height && is_ink(r, x, y)) {
+        ++run;
+        continue;
+      }
+      out.vertical = std::max(out.vertical, run / px_per_mm);
+      run = 0;
+    }
+  return out;
+}

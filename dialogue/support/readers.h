@@ -35,6 +35,13 @@ enum class Ink { kDark, kColour };
 
 bool is_ink(const Raster& r, int x, int y, Ink ink = Ink::kDark);
 
+/// The longest runs of ink along a row and down a column of `r`, mm, at
+/// `px_per_mm` pixels a millimetre: a plot's frame read back by its edges.
+struct Runs {
+  double horizontal = 0, horizontal_start = 0, vertical = 0;
+};
+Runs longest_runs(const Raster& r, double px_per_mm);
+
 /// An extent in millimetres, y up from the picture's bottom edge.
 struct InkBox {
   bool any = false;
