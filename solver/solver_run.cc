@@ -28,6 +28,7 @@ namespace {
 
 /// The first `threads` CPUs this process may use, for the child.
 void limit_cpus(int threads) {
+#ifdef __linux__
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
@@ -40,6 +41,10 @@ void limit_cpus(int threads) {
       ++taken;
     }
   if (taken > 0) sched_setaffinity(0, sizeof mine, &mine);
+#else
+  // No CPU affinity here (a web page starts no solver): all CPUs serve.
+  (void)threads;
+#endif
 }
 
 }  // namespace
@@ -63,12 +68,14 @@ bool on_path(const std::string& name) {
 }
 
 int usable_cores() {
+#ifdef __linux__
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
     const int n = CPU_COUNT(&allowed);
     if (n > 0) return n;
   }
+#endif
   const long n = sysconf(_SC_NPROCESSORS_ONLN);
   return n > 0 ? static_cast<int>(n) : 1;
 }

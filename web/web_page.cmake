@@ -8,8 +8,7 @@
 set(KOVRIS_WEB_DIR ${PROJECT_SOURCE_DIR}/web)
 set(KOVRIS_WEB_PARTS ${KOVRIS_WEB_DIR}/page.html ${KOVRIS_WEB_DIR}/door.js
     ${KOVRIS_WEB_DIR}/page.js)
-add_executable(kovris_web ${CMAKE_CURRENT_SOURCE_DIR}/web_entry.cc
-               ${CMAKE_CURRENT_SOURCE_DIR}/web_system.cc)
+add_executable(kovris_web ${CMAKE_CURRENT_SOURCE_DIR}/web_entry.cc)
 target_link_libraries(kovris_web PRIVATE kovris_shell)
 set(KOVRIS_WEB_EXPORTS
     _kovris_web_run,_kovris_web_stdout,_kovris_web_stdout_size,_kovris_web_stderr,_kovris_web_stderr_size,_kovris_web_version,_kovris_web_console_only,_kovris_web_set_paper,_malloc,_free)
