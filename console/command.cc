@@ -10,30 +10,6 @@
 #include "console/text_field.h"
 #include "console/units.h"
 
-namespace {
-
-bool is_space(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' ||
-         ch == '\v';
-}
-
-}  // namespace
-
-std::string one_line(const std::string& text) {
-  std::string line;
-  bool blank = false;
-  for (char ch : text) {
-    if (is_space(ch)) {
-      blank = !line.empty();
-      continue;
-    }
-    if (blank) line += ' ';
-    blank = false;
-    line += ch;
-  }
-  return line;
-}
-
 Command::Command(const char* name, const char* help, std::ostream& out,
                  std::ostream& err)
     : name_(std::string("kovris ") + name),

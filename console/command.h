@@ -204,7 +204,3 @@ class Command {
   std::size_t said_mark_ = 0;
   std::vector<std::string> warned_;
 };
-
-/// `text` as one line: every run of blanks and line ends one blank, none at
-/// either end.
-std::string one_line(const std::string& text);

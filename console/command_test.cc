@@ -269,11 +269,6 @@ TEST(Command, AMessageTheScreenBreaksOverLinesIsOneWarning) {
   }
 }
 
-TEST(Command, OneLine) {
-  EXPECT_EQ(one_line("  a \n\n b\t c  \n"), "a b c");
-  EXPECT_EQ(one_line("\n\n"), "");
-}
-
 }  // namespace
 
 TEST(Command, ARefusalNamesItsOptionAndTheItemsMeaning) {

@@ -14,6 +14,11 @@ int mark_index() {
   return index;
 }
 
+bool is_space(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' ||
+         ch == '\v';
+}
+
 }  // namespace
 
 std::ostream& message_break(std::ostream& os) {
@@ -32,4 +37,19 @@ void write_message(std::ostream& os, const std::string& screen) {
     else
       os << screen[i];
   }
+}
+
+std::string one_line(const std::string& text) {
+  std::string line;
+  bool blank = false;
+  for (char ch : text) {
+    if (is_space(ch)) {
+      blank = !line.empty();
+      continue;
+    }
+    if (blank) line += ' ';
+    blank = false;
+    line += ch;
+  }
+  return line;
 }

@@ -24,3 +24,8 @@ void messages_in_one_line(std::ostream& os);
 /// in their screen form, as the designs keep them, and said on a console
 /// or a command's error stream.
 void write_message(std::ostream& os, const std::string& screen);
+
+/// `text` as one line: every run of blanks and line ends one blank, none at
+/// either end. A message as a command gives it: one line on its error
+/// stream, one string in its JSON.
+std::string one_line(const std::string& text);

@@ -45,4 +45,9 @@ TEST(WriteMessage, TheParagraphsInnerLineEndsAreItsScreenBreaks) {
   }
 }
 
+TEST(OneLine, EveryRunOfBlanksAndLineEndsIsOneBlank) {
+  EXPECT_EQ(one_line("  a \n\n b\t c  \n"), "a b c");
+  EXPECT_EQ(one_line("\n\n"), "");
+}
+
 }  // namespace

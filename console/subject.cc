@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "console/subject.h"
 
-#include "console/command.h"
 #include "console/console.h"
+#include "console/message_break.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "antenna/antenna.h"
 #include "antenna/guide_option.h"
 #include "console/command.h"
+#include "console/message_break.h"
 #include "console/json_words.h"
 #include "console/option_items.h"
 #include "console/progress_line.h"
