@@ -121,28 +121,27 @@ const std::string& typed(const Command& cmd, const char* name) {
 }
 
 /// The warning the entries say on the error stream before a gain that
-/// cannot be estimated: the command's messages say it there too.
+/// cannot be estimated: one of the command's warnings.
 void say_gain_warning(Command& cmd, const Conical_horn& horn) {
-  if (!horn.gain_estimable)
-    cmd.console().refuse(std::string(kPhaseErrorTooLarge) + "\n");
+  if (!horn.gain_estimable) cmd.say_warning(kPhaseErrorTooLarge);
 }
 
 /// The template the entries write on a Yes to their template question: its
 /// refusal in the design's words, or the file with the pattern's
-/// dimensions among the result lines; what the file writer said when the
-/// file was not written becomes the command's failure.
+/// dimensions among the result lines; what the file writer returns are the
+/// command's warnings, or when the file was not written its failure.
 bool template_if_asked(Command& cmd, const Conical_horn& horn) {
   const std::string* file = cmd.options().value("template");
   if (file == nullptr) return true;
   const ConeTemplate t = cone_template(horn);
   if (!t.refusal.empty()) return cmd.refuse(t.refusal);
   const std::string* description = cmd.options().value("description");
-  cmd.mark();
-  const bool written =
-      write_cone_template_file(cmd.console(), horn, t.pattern, *file,
-                               description ? *description : "");
-  return template_done(cmd, written ? TemplateOutcome::kWritten
-                                    : TemplateOutcome::kNotWritten);
+  // The pattern's dimensions are among the result lines, as the dialogue
+  // prints them, whatever becomes of the file.
+  write_pattern_dimensions(cmd.console().out, t.pattern);
+  return template_done(
+      cmd, write_cone_template_file(horn, t.pattern, *file,
+                                    description ? *description : ""));
 }
 
 void write_template_input(JsonWriter& j, const Command& cmd) {

@@ -190,17 +190,15 @@ void ask_cone_template(Console& con, const Conical_horn& horn) {
   const bool opened = file.open(con, kConicalTemplate, descriptor);
   write_pattern_dimensions(con.out, t.pattern);
   if (!opened) return;
-  file.finish(con, cone_drawing(horn, t.pattern, descriptor));
+  say_template_result(con,
+                      file.finish(cone_drawing(horn, t.pattern, descriptor)));
 }
 
-bool write_cone_template_file(Console& con, const Conical_horn& horn,
-                              const FlatPattern& p, const std::string& name,
-                              const std::string& descriptor) {
+TemplateResult write_cone_template_file(const Conical_horn& horn,
+                                        const FlatPattern& p,
+                                        const std::string& name,
+                                        const std::string& descriptor) {
   TemplateFile file;
-  const bool opened = file.open_named(con, name);
-  // The dimensions are the console's even when the file cannot be opened,
-  // as in the dialogue.
-  write_pattern_dimensions(con.out, p);
-  if (!opened) return false;
-  return file.finish(con, cone_drawing(horn, p, descriptor));
+  if (!file.open_named(name)) return file.result();
+  return file.finish(cone_drawing(horn, p, descriptor));
 }

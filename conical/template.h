@@ -11,6 +11,7 @@
 
 #include "conical/flat_pattern.h"
 #include "drawing/drawing.h"
+#include "postscript/template_file.h"
 
 class Console;
 struct Conical_horn;
@@ -43,10 +44,11 @@ void ask_cone_template(Console& con, const Conical_horn& horn);
 
 /// The template of `horn` in the file `name`, as the dialogue writes it had
 /// the user typed that name and `descriptor`: the form by the name's
-/// ending; the dimensions on the console's output even when the file
-/// cannot be opened; why a file was not written, the off-sheet warning and
-/// tiled sheets on its error stream. For the commands; false when the file
-/// was not written whole.
-bool write_cone_template_file(Console& con, const Conical_horn& horn,
-                              const FlatPattern& p, const std::string& name,
-                              const std::string& descriptor);
+/// ending. For the commands, which print the dimensions themselves (the
+/// dialogue prints them even when the file cannot be opened). Nothing is
+/// said: why a file was not written, the off-sheet warning and the tiled
+/// sheets are in the result, in the dialogue's words.
+TemplateResult write_cone_template_file(const Conical_horn& horn,
+                                        const FlatPattern& p,
+                                        const std::string& name,
+                                        const std::string& descriptor);

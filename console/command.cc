@@ -16,11 +16,8 @@ Command::Command(const char* name, const char* help, std::ostream& out,
       help_(help),
       out_(out),
       err_(err),
-      console_(nothing_, text_, said_) {
-  // What a step says on the error stream becomes one line each: the breaks
-  // a long message takes on the screen are blanks here.
-  messages_in_one_line(said_);
-}
+      unsaid_(nullptr),
+      console_(nothing_, text_, unsaid_) {}
 
 Command::~Command() {
   if (inches_) reset_units();
@@ -161,24 +158,9 @@ bool Command::failed(const std::string& words) {
   return false;
 }
 
-void Command::mark() {
-  text_mark_ = text_.str().size();
-  said_mark_ = said_.str().size();
-}
-
-std::string Command::said_since_mark() const {
-  return one_line(text_.str().substr(text_mark_) + " " +
-                  said_.str().substr(said_mark_));
-}
-
-std::string Command::messages_since_mark() const {
-  return one_line(said_.str().substr(said_mark_));
-}
-
-bool Command::refuse_said() { return refuse(said_since_mark()); }
-
-bool Command::refuse_said(const Subject& of, const std::string& typed) {
-  return refuse(of, typed, said_since_mark());
+void Command::say_warning(const std::string& words) {
+  const std::string line = one_line(words);
+  if (!line.empty()) said_.push_back(line);
 }
 
 void Command::warn(const std::string& words) {
@@ -186,13 +168,8 @@ void Command::warn(const std::string& words) {
 }
 
 std::vector<std::string> Command::warnings() const {
-  std::vector<std::string> all;
-  std::istringstream said(said_.str());
-  for (std::string line; std::getline(said, line);) {
-    line = one_line(line);
-    if (!line.empty()) all.push_back(line);
-  }
-  for (const std::string& w : warned_) all.push_back(w);
+  std::vector<std::string> all = said_;
+  all.insert(all.end(), warned_.begin(), warned_.end());
   return all;
 }
 
@@ -213,13 +190,9 @@ int Command::finish(const std::function<void(JsonWriter&)>& fields) {
     out_ << text.substr(std::min(text.find_first_not_of('\n'), text.size()));
   }
   out_.flush();
-  // The messages as the dialogue says them on its error stream; warnings
-  // the results carry are already among the result lines.
-  std::istringstream said(said_.str());
-  for (std::string line; std::getline(said, line);) {
-    line = one_line(line);
-    if (!line.empty()) say(line);
-  }
+  // The warnings as the dialogue says them on its error stream; those the
+  // results carry are already among the result lines.
+  for (const std::string& line : said_) say(line);
   if (!out_) {
     say("the results could not be written to the standard output");
     return status_ = 1;

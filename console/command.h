@@ -144,23 +144,17 @@ class Command {
               const std::string& words);
 
   /// The console the entry's steps run on: nothing to read, the result
-  /// lines and messages kept by the command.
+  /// lines kept by the command. What is said on its error stream is not
+  /// kept: a command gives its warnings itself (say_warning, warn).
   Console& console() { return console_; }
-  /// Remembers where the console's output and messages are now.
-  void mark();
-  /// Everything the console's steps wrote (output, then messages) since
-  /// `mark`, as one line: the words of a refusal a step said itself.
-  std::string said_since_mark() const;
-  /// Only what the steps said on the error stream since `mark`, as one
-  /// line: the words of a refusal or failure that a step says there while
-  /// it goes on printing its result lines.
-  std::string messages_since_mark() const;
-  /// Refuses with said_since_mark(); false.
-  bool refuse_said();
-  /// The same, naming the option whose value the step refused.
-  bool refuse_said(const Subject& of, const std::string& typed);
+  /// A warning the entry says on its error stream (the design's or the
+  /// file writer's words): said on the command's error stream after its
+  /// results, one line "kovris CMD: ..." (the message made one line), and
+  /// listed under "warnings" in the JSON object.
+  void say_warning(const std::string& words);
   /// A warning the entry prints among its result lines (not on the error
-  /// stream): listed under "warnings" in the JSON object.
+  /// stream): listed under "warnings" in the JSON object, after those
+  /// given to say_warning.
   void warn(const std::string& words);
 
   /// A file could not be written (status 1): `words` as one line on the
@@ -171,7 +165,8 @@ class Command {
   /// steps wrote (their leading line ends dropped: they only parted the
   /// answer typed in the dialogue from the results), or with --json one
   /// object: "command", what `fields` writes (the command's "input" and
-  /// figures), and "warnings". Then the messages go to the error stream.
+  /// figures), and "warnings". Then the warnings given to say_warning go to
+  /// the error stream.
   /// Returns the status: 0, or 1 when the output could not be written.
   int finish(const std::function<void(JsonWriter&)>& fields);
 
@@ -180,8 +175,8 @@ class Command {
   std::ostream& error_stream() { return err_; }
   const std::string& me() const { return name_; }
 
-  /// The messages the steps said on the error stream and the warnings
-  /// given to `warn`, one line each, in that order.
+  /// The warnings given to say_warning, then those given to `warn`, one
+  /// line each, in that order.
   std::vector<std::string> warnings() const;
 
  private:
@@ -198,9 +193,8 @@ class Command {
   int status_ = 0;
   std::istringstream nothing_;
   std::ostringstream text_;
-  std::ostringstream said_;
+  std::ostream unsaid_;  ///< the console's error stream: goes nowhere
   Console console_;
-  std::size_t text_mark_ = 0;
-  std::size_t said_mark_ = 0;
+  std::vector<std::string> said_;
   std::vector<std::string> warned_;
 };

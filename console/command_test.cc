@@ -220,8 +220,12 @@ TEST(Command, ResultLinesWarningsAndTheStepsOwnRefusals) {
     ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
     Console& con = cmd.console();
     con.out << "\n\n   Result = 5 \n";
-    con.refuse("ERROR: something to note\n");
     cmd.warn(" WARNING - printed among the results \n");
+    cmd.say_warning("ERROR: something to note\n");
+    // What a step would say on the console's error stream is no warning:
+    // the command gives its warnings itself.
+    con.refuse("not a warning");
+    con.err << "nor this\n";
     EXPECT_EQ(cmd.finish([](JsonWriter& j) { j.field("result", 5.0); }), 0);
     EXPECT_EQ(l.out.str(),
               json ? "{\"command\": \"demo\", \"result\": 5, \"warnings\": "
@@ -234,9 +238,8 @@ TEST(Command, ResultLinesWarningsAndTheStepsOwnRefusals) {
   Command cmd("demo", kHelp, l.out, l.err);
   ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
   cmd.console().out << "kept\n";
-  cmd.mark();
-  cmd.console().out << "\n\n *** ERROR - too wide \n\n *** Probably not.\n";
-  EXPECT_FALSE(cmd.refuse_said());
+  cmd.say_warning("a warning a refusal ends unsaid");
+  EXPECT_FALSE(cmd.refuse("\n\n *** ERROR - too wide \n\n *** Probably not.\n"));
   EXPECT_EQ(cmd.status(), 2);
   EXPECT_EQ(l.err.str(), "kovris demo: *** ERROR - too wide *** Probably not.\n");
   EXPECT_EQ(l.out.str(),
@@ -254,9 +257,12 @@ TEST(Command, AMessageTheScreenBreaksOverLinesIsOneWarning) {
     ASSERT_TRUE(cmd.read(l.argc(), l.argv.data(), kSpecs, false));
     Console& con = cmd.console();
     con.out << "   Result = 5 \n";
-    con.err << " \n\nA long note that the screen," << message_break
-            << "breaks in two.\n\n";
-    con.refuse("A second note.");
+    std::ostringstream screen;
+    screen << " \n\nA long note that the screen," << message_break
+           << "breaks in two.\n\n";
+    cmd.say_warning(screen.str());
+    cmd.say_warning("A second note.");
+    cmd.say_warning(" \n\n");  // no words, no warning
     EXPECT_EQ(cmd.finish([](JsonWriter& j) { j.field("result", 5.0); }), 0);
     EXPECT_EQ(l.out.str(),
               json ? "{\"command\": \"demo\", \"result\": 5, \"warnings\": "

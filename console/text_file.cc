@@ -8,14 +8,22 @@
 #include "console/console.h"
 #include "console/output_file.h"
 
-std::string report_not_opened(Console& con, const Written* w) {
-  std::string words = "Cannot open output file for output";
+std::string not_opened_message(const Written* w) {
   // Without a name, Console::file_name refused it as too long.
-  words += w ? not_opened_words(*w)
-             : ": the file name is longer than 1023 characters";
+  return std::string("Cannot open output file for output") +
+         (w ? not_opened_words(*w)
+            : ": the file name is longer than 1023 characters");
+}
+
+void say_not_opened(Console& con, const std::string& words) {
   con.out.flush();
   con.err << words;
   con.err.flush();
+}
+
+std::string report_not_opened(Console& con, const Written* w) {
+  const std::string words = not_opened_message(w);
+  say_not_opened(con, words);
   return words;
 }
 

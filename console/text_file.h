@@ -12,12 +12,18 @@ class Console;
 
 struct Written;
 
-/// "Cannot open output file for output" on the error stream (no line end,
-/// the console's output flushed before it): every file the program cannot
-/// open gets these words, followed by the name and the system's reason
-/// when there was a name to open (`w`), or else by why there was none (a
-/// name longer than 1023 characters, the one name refused), still with no
-/// line end. Returns the words it wrote.
+/// "Cannot open output file for output": every file the program cannot
+/// open gets these words, followed by the name and the system's reason when
+/// there was a name to open (`w`), or else by why there was none (a name
+/// longer than 1023 characters, the one name refused).
+std::string not_opened_message(const Written* w = nullptr);
+
+/// Says `words`, the not_opened_message of a file, on the error stream as
+/// every dialogue says it: the console's output flushed before it, and no
+/// line end after it.
+void say_not_opened(Console& con, const std::string& words);
+
+/// Both: says the not_opened_message of `w` and returns the words.
 std::string report_not_opened(Console& con, const Written* w = nullptr);
 
 /// Writes the file `name` whole, filled by `write` (console/output_file.h:

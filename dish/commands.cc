@@ -117,21 +117,17 @@ int run_dish(int argc, const char* const* argv, std::ostream& out,
 
   const Dish dish = design_dish(in);
   if (dish.refusal != nullptr) return cmd.refuse(dish.refusal), cmd.status();
-  Console& con = cmd.console();
-  write_dish_report(con.out, dish);
+  write_dish_report(cmd.console().out, dish);
 
   const std::string* file = cmd.options().value("template");
   if (file != nullptr) {
     if (const char* refusal = dish_template_refusal(dish))
       return cmd.refuse(refusal), cmd.status();
     const std::string* description = cmd.options().value("description");
-    // The file goes out through the template writer, which says on the
-    // console's error stream why a file was not written.
-    cmd.mark();
-    const bool written = write_dish_template_file(
-        con, dish, *file, description ? *description : "");
-    if (!template_done(cmd, written ? TemplateOutcome::kWritten
-                                    : TemplateOutcome::kNotWritten))
+    // The file goes out through the template writer, which returns its
+    // warnings, or why the file was not written.
+    if (!template_done(cmd, write_dish_template_file(
+                                dish, *file, description ? *description : "")))
       return cmd.status();
   }
 
@@ -257,7 +253,7 @@ bool read_measurements(Command& cmd, Antenna& antenna, bool fitting,
   if (fitting)
     if (const char* warning =
             offset_axes_warning(m.large_diameter, m.small_diameter))
-      cmd.console().refuse(warning);
+      cmd.say_warning(warning);
   const std::string* depth = cmd.needed("depth");
   if (depth == nullptr ||
       !cmd.length("--depth", *depth,

@@ -104,12 +104,12 @@ const char* dish_template_refusal(const Dish& dish) {
   return nullptr;
 }
 
-bool write_dish_template_file(Console& con, const Dish& dish,
-                              const std::string& name,
-                              const std::string& descriptor) {
+TemplateResult write_dish_template_file(const Dish& dish,
+                                        const std::string& name,
+                                        const std::string& descriptor) {
   TemplateFile file;
-  if (!file.open_named(con, name)) return false;
-  return file.finish(con, dish_drawing(dish, descriptor));
+  if (!file.open_named(name)) return file.result();
+  return file.finish(dish_drawing(dish, descriptor));
 }
 
 void ask_dish_template(Console& con, const Dish& dish) {
@@ -123,5 +123,5 @@ void ask_dish_template(Console& con, const Dish& dish) {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kDishTemplate, descriptor)) return;
-  file.finish(con, dish_drawing(dish, descriptor));
+  say_template_result(con, file.finish(dish_drawing(dish, descriptor)));
 }

@@ -66,10 +66,10 @@ const char* dish_template_refusal(const Dish& dish);
 void ask_dish_template(Console& con, const Dish& dish);
 
 /// The template of `dish` in the file `name`, as the dialogue writes it had
-/// the user typed that name and `descriptor`: the form by the name's ending,
-/// the off-sheet warning and tiled sheets on the console's error stream.
-/// For the `dish` command; false when the file was not written whole (the
-/// reason said on the error stream).
-bool write_dish_template_file(Console& con, const Dish& dish,
-                              const std::string& name,
-                              const std::string& descriptor);
+/// the user typed that name and `descriptor`: the form by the name's ending.
+/// For the `dish` command. Nothing is said: the off-sheet warning, the tiled
+/// sheets and why a file was not written are in the result, in the
+/// dialogue's words.
+TemplateResult write_dish_template_file(const Dish& dish,
+                                        const std::string& name,
+                                        const std::string& descriptor);

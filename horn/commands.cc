@@ -93,8 +93,9 @@ bool read_horn_guide(Command& cmd, HornGuide& guide) {
 
 /// The template the entries write on a Yes to their template question:
 /// refused in the dialogue's words when it cannot be drawn. The template
-/// writer, the one path every file goes out through, says on the console's
-/// error stream why a file was not written; that becomes the failure.
+/// writer, the one path every file goes out through, returns what it has
+/// to say: the command's warnings, or why the file was not written, its
+/// failure.
 bool template_if_asked(Command& cmd, Horn h) {
   const std::string* file = cmd.options().value("template");
   if (file == nullptr) return true;
@@ -102,17 +103,14 @@ bool template_if_asked(Command& cmd, Horn h) {
   h.coords();
   const std::string refusal = h.template_refusal();
   if (!refusal.empty()) return cmd.refuse(refusal);
-  cmd.mark();
-  const bool written = h.PS_template_named(cmd.console(), *file,
-                                           description ? *description : "");
-  return template_done(cmd, written ? TemplateOutcome::kWritten
-                                    : TemplateOutcome::kNotWritten);
+  return template_done(
+      cmd, h.PS_template_named(*file, description ? *description : ""));
 }
 
-/// A design's report on the command's console: the models' words as
-/// messages, the entry's result lines.
+/// A design's report: the models' words as the command's warnings, the
+/// entry's result lines on its console.
 void report(Command& cmd, const HornResult& d) {
-  say_horn_warnings(cmd.console().err, d);
+  for (const std::string& words : d.warnings) cmd.say_warning(words);
   write_horn_evaluation(cmd.console().out, d.horn);
 }
 

@@ -67,11 +67,11 @@ struct Horn {
   /// The template as PS_template writes it, without its naming dialogue,
   /// of a pattern that can be drawn (template_refusal empty): to the file
   /// `name` (its ending picks the form) with `descriptor` as the
-  /// description line. The plates laid apart, the off-sheet warning and a
-  /// file not written are said on the console's error stream, as in
-  /// PS_template; false when the file was not written whole.
-  bool PS_template_named(Console& con, const std::string& name,
-                         const std::string& descriptor) const;
+  /// description line. Nothing is said: the plates laid apart, the
+  /// off-sheet warning and a file not written are in the result, in the
+  /// words PS_template says them.
+  TemplateResult PS_template_named(const std::string& name,
+                                   const std::string& descriptor) const;
 
   /// Why the template cannot be drawn, in the dialogue's words: a pattern
   /// whose corners cannot be computed, or whose template_span exceeds
@@ -108,6 +108,12 @@ struct Horn {
   /// record as it is (the two-page template's H-plane plate is laid out on
   /// its own).
   Drawing template_drawing(const std::string& descriptor) const;
+
+ private:
+  /// What PS_template and PS_template_named share once the file is open:
+  /// the plates laid apart noticed, then the drawing written.
+  TemplateResult write_template(TemplateFile& file,
+                                const std::string& descriptor) const;
 };
 
 /// The line on the error stream when the template lays the plates out

@@ -398,14 +398,18 @@ void Horn::PS_template(Console& con) const {
   std::string descriptor;
   TemplateFile file;
   if (!file.open(con, kHornTemplate, descriptor)) return;
-  if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
-  file.finish(con, template_drawing(descriptor));
+  say_template_result(con, write_template(file, descriptor));
 }
 
-bool Horn::PS_template_named(Console& con, const std::string& name,
-                             const std::string& descriptor) const {
+TemplateResult Horn::PS_template_named(const std::string& name,
+                                       const std::string& descriptor) const {
   TemplateFile file;
-  if (!file.open_named(con, name)) return false;
-  if (plates_apart_for_overlap()) con.refuse(kPlatesApart);
-  return file.finish(con, template_drawing(descriptor));
+  if (!file.open_named(name)) return file.result();
+  return write_template(file, descriptor);
+}
+
+TemplateResult Horn::write_template(TemplateFile& file,
+                                    const std::string& descriptor) const {
+  if (plates_apart_for_overlap()) file.notice(kPlatesApart);
+  return file.finish(template_drawing(descriptor));
 }

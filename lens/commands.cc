@@ -138,7 +138,7 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
   if (!lens.refusal.empty()) return cmd.refuse(lens.refusal), cmd.status();
   // The horn models' words go to the error stream, and under "warnings".
   Console& con = cmd.console();
-  write_feed_messages(con.err, lens);
+  for (const std::string& words : lens.feed.messages) cmd.say_warning(words);
   write_lens_phase_check(con.out, lens);
   write_lens_report(con.out, lens);
   for (const std::string& warning : lens.warnings) cmd.warn(warning);

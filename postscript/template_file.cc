@@ -32,20 +32,28 @@ bool TemplateFile::open(Console& con, const TemplateKind& kind,
   descriptor = con.line(kind.description_prompt);
   const std::optional<std::string> outname = con.file_name(kind.file_prompt);
   if (!outname) {
-    report_not_opened(con);
+    result_ = TemplateResult();
+    result_.failure = report_not_opened(con);
     return false;
   }
-  return open_named(con, *outname);
+  if (open_named(*outname)) return true;
+  say_not_opened(con, result_.failure);
+  return false;
 }
 
-bool TemplateFile::open_named(Console& con, const std::string& name) {
+bool TemplateFile::open_named(const std::string& name) {
   name_ = name;
   form_ = form_of_name(name_);
+  result_ = TemplateResult();
   if (!file_.open(name_)) {
-    report_not_opened(con, &file_.outcome());
+    result_.failure = not_opened_message(&file_.outcome());
     return false;
   }
   return true;
+}
+
+void TemplateFile::notice(const std::string& words) {
+  result_.notices.push_back(words);
 }
 
 namespace {
@@ -74,8 +82,8 @@ bool remove_file(const std::string& name) {
 
 }  // namespace
 
-bool TemplateFile::finish(Console& con, const Drawing& d) {
-  if (!file_.is_open()) return false;
+const TemplateResult& TemplateFile::finish(const Drawing& d) {
+  if (!file_.is_open()) return result_;
   std::ostringstream postscript;
   write_postscript(postscript, d);
   const DesignNotes notes = design_notes(postscript.str());
@@ -86,12 +94,15 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
   const bool direct = file_.place().direct;
   const Written written = file_.commit();
   if (!written.whole()) {
-    con.refuse("The template file could not be written in full. " +
-               written.name + ": " + cut_short_words(written) + ".");
-    return false;
+    result_.outcome = TemplateOutcome::kNotWritten;
+    result_.failure = "The template file could not be written in full. " +
+                      written.name + ": " + cut_short_words(written) + ".";
+    return result_;
   }
+  result_.outcome = TemplateOutcome::kWritten;
+  std::vector<std::string>& said = result_.notices;
   // SVG and DXF go to machines that take the whole drawing.
-  if (form_ != Form::PostScript && form_ != Form::Pdf) return true;
+  if (form_ != Form::PostScript && form_ != Form::Pdf) return result_;
   const Paper paper = system_paper();
   const std::vector<Overrun> off = drawing_overruns(d, paper);
   if (direct) {
@@ -100,38 +111,38 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
     // "/dev/stdout-sheets".
     const std::string warning = off_paper_warning(off, paper);
     if (!warning.empty())
-      con.refuse(warning + " The sheets were not written: " + name_ +
-                 " is written in place (a device, a pipe or an open "
-                 "descriptor), with no folder beside it for them; write the "
-                 "template to a file to get them.");
-    return true;
+      said.push_back(warning + " The sheets were not written: " + name_ +
+                     " is written in place (a device, a pipe or an open "
+                     "descriptor), with no folder beside it for them; write "
+                     "the template to a file to get them.");
+    return result_;
   }
   const std::string tiled = sheets_file_name(name_);
   const SheetsThere there = sheets_there(tiled);
   const std::string warning = off_paper_warning(off, paper);
   if (warning.empty()) {
-    if (there != SheetsThere::kOurs) return true;
-    con.refuse(remove_file(tiled)
-                   ? "Removed " + tiled +
-                         ", the tiled sheets of an earlier drawing: this one "
-                         "fits the page."
-                   : "The tiled sheets of an earlier drawing in " + tiled +
-                         " could not be removed: do not print them.");
-    return true;
+    if (there != SheetsThere::kOurs) return result_;
+    said.push_back(remove_file(tiled)
+                       ? "Removed " + tiled +
+                             ", the tiled sheets of an earlier drawing: this "
+                             "one fits the page."
+                       : "The tiled sheets of an earlier drawing in " + tiled +
+                             " could not be removed: do not print them.");
+    return result_;
   }
-  std::string said = warning;
+  std::string line = warning;
   const int sheets = sheet_count(d, paper);
   if (sheets == 0) {
-    said += " " + no_sheets_notice(kMostWindows);
+    line += " " + no_sheets_notice(kMostWindows);
     if (there == SheetsThere::kOurs)
-      said += remove_file(tiled) ? " The sheets of an earlier drawing in " +
+      line += remove_file(tiled) ? " The sheets of an earlier drawing in " +
                                        tiled + " are removed."
                                  : " The sheets of an earlier drawing in " +
                                        tiled +
                                        " could not be removed: do not print "
                                        "them.";
   } else if (there == SheetsThere::kOther) {
-    said += " The sheets were not written: " + tiled +
+    line += " The sheets were not written: " + tiled +
             " is there already and this program did not write it, so it is "
             "left as it is; move it away and write the template again.";
   } else {
@@ -139,37 +150,47 @@ bool TemplateFile::finish(Console& con, const Drawing& d) {
       write_sheets(os, d, form_, paper, name_, notes);
     });
     if (!sheets_written.whole()) {
-      con.refuse(said);
+      said.push_back(line);
       // Sheets of an earlier drawing left there do not fit this template.
-      con.refuse("The tiled sheets file " + tiled +
-                 (sheets_written.result == Written::Result::kNotOpened
-                      ? " could not be written: " + sheets_written.reason +
-                            "."
-                      : " could not be written in full: " +
-                            cut_short_words(sheets_written) + ".") +
-                 (sheets_written.existed
-                      ? " Do not print them with this template."
-                      : ""));
-      return true;
+      said.push_back("The tiled sheets file " + tiled +
+                     (sheets_written.result == Written::Result::kNotOpened
+                          ? " could not be written: " + sheets_written.reason +
+                                "."
+                          : " could not be written in full: " +
+                                cut_short_words(sheets_written) + ".") +
+                     (sheets_written.existed
+                          ? " Do not print them with this template."
+                          : ""));
+      return result_;
     }
-    said += " " + sheets_notice(tiled, sheets);
+    line += " " + sheets_notice(tiled, sheets);
   }
-  con.refuse(said);
-  return true;
+  said.push_back(line);
+  return result_;
 }
 
-bool template_done(Command& cmd, TemplateOutcome outcome) {
-  switch (outcome) {
+void say_template_result(Console& con, const TemplateResult& r) {
+  for (const std::string& line : r.notices) con.refuse(line);
+  switch (r.outcome) {
     case TemplateOutcome::kWritten:
-      return true;
-    case TemplateOutcome::kRefused:
-      return cmd.refuse(cmd.messages_since_mark());
+      return;
+    case TemplateOutcome::kNotOpened:
+      say_not_opened(con, r.failure);
+      return;
     case TemplateOutcome::kNotWritten:
-      break;
+      con.refuse(r.failure);
+      return;
   }
-  // The cone's dimensions go to the console even then: the words are the
-  // error stream's alone.
-  return cmd.failed(cmd.messages_since_mark());
+}
+
+bool template_done(Command& cmd, const TemplateResult& r) {
+  if (r.written()) {
+    for (const std::string& line : r.notices) cmd.say_warning(line);
+    return true;
+  }
+  std::string words;
+  for (const std::string& line : r.notices) words += line + " ";
+  return cmd.failed(words + r.failure);
 }
 
 void write_unit_procs(std::ostream& os, bool mm_first) {

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "console/command.h"
 #include "console/console.h"
 #include "console/test_support.h"
 
@@ -62,7 +64,10 @@ TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   Drawing d;
   d.pages.resize(1);
   d.pages[0].postscript = "% page\n";
-  EXPECT_TRUE(file.finish(talk.con, d));
+  const TemplateResult& r = file.finish(d);
+  EXPECT_TRUE(r.written());
+  EXPECT_EQ(r.notices, std::vector<std::string>());
+  EXPECT_EQ(r.failure, "");
   EXPECT_FALSE(file.is_open());
   EXPECT_EQ(read_file(name), "% page\nshowpage\n");
   EXPECT_EQ(talk.err.str(), "");
@@ -90,7 +95,10 @@ TEST(OpenTemplate, ANameThatCannotBeOpenedIsReported) {
     TemplateFile file;
     EXPECT_FALSE(file.open(d.con, kDishTemplate, descriptor));
     EXPECT_FALSE(file.is_open());
-    EXPECT_FALSE(file.finish(d.con, Drawing()));
+    const TemplateResult& r = file.finish(Drawing());
+    EXPECT_EQ(r.outcome, TemplateOutcome::kNotOpened);
+    EXPECT_EQ(r.failure, c.said);
+    // Said at once, with no line end: the dialogue goes on after it.
     const std::string e = d.err.str();
     ASSERT_GE(e.size(), c.said.size());
     EXPECT_EQ(e.substr(e.size() - c.said.size()), c.said);
@@ -114,7 +122,11 @@ TEST(TemplateFile, AFileNotWrittenWholeIsReportedAndNoWarningFollows) {
   Drawing wide = drawing_of(100000);
   wide.pages[0].lines.push_back(
       {LineKind::Cut, {Point(0, 0), Point(5000, 0)}, false});
-  EXPECT_FALSE(file.finish(talk.con, wide));
+  const TemplateResult& r = file.finish(wide);
+  EXPECT_EQ(r.outcome, TemplateOutcome::kNotWritten);
+  EXPECT_EQ(r.notices, std::vector<std::string>());
+  EXPECT_EQ(talk.err.str(), "") << "the writer itself says nothing";
+  say_template_result(talk.con, r);
   EXPECT_EQ(talk.err.str(),
             "The template file could not be written in full. /dev/full: No "
             "space left on device; what was written there is incomplete.\n");
@@ -136,10 +148,11 @@ TEST(TemplateFile, AnUnfinishedFileIsNeitherLeftNorNamed) {
     std::string descriptor;
     TemplateFile file;
     const bool opened = file.open(talk.con, kHornTemplate, descriptor);
-    const bool written = file.finish(talk.con, drawing_of(100000));
-    const bool said = talk.err.str() ==
+    const TemplateResult& r = file.finish(drawing_of(100000));
+    const bool written = r.written();
+    const bool said = r.failure ==
                       "The template file could not be written in full. " +
-                          name + ": File too large; no file is made.\n";
+                          name + ": File too large; no file is made.";
     _exit(opened && !written && said ? 0 : 1);
   }
   int status = 0;
@@ -147,6 +160,112 @@ TEST(TemplateFile, AnUnfinishedFileIsNeitherLeftNorNamed) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(access(name.c_str(), F_OK), 0) << "the half-written file is left";
   EXPECT_EQ(rmdir(dir), 0) << "a temporary is left in " << dir;
+}
+
+TEST(TemplateFile, ANamedFileSaysNothingAndReturnsItsWords) {
+  // The commands' path: no console, the dialogue's words in the result, the
+  // file's name and the system's reason in them.
+  char dir[] = "/tmp/kovris-named-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string missing = std::string(dir) + "/no-such-folder/t.pdf";
+  const struct {
+    std::string name;
+    TemplateOutcome outcome;
+    std::string failure;
+    std::string said;  ///< as a dialogue says it
+  } cases[] = {
+      {missing, TemplateOutcome::kNotOpened,
+       "Cannot open output file for output: " + missing +
+           ": No such file or directory",
+       "Cannot open output file for output: " + missing +
+           ": No such file or directory"},
+      {"/dev/full", TemplateOutcome::kNotWritten,
+       "The template file could not be written in full. /dev/full: No space "
+       "left on device; what was written there is incomplete.",
+       "The template file could not be written in full. /dev/full: No space "
+       "left on device; what was written there is incomplete.\n"},
+  };
+  for (const auto& c : cases) {
+    TemplateFile file;
+    const bool opened = file.open_named(c.name);
+    EXPECT_EQ(opened, c.outcome != TemplateOutcome::kNotOpened) << c.name;
+    const TemplateResult r = file.finish(drawing_of(100000));
+    EXPECT_EQ(r.outcome, c.outcome) << c.name;
+    EXPECT_FALSE(r.written()) << c.name;
+    EXPECT_EQ(r.failure, c.failure);
+    EXPECT_EQ(r.notices, std::vector<std::string>()) << c.name;
+    Dialogue talk;
+    talk.con.out << "before";
+    say_template_result(talk.con, r);
+    EXPECT_EQ(talk.out.str(), "before");
+    EXPECT_EQ(talk.err.str(), c.said);
+  }
+  EXPECT_EQ(rmdir(dir), 0) << "something was left in " << dir;
+}
+
+TEST(TemplateFile, TheWordsAboutAFileWrittenWholeAreItsNotices) {
+  // A drawing far wider than the paper, written in place to a device: the
+  // kind's own notice first, then the warning that names the device.
+  const char* paper = std::getenv("PAPERSIZE");
+  const std::string kept = paper ? paper : "";
+  setenv("PAPERSIZE", "a4", 1);
+  TemplateFile file;
+  ASSERT_TRUE(file.open_named("/dev/null"));
+  file.notice("The plates are apart.");
+  Drawing wide = drawing_of(10);
+  wide.pages[0].lines.push_back(
+      {LineKind::Cut, {Point(0, 0), Point(5000, 0)}, false});
+  const TemplateResult r = file.finish(wide);
+  if (paper) setenv("PAPERSIZE", kept.c_str(), 1); else unsetenv("PAPERSIZE");
+  EXPECT_TRUE(r.written());
+  EXPECT_EQ(r.failure, "");
+  ASSERT_EQ(r.notices.size(), 2u);
+  EXPECT_EQ(r.notices[0], "The plates are apart.");
+  EXPECT_EQ(r.notices[1].rfind("Warning: the drawing runs off A4 paper", 0),
+            0u) << r.notices[1];
+  EXPECT_TRUE(has(r.notices[1], " The sheets were not written: /dev/null is "
+                                "written in place"))
+      << r.notices[1];
+  Dialogue talk;
+  say_template_result(talk.con, r);
+  EXPECT_EQ(talk.err.str(), r.notices[0] + "\n" + r.notices[1] + "\n");
+}
+
+TEST(TemplateDone, ACommandsWarningsOrItsFailureFromTheResult) {
+  TemplateResult written;
+  written.outcome = TemplateOutcome::kWritten;
+  written.notices = {"The plates are apart.", "Warning: off the paper."};
+  TemplateResult failed;
+  failed.outcome = TemplateOutcome::kNotWritten;
+  failed.notices = {"The plates are apart."};
+  failed.failure = "The template file could not be written in full. t.ps: No "
+                   "space left on device; no file is made.";
+  const char* argv[] = {"kovris", "demo", "--json"};
+  {
+    std::ostringstream out, err;
+    Command cmd("demo", "", out, err);
+    ASSERT_TRUE(cmd.read(3, argv, {}));
+    EXPECT_TRUE(template_done(cmd, written));
+    EXPECT_EQ(cmd.finish([](JsonWriter&) {}), 0);
+    EXPECT_EQ(out.str(),
+              "{\"command\": \"demo\", \"warnings\": [\"The plates are "
+              "apart.\", \"Warning: off the paper.\"]}\n");
+    EXPECT_EQ(err.str(),
+              "kovris demo: The plates are apart.\n"
+              "kovris demo: Warning: off the paper.\n");
+  }
+  {
+    // The failure ends the command before its warnings are said: what was
+    // noticed before it leads its line.
+    std::ostringstream out, err;
+    Command cmd("demo", "", out, err);
+    ASSERT_TRUE(cmd.read(3, argv, {}));
+    EXPECT_FALSE(template_done(cmd, failed));
+    EXPECT_EQ(cmd.status(), 1);
+    const std::string line = "The plates are apart. " + failed.failure;
+    EXPECT_EQ(err.str(), "kovris demo: " + line + "\n");
+    EXPECT_EQ(out.str(), "{\"error\": \"" + line + "\"}\n");
+  }
 }
 
 TEST(OffPaper, SaysByPageAndSideHowFarTheDrawingRunsOff) {
