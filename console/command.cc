@@ -33,8 +33,12 @@ bool Command::read(int argc, const char* const* argv,
   }
   if (json_option_) known.push_back({"json", nullptr});
   if (lengths) known.push_back({"inches", nullptr});
+  // A line that cannot be read still asked for JSON when --json stands
+  // anywhere before a "--": its usage error is then a JSON object too.
+  json_ = json_option_ && given_before_end(argc, argv, 2, "--json");
   if (const auto bad = read_options(argc, argv, 2, known, options_))
     return usage(*bad);
+  json_ = options_.has("json");
   const std::vector<std::string>& operands = options_.operands();
   if (operand_name_ != nullptr && operands.size() > 1)
     return usage(std::string("one ") + operand_name_ + " only, not also '" +
@@ -52,7 +56,6 @@ bool Command::read(int argc, const char* const* argv,
     if (const auto control = control_character_in(*text))
       return usage(std::string("--") + option.name + " holds " + *control);
   }
-  json_ = options_.has("json");
   inches_ = options_.has("inches");
   if (inches_) set_english_units();
   return true;
@@ -127,14 +130,7 @@ void Command::say(const std::string& line) {
   err_.flush();
 }
 
-bool Command::usage(const std::string& message) {
-  say(message);
-  status_ = 2;
-  return false;
-}
-
-bool Command::refuse(const std::string& words) {
-  const std::string line = one_line(words);
+void Command::error(const std::string& line) {
   say(line);
   if (json_) {
     JsonWriter j(out_);
@@ -143,6 +139,16 @@ bool Command::refuse(const std::string& words) {
     j.end_object();
     out_.flush();
   }
+}
+
+bool Command::usage(const std::string& message) {
+  error(message);
+  status_ = 2;
+  return false;
+}
+
+bool Command::refuse(const std::string& words) {
+  error(one_line(words));
   status_ = 2;
   return false;
 }

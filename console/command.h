@@ -181,6 +181,8 @@ class Command {
 
  private:
   void say(const std::string& line);
+  /// Says `line` on the error stream and, with --json, as {"error": ...}.
+  void error(const std::string& line);
   std::string name_;
   const char* help_;
   const char* operand_name_ = nullptr;

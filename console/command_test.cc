@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,16 +44,32 @@ TEST(Command, UsageErrorsAreOneLineWithStatus2) {
   struct Case {
     std::vector<std::string> args;
     const char* line;
+    bool json;  ///< the line asked for JSON: the same words as an object
   };
   const Case cases[] = {
-      {{"--bogus"}, "kovris demo: unknown option '--bogus'\n"},
+      {{"--bogus"}, "unknown option '--bogus'", false},
       {{"extra"},
-       "kovris demo: unexpected argument 'extra' (kovris demo --help lists "
-       "the options)\n"},
-      {{"--size", "1"}, "kovris demo: --freq is needed\n"},
-      {{"--freq", "0x10"}, "kovris demo: --freq needs a number, not '0x10'\n"},
-      {{"--freq", "inf", "--json"},
-       "kovris demo: --freq needs a number, not 'inf'\n"},
+       "unexpected argument 'extra' (kovris demo --help lists the options)",
+       false},
+      {{"--size", "1"}, "--freq is needed", false},
+      {{"--freq", "0x10"}, "--freq needs a number, not '0x10'", false},
+      {{"--freq", "inf", "--json"}, "--freq needs a number, not 'inf'", true},
+      // --json counts wherever it stands before a "--", even on a line
+      // that cannot be read.
+      {{"--bogus", "--json"}, "unknown option '--bogus'", true},
+      {{"--json", "--bogus"}, "unknown option '--bogus'", true},
+      {{"--json", "--json"}, "--json is given twice; give it once", true},
+      {{"--json", "--freq"}, "--freq needs a value", true},
+      {{"--json", "extra"},
+       "unexpected argument 'extra' (kovris demo --help lists the options)",
+       true},
+      {{"--size", "1", "--json"}, "--freq is needed", true},
+      {{"--json=1"}, "--json takes no value", false},
+      {{"--freq", "10", "--", "--json"},
+       "unexpected argument '--json' (kovris demo --help lists the options)",
+       false},
+      // Read as the value of --size, it asked for none.
+      {{"--size", "--json"}, "--freq is needed", false},
   };
   for (const Case& c : cases) {
     Line l(c.args);
@@ -62,10 +79,21 @@ TEST(Command, UsageErrorsAreOneLineWithStatus2) {
                     cmd.number("freq", Range::positive(), freq);
     EXPECT_FALSE(ok);
     EXPECT_EQ(cmd.status(), 2);
-    EXPECT_EQ(l.err.str(), c.line);
-    // A usage error is no refusal of a value: nothing on the output.
-    EXPECT_EQ(l.out.str(), "");
+    EXPECT_EQ(l.err.str(), std::string("kovris demo: ") + c.line + "\n");
+    // Without --json a usage error is no result: nothing on the output.
+    EXPECT_EQ(l.out.str(),
+              c.json ? std::string("{\"error\": \"") + c.line + "\"}\n" : "")
+        << c.line;
   }
+}
+
+TEST(Command, HelpWinsOverJsonAndPrintsOnlyTheHelp) {
+  Line l({"--json", "--bogus", "--help"});
+  Command cmd("demo", kHelp, l.out, l.err);
+  EXPECT_FALSE(cmd.read(l.argc(), l.argv.data(), kSpecs));
+  EXPECT_EQ(cmd.status(), 0);
+  EXPECT_EQ(l.out.str(), kHelp);
+  EXPECT_EQ(l.err.str(), "");
 }
 
 TEST(Command, OneOperandAndATableWithoutJson) {
@@ -93,6 +121,8 @@ TEST(Command, OneOperandAndATableWithoutJson) {
     EXPECT_EQ(cmd.read(l.argc(), l.argv.data(), kSpecs, false), c.read)
         << c.args[0];
     EXPECT_EQ(l.err.str(), c.err);
+    // Without --json of its own, no error object either.
+    EXPECT_EQ(l.out.str(), "");
     EXPECT_EQ(cmd.status(), c.read ? 0 : 2);
     if (c.read && c.operand) {
       ASSERT_NE(cmd.operand(), nullptr);
@@ -125,7 +155,11 @@ TEST(Command, ATextValueWithAControlCharacterIsAUsageError) {
     Command cmd("demo", kHelp, l.out, l.err);
     const bool read = cmd.read(l.argc(), l.argv.data(), specs, false);
     EXPECT_EQ(read, c.err == nullptr) << c.args[0];
-    EXPECT_EQ(l.out.str(), "");
+    // With --json the usage error is also the object of its words.
+    const bool json = c.args.back() == "--json";
+    const std::string words =
+        c.err ? std::string(c.err).substr(13, std::strlen(c.err) - 14) : "";
+    EXPECT_EQ(l.out.str(), json ? "{\"error\": \"" + words + "\"}\n" : "");
     EXPECT_EQ(l.err.str(), c.err ? c.err : "") << c.args[0];
     EXPECT_EQ(cmd.status(), c.err ? 2 : 0);
   }

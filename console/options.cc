@@ -103,13 +103,18 @@ std::optional<std::string> read_options(int argc, const char* const* argv,
   return std::nullopt;
 }
 
-bool asks_for_help(int argc, const char* const* argv, int first) {
+bool given_before_end(int argc, const char* const* argv, int first,
+                      const char* flag) {
   for (int i = first; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--") return false;
-    if (arg == "--help") return true;
+    if (arg == flag) return true;
   }
   return false;
+}
+
+bool asks_for_help(int argc, const char* const* argv, int first) {
+  return given_before_end(argc, argv, first, "--help");
 }
 
 std::optional<double> parse_decimal(const std::string& text,

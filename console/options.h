@@ -61,6 +61,12 @@ std::optional<std::string> read_options(int argc, const char* const* argv,
                                         const std::vector<OptionSpec>& specs,
                                         Options& into);
 
+/// True when argv[first] .. argv[argc - 1] hold the word `flag` ("--json")
+/// before any "--", wherever it stands (even where an option would take it
+/// as its value): what a line asks for when it cannot be read.
+bool given_before_end(int argc, const char* const* argv, int first,
+                      const char* flag);
+
 /// True when `args` holds "--help" before any "--": a command's help wins
 /// over whatever else its line holds.
 bool asks_for_help(int argc, const char* const* argv, int first);

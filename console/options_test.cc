@@ -72,6 +72,29 @@ TEST(Options, HelpWinsUntilTheOptionsEnd) {
   EXPECT_FALSE(asks_for_help(4, after_end, 2));
 }
 
+TEST(Options, AFlagIsGivenWhereverItStandsBeforeTheEnd) {
+  struct Case {
+    std::vector<const char*> argv;
+    bool given;
+  };
+  const Case cases[] = {
+      {{"kovris", "horn", "--json"}, true},
+      {{"kovris", "horn", "--bogus", "--json"}, true},
+      // Even where an option would take it as its value.
+      {{"kovris", "horn", "--freq", "--json"}, true},
+      {{"kovris", "horn", "--", "--json"}, false},
+      {{"kovris", "horn", "--json=1"}, false},
+      {{"kovris", "horn", "--jsonx"}, false},
+      // The command's own name is not read.
+      {{"kovris", "--json"}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(given_before_end(static_cast<int>(c.argv.size()), c.argv.data(),
+                               2, "--json"),
+              c.given)
+        << c.argv.back();
+}
+
 TEST(Options, PlainDecimalsOnly) {
   struct Case {
     const char* text;

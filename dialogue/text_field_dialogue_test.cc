@@ -71,9 +71,12 @@ TEST(DescriptionOption, EachControlCharacterIsAUsageErrorAndNothingIsWritten) {
             const RunResult r = run_kovris_with(args, "", dir);
             const std::string where = command[0] + " " + form + " " + c.words;
             EXPECT_EQ(r.status, 2) << where;
-            EXPECT_EQ(r.out, "") << where;
-            EXPECT_EQ(r.err, "kovris " + command[0] +
-                                 ": --description holds " + c.words + "\n")
+            // With --json the same words as the one error object.
+            const std::string words =
+                std::string("--description holds ") + c.words;
+            EXPECT_EQ(r.out, json ? "{\"error\": \"" + words + "\"}\n" : "")
+                << where;
+            EXPECT_EQ(r.err, "kovris " + command[0] + ": " + words + "\n")
                 << where;
             EXPECT_FALSE(file_exists(dir + "/" + form)) << where;
             EXPECT_FALSE(file_exists(dir + "/t-sheets.ps")) << where;
