@@ -3,6 +3,9 @@
 // Every option of every command, given a value it refuses: the one line on
 // the error stream names that option and, for an item of a comma list, the
 // item by its meaning, before the entry's (or the pattern model's) words.
+// And every kind of usage error and file failure of every command with
+// --json: the same line on the error stream, and one JSON object of its
+// words on the standard output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/support/commands.h"
 #include "dialogue/support/kovris_run.h"
 
 namespace {
@@ -214,5 +218,225 @@ TEST(RefusedOptions, EveryRefusedValueNamesItsOption) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
+
+/// A good line of each command that writes a JSON object, and what it
+/// writes a file with.
+struct JsonCommand {
+  std::vector<std::string> good;
+  const char* file_option;  ///< "--template", "--report" or nullptr
+  bool description;         ///< takes --description TEXT with --template
+};
+
+const JsonCommand kJsonCommands[] = {
+    {{"horn", "--freq", "10368", "--guide", "WR90", "--gain", "20"},
+     "--template", true},
+    {{"horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
+      "140,104,156"},
+     "--template", true},
+    {{"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
+     "--template", true},
+    {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+      "--length", "150"},
+     "--template", true},
+    {{"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
+     "--template", true},
+    {{"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "42"},
+     "--template", true},
+    {{"dish", "--freq", "10000", "--diameter", "600", "--fd", "0.5"},
+     "--template", true},
+    {{"offset-dish", "--freq", "10000", "--large-axis", "600",
+      "--small-axis", "540", "--depth", "55", "--position", "270"},
+     nullptr, false},
+    {{"offset-fit", "--freq", "10000", "--large-axis", "600", "--small-axis",
+      "540", "--depth", "55", "--position", "270", "--point", "40,150"},
+     nullptr, false},
+    {{"lens", "--freq", "10000", "--diameter", "300", "--spacing", "20",
+      "--guide", "22.86,10.16", "--horn", "80,60,150"},
+     "--report", false},
+    {{"range", "--freq", "10000", "--aperture", "600", "--length", "30",
+      "--height", "2"},
+     nullptr, false},
+    {{"noise-gain", "--freq", "10000", "--excess-noise", "15.2",
+      "--standard-gain", "20", "--readings", "3.5,2,150"},
+     nullptr, false},
+    {{"sky-noise", "--sky-temp", "10", "--ground-temp", "290", "--y-factor",
+      "3"},
+     nullptr, false},
+    {{"sun-noise", "--freq", "10368", "--flux", "100", "--gain", "30",
+      "--system-temp", "100"},
+     nullptr, false},
+};
+
+/// One way to get a command line wrong, made from a good line.
+struct Failure {
+  const char* kind;
+  /// The line, from the good one; empty when the command has no such line.
+  std::vector<std::string> (*line)(const JsonCommand& c);
+  /// How the error stream's line begins after "kovris CMD: ", "" to take
+  /// what it says.
+  std::string (*begins)(const JsonCommand& c);
+  int status;
+  /// Where --json is put: first after the command's name, or last. An
+  /// option left without its value takes the word after it as its value,
+  /// so its --json comes first.
+  bool json_first;
+};
+
+std::vector<std::string> plus(std::vector<std::string> args,
+                              const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+const Failure kFailures[] = {
+    {"an unknown option",
+     [](const JsonCommand& c) { return plus(c.good, {"--bogus"}); },
+     [](const JsonCommand&) { return std::string("unknown option '--bogus'"); },
+     2, false},
+    {"an unknown option before any other",
+     [](const JsonCommand& c) {
+       std::vector<std::string> args = {c.good[0], "--bogus"};
+       args.insert(args.end(), c.good.begin() + 1, c.good.end());
+       return args;
+     },
+     [](const JsonCommand&) { return std::string("unknown option '--bogus'"); },
+     2, false},
+    {"an option given twice",
+     [](const JsonCommand& c) { return plus(c.good, {c.good[1], c.good[2]}); },
+     [](const JsonCommand& c) {
+       return c.good[1] + " is given twice; give it once";
+     },
+     2, true},
+    {"an option without its value",
+     [](const JsonCommand& c) {
+       std::vector<std::string> args = {c.good[0]};
+       args.insert(args.end(), c.good.begin() + 3, c.good.end());
+       return plus(args, {c.good[1]});
+     },
+     [](const JsonCommand& c) { return c.good[1] + " needs a value"; }, 2,
+     true},
+    {"a missing option",
+     [](const JsonCommand& c) {
+       std::vector<std::string> args = {c.good[0]};
+       args.insert(args.end(), c.good.begin() + 3, c.good.end());
+       return args;
+     },
+     [](const JsonCommand& c) { return c.good[1] + " is needed"; }, 2, true},
+    {"a value that is not a number",
+     [](const JsonCommand& c) {
+       std::vector<std::string> args = c.good;
+       args[2] = "x";
+       return args;
+     },
+     [](const JsonCommand& c) { return c.good[1] + " needs "; }, 2, false},
+    {"an operand",
+     [](const JsonCommand& c) { return plus(c.good, {"extra"}); },
+     [](const JsonCommand& c) {
+       return "unexpected argument 'extra' (kovris " + c.good[0] +
+              " --help lists the options)";
+     },
+     2, true},
+    {"a description with a control character",
+     [](const JsonCommand& c) {
+       return c.description
+                  ? plus(c.good, {"--template", "t.ps", "--description",
+                                  "tab\tbetween"})
+                  : std::vector<std::string>();
+     },
+     [](const JsonCommand&) {
+       return std::string("--description holds a tab");
+     },
+     2, false},
+    {"a description without a template",
+     [](const JsonCommand& c) {
+       return c.description ? plus(c.good, {"--description", "d"})
+                            : std::vector<std::string>();
+     },
+     [](const JsonCommand&) {
+       return std::string("--description goes with --template");
+     },
+     2, true},
+    {"a file in a folder that is not there",
+     [](const JsonCommand& c) {
+       return c.file_option ? plus(c.good, {c.file_option, "no-folder/f.ps"})
+                            : std::vector<std::string>();
+     },
+     [](const JsonCommand&) { return std::string(""); }, 1, false},
+    {"a file on a full device",
+     [](const JsonCommand& c) {
+       return c.file_option ? plus(c.good, {c.file_option, "/dev/full"})
+                            : std::vector<std::string>();
+     },
+     [](const JsonCommand&) { return std::string(""); }, 1, true},
+};
+
+/// Each command on its own, as the runs of the table take a while.
+class UsageErrorsInJson : public ::testing::TestWithParam<JsonCommand> {};
+
+TEST_P(UsageErrorsInJson, EachKindGivesTheObjectOfTheErrorLinesWords) {
+  const std::string dir = make_temp_dir();
+  const JsonCommand& c = GetParam();
+  const RunResult ok = run_kovris_with(c.good, "", dir);
+  EXPECT_EQ(ok.status, 0) << c.good[0] << ok.err;
+  for (const Failure& f : kFailures) {
+    const std::vector<std::string> args = f.line(c);
+    if (args.empty()) continue;
+    const std::string me = "kovris " + c.good[0] + ": ";
+    SCOPED_TRACE(c.good[0] + ": " + f.kind);
+    const RunResult text = run_kovris_with(args, "", dir);
+    EXPECT_EQ(text.status, f.status);
+    EXPECT_EQ(text.out, "") << text.out;
+    ASSERT_EQ(std::count(text.err.begin(), text.err.end(), '\n'), 1)
+        << text.err;
+    ASSERT_EQ(text.err.compare(0, me.size(), me), 0) << text.err;
+    const std::string words =
+        text.err.substr(me.size(), text.err.size() - me.size() - 1);
+    EXPECT_EQ(words.compare(0, f.begins(c).size(), f.begins(c)), 0)
+        << words;
+    if (f.status == 1) {
+      // The file's name and the system's reason, as the dialogue says.
+      EXPECT_TRUE(words.find(" " + args.back()) != std::string::npos)
+          << words;
+      EXPECT_TRUE(words.find(args.back() == "/dev/full"
+                                 ? "No space left on device"
+                                 : "No such file or directory") !=
+                  std::string::npos)
+          << words;
+    }
+    // --json counts wherever it stands before a "--".
+    std::vector<std::string> json = {c.good[0], "--json"};
+    json.insert(json.end(), args.begin() + 1, args.end());
+    const RunResult r =
+        run_kovris_with(f.json_first ? json : with_json(args), "", dir);
+    EXPECT_EQ(r.status, f.status);
+    EXPECT_EQ(r.err, text.err);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    const auto values = read_json(r.out);
+    EXPECT_EQ(values.size(), 1u) << r.out;
+    EXPECT_EQ(json_text(values, "error"), words) << r.out;
+  }
+  // After a "--" it is no option but an operand, and no JSON was asked.
+  const RunResult after_end =
+      run_kovris_with(plus(c.good, {"--", "--json"}), "", dir);
+  EXPECT_EQ(after_end.status, 2) << c.good[0];
+  EXPECT_EQ(after_end.out, "") << c.good[0];
+  // --help prints only the help, --json or not.
+  const RunResult help = run_kovris_with({c.good[0], "--help"});
+  const RunResult json_help =
+      run_kovris_with({c.good[0], "--json", "--bogus", "--help"});
+  EXPECT_EQ(json_help.status, 0) << c.good[0];
+  EXPECT_EQ(json_help.out, help.out) << c.good[0];
+  EXPECT_EQ(json_help.err, "") << c.good[0];
+  EXPECT_FALSE(file_exists(dir + "/t.ps"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryJsonCommand, UsageErrorsInJson, ::testing::ValuesIn(kJsonCommands),
+    [](const ::testing::TestParamInfo<JsonCommand>& info) {
+      std::string name = info.param.good[0];
+      for (char& ch : name)
+        if (ch == '-') ch = '_';
+      return name;
+    });
 
 }  // namespace

@@ -204,9 +204,11 @@ RunResult run_program(const std::vector<std::string>& args,
 /// What a command printed with --json, read against that command's JSON
 /// Schema (share/schema/COMMAND.json) by dialogue/support/json_schema.py:
 /// every line the tests make a command write, result or refusal, so that a
-/// key cannot be added, renamed or dropped in the program alone. A command
-/// without a schema, a run for --help, a run that did not end by itself and
-/// a usage error that wrote nothing there are not read.
+/// key cannot be added, renamed or dropped in the program alone (a usage
+/// error too is an object there). A command without a schema, a run for
+/// --help, a run that did not end by itself and a failed run that wrote
+/// nothing there (--json after a "--", or on a command that has none) are
+/// not read.
 void check_json_schema(const std::vector<std::string>& args,
                        const RunResult& r) {
   if (args.empty() || r.timed_out || r.signal != 0) return;
