@@ -16,16 +16,25 @@
 //    the dialogue's own words, made one line, after the option it was given
 //    to and, for an item of a list, the item's meaning ("kovris horn:
 //    --guide: the H-plane side 0 is not accepted here: ..."), on the error
-//    stream with status 2; with --json also as {"error": "..."} on the
-//    output stream.
+//    stream with status 2. A file that cannot be written is one line too,
+//    status 1.
 //    Nothing is ever asked: the console the entry's steps run on reads from
 //    an empty input.
+//  - With --json every one of these failures, usage errors included, is
+//    also one object {"error": "..."} on the output stream, its words those
+//    of the error stream's line after "kovris CMD: ". A line that cannot be
+//    read asked for JSON when --json stands anywhere on it before a "--";
+//    one that was read, when --json is among its options (not the value of
+//    another). --help prints its help alone.
 //  - The entry's steps write their result lines to the console as in the
 //    dialogue; the command keeps them and, at the end, prints them (the
-//    default) or the JSON object of its figures (--json). What the steps say
-//    on the error stream (warnings) goes to the error stream, one line
-//    "kovris CMD: ..." each, and under "warnings" in the JSON object. A
-//    message the dialogue breaks over several screen lines (with
+//    default) or the JSON object of its figures (--json). The warnings come
+//    from the design's result, given by the command itself: those the
+//    dialogue says on its error stream (say_warning) go to the error
+//    stream, one line "kovris CMD: ..." each, and under "warnings" in the
+//    JSON object; those it prints among its result lines (warn) under
+//    "warnings" only. Nothing said on the console's error stream is kept.
+//    A message the dialogue breaks over several screen lines (with
 //    console/message_break.h) is one line and one string here.
 //
 // Lengths are typed in mm, or in inches with --inches (the entries' unit
@@ -43,6 +52,8 @@
 //     const ConeDesign design = design_cone(in);  // no console in it
 //     if (!design.refusal.empty())             // the dialogue's words
 //       return cmd.refuse(design.refusal), cmd.status();
+//     if (!design.horn.gain_estimable)         // the warning, in its words
+//       cmd.say_warning(kPhaseErrorTooLarge);
 //     write_cone_report(cmd.console().out, design.horn, in.by_length);
 //     return cmd.finish([&](JsonWriter& j) { ... });
 //   }
@@ -134,9 +145,11 @@ class Command {
   bool items(const char* name, std::size_t count, const char* names,
              std::vector<std::string>& into);
 
-  /// Usage error: one line on the error stream, status 2.
+  /// Usage error: one line on the error stream and, with --json, as
+  /// {"error": ...}; status 2.
   bool usage(const std::string& message);
-  /// Refusal in the entry's words (made one line, its blanks trimmed).
+  /// Refusal in the entry's words (made one line, its blanks trimmed): one
+  /// line on the error stream and, with --json, as {"error": ...}; status 2.
   bool refuse(const std::string& words);
   /// Refusal of the value `typed` of `of` in the entry's words, the option
   /// (and item) named first: subject_refusal.
