@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "feed/dish_feed.h"
 #include "feed/dish_gain.h"
@@ -153,7 +154,7 @@ void write_summary_lines(std::ostream& os, const PatternSummary& s) {
      << fixed_text(e.polarisation, 2) << ", aperture "
      << fixed_text(e.aperture, 2) << "\n";
   if (f.diameter_mm) {
-    const double shown = f.inches ? *f.diameter_mm / 25.4 : *f.diameter_mm;
+    const double shown = f.inches ? *f.diameter_mm / kMmPerInch : *f.diameter_mm;
     os << "# dish " << plain_number(shown, 6) << (f.inches ? " inches" : " mm")
        << ": ";
     if (std::isfinite(f.gain_dbi) && std::isfinite(f.beamwidth_deg))

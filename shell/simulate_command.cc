@@ -37,6 +37,7 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 
 #include "console/command.h"
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "feed/entries.h"
 #include "pattern/entries.h"
@@ -159,10 +160,10 @@ bool read_request(Command& cmd, int argc, const char* const* argv, SimulateReque
   if (auto bad = read_dish_whole_options(cmd.options(), r.inches, r.dish.has_value(), r.whole))
     return cmd.usage(*bad);
   if (r.dish && !r.fd) return cmd.usage("--dish needs the dish's --fd");
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
     return cmd.usage(r.inches ? "--dish must be from above 0 to " +
-                                    plain_number(1e6 / 25.4, 5) + " inches"
+                                    plain_number(1e6 / kMmPerInch, 5) + " inches"
                               : std::string("--dish must be from above 0 to 1000000 mm"));
   if (auto bad = dish_plot_form(r.whole, r.dish_form)) return cmd.usage(*bad);
   if (r.whole.plot && r.plot && *r.whole.plot == *r.plot)
@@ -465,7 +466,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   // for the dual-mode feed.
   DishRequest dish;
   dish.f_over_d = r.fd;
-  if (r.dish) dish.diameter_mm = *r.dish * (r.inches ? 25.4 : 1.0);
+  if (r.dish) dish.diameter_mm = *r.dish * (r.inches ? kMmPerInch : 1.0);
   dish.inches = r.inches;
   std::optional<FarField> field;
   std::optional<PatternSummary> kovris;
