@@ -105,6 +105,25 @@ TEST(PatternInches, EveryLengthOfTheTextIsInInchesAndTheFigureInMmOver254) {
   }
 }
 
+TEST(PatternInches, TheReadmesExampleIsWhatTheProgramPrints) {
+  // The README's section "In inches": its command, run, prints its text.
+  const std::string readme = read_file(source_dir() + "/README.md");
+  std::size_t at = readme.find("### In inches\n");
+  ASSERT_NE(at, std::string::npos);
+  auto block = [&](const std::string& kind) {
+    at = readme.find("```" + kind + "\n", at);
+    if (at == std::string::npos) return std::string("<no block>");
+    at += kind.size() + 4;
+    return readme.substr(at, readme.find("```\n", at) - at);
+  };
+  const std::string command = block("sh"), text = block("text");
+  ASSERT_EQ(command.rfind("kovris pattern --inches ", 0), 0u) << command;
+  const ShellResult r = run_shell("\"$KOVRIS\"" + command.substr(6));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, text);
+  EXPECT_EQ(inch_text_faults(text, text).find("a length in mm"), std::string::npos);
+}
+
 TEST(PatternInches, TheCheckOfTheInchTextFindsALengthLeftInMmOrWrong) {
   // The check itself, on lines it must refuse: a length left in mm, one
   // not converted, one converted with too few digits, another word.
