@@ -45,7 +45,7 @@ TEST(PatternInches, EveryLengthOfTheTextIsInInchesAndTheFigureInMmOver254) {
                 .status,
             0);
   const InchCase cases[] = {
-      {"the issue's horn: 0.9 by 0.4 inch guide, 3.1 by 2.3 inch mouth, 1.475 inches long",
+      {"a horn of round inches: 0.9 by 0.4 inch guide, 3.1 by 2.3 inch mouth, 1.475 inches long",
        {"--freq", "10000", "--guide", "22.86,10.16", "--horn", "78.74,58.42,37.465", "--fd", "0.5",
         "--dish", "599.44"},
        {"--inches", "--freq", "10000", "--guide", "0.9,0.4", "--horn", "3.1,2.3,1.475", "--fd",
