@@ -14,7 +14,7 @@
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "feed/dish_whole.h"
-#include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "pattern/beamwidth.h"
-#include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 namespace {
 
