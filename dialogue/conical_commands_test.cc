@@ -381,6 +381,22 @@ std::vector<Refusal> refusals() {
        "--length: ",
        "The answer 0 is not accepted here: enter a number greater than 0.",
        session('c', "10000 20 100 L 0 150 n", false)},
+      // atan(15 / 1e300) = 8.59e-298 degrees: no horn; nor the 8.59e+302 mm
+      // that 1e-300 degrees would take (15 x 57.29578 / 1e-300).
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "50",
+        "--length", "1e300"},
+       "--length: ",
+       "An axial length of 1e+300 mm is too long for a horn: the flare "
+       "half-angle would be 8.59e-298 degrees. Enter a length of at most "
+       "1e+06 mm.",
+       session('c', "10000 20 50 L 1e300 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "50",
+        "--flare", "1e-300"},
+       "--flare: ",
+       "A flare half-angle of 1e-300 degrees is too small for a horn: the "
+       "axial length would be 8.59437e+302 mm. Enter a larger angle, for a "
+       "length of at most 1e+06 mm.",
+       session('c', "10000 20 50 F 1e-300 15 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "20",
         "--length", "150", "--template", "c.ps"},
        "",
