@@ -262,7 +262,7 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
     // Given by options, the fault names the option it refuses.
     const std::string fault = option_design_fault(
         cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d, TypedUnit::mm);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);

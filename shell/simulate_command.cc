@@ -262,7 +262,7 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
   if (!r.template_name && !dual_mode) {
     // Given by --horn or --cone, the fault names the option it refuses.
     const std::string fault = option_design_fault(cmd, d, TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
