@@ -70,7 +70,7 @@ void hold_to_text(const std::vector<std::string>& args, const std::string& dir) 
   ASSERT_EQ(text.status, 0) << text.err;
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.err, text.err);
-  ASSERT_EQ(split_lines(json.out).size(), 2u) << "one line: " << json.out;
+  ASSERT_EQ(split_lines(json.out).size(), 1u) << "one line: " << json.out;
   JsonHeld j(read_json(json.out));
   ASSERT_FALSE(j.has("")) << j.raw("");
   j.is("command", "\"pattern\"");
@@ -205,7 +205,7 @@ TEST(PatternJson, RefusalsAndFailuresAreOneErrorObject) {
       dir);
   EXPECT_EQ(refused.status, 2);
   ASSERT_FALSE(refused.err.empty());
-  const std::string said = refused.err.substr(17, refused.err.size() - 18);  // "kovris pattern: "
+  const std::string said = refused.err.substr(16, refused.err.size() - 17);  // after "kovris pattern: "
   EXPECT_EQ(refused.err.substr(0, 16), "kovris pattern: ");
   EXPECT_EQ(read_json(refused.out), (std::map<std::string, std::string>{{"error", "\"" + said + "\""}}))
       << refused.out;
@@ -214,7 +214,7 @@ TEST(PatternJson, RefusalsAndFailuresAreOneErrorObject) {
   const RunResult failed = run_kovris_with(
       {"pattern", "h15.ps", "--plot", dir + "/no/such/folder/p.svg", "--json"}, "", dir);
   EXPECT_EQ(failed.status, 1);
-  ASSERT_EQ(split_lines(failed.err).size(), 2u) << failed.err;
+  ASSERT_EQ(split_lines(failed.err).size(), 1u) << failed.err;
   const std::map<std::string, std::string> v = read_json(failed.out);
   ASSERT_EQ(v.size(), 1u) << failed.out;
   EXPECT_EQ("kovris pattern: " + json_text(v, "error") + "\n", failed.err);

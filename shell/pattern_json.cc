@@ -20,7 +20,7 @@ constexpr const char kNoneWithinTen[] = "none within ten beamwidths";
 void beamwidth(JsonWriter& j, const std::string& key,
                const std::optional<double>& deg, double drop_db) {
   number_or_words(j, key, deg,
-                  "wider than 180 deg (never " + fixed_text(drop_db, 0) +
+                  "wider than 180 deg (never " + fixed_text(-drop_db, 0) +
                       " dB within 90 deg of the axis)");
 }
 

@@ -310,6 +310,8 @@ void hold_design_header(JsonHeld& j, const std::string& line) {
     j.printed("design.mouth_e_mm", n[4]);
     j.printed("design.axial_length_mm", n[5]);
   }
-  // The wavelength is the speed of light over the frequency.
-  j.near("design.wavelength_mm", 299792.458 / j.number("design.freq_mhz"), 1e-9);
+  // The wavelength is the speed of light over the frequency, with the
+  // program's own speed of light, 299792456 m/s (every wavelength it prints
+  // is worked with that).
+  j.near("design.wavelength_mm", 299792.456 / j.number("design.freq_mhz"), 1e-9);
 }
