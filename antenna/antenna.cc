@@ -85,9 +85,3 @@ void Antenna::get_wg(Console& con) {
   }
 }
 
-void Antenna::check_aperture(Console& con) {
-  if (guide_wider_than_aperture(H_wg, H_aperture)) {
-    con.out << kGuideWiderThanAperture;
-    bad = 4;
-  }
-}

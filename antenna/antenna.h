@@ -112,14 +112,11 @@ class Antenna {
   /// does not, get_wg says kGuideOutOfRange and asks again.
   bool waveguide_suits() const;
 
-  /// Sets `bad` to 4, saying kGuideWiderThanAperture, when the waveguide is
-  /// wider than the horn's H-plane aperture; otherwise changes nothing.
-  void check_aperture(Console& con);
-
   // ---- Rectangular (pyramidal) horn model: antenna/horn_model.cc,
   // antenna/phase_center.cc. Call in this order: get_freq, get_wg, the
   // dimensions (horn_dimensions, or the horn room's designs), then
-  // horn_angles, horn_calcgain and horn_phasecenters.
+  // horn_angles; the gain and the phase centres come from the plain
+  // functions of antenna/horn_figures.h over horn_sizes() and horn_flare().
 
   /// Prints "\nENTER DESIRED PHYSICAL DIMENSIONS OF HORN: " and asks the
   /// axial length, the H-plane and the E-plane aperture in the user's unit;
@@ -136,16 +133,4 @@ class Antenna {
   /// lengths (mm) and half-angles (rad), from the dimensions in mm
   /// (horn_flare_angles).
   void horn_angles();
-
-  /// horn_gain (dBi) = 10 (log10(E H / wavelength^2) + 1.008) minus the
-  /// phase-error losses Le and Lh (antenna/horn_gain.h), whose out-of-range
-  /// messages go to the error stream. Needs horn_angles first and both
-  /// apertures positive.
-  void horn_calcgain(Console& con);
-
-  /// E_phase_center and H_phase_center, in wavelengths inside the horn mouth
-  /// (antenna/phase_center.h), E plane first; warnings go to the error
-  /// stream. A phase centre that cannot be computed is stored as NaN: test
-  /// it with phase_center_known() and say so in words.
-  void horn_phasecenters(Console& con);
 };

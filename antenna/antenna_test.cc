@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "console/test_support.h"
 #include "console/console.h"
@@ -130,17 +131,10 @@ TEST(GetWg, InchesAreStoredAsMillimetres) {
 }
 
 TEST(CheckAperture, RefusesAWaveguideWiderThanTheAperture) {
-  Dialogue d("");
-  Antenna a;
-  a.H_wg = 22.86;
-  a.H_aperture = 22.86;
-  a.check_aperture(d.con);
-  EXPECT_EQ(a.bad, 0);
-  EXPECT_EQ(d.out.str(), "");
-  a.H_aperture = 20;
-  a.check_aperture(d.con);
-  EXPECT_EQ(a.bad, 4);
-  EXPECT_EQ(d.out.str(),
+  // Equal is a horn whose H-plane walls run parallel; wider is none.
+  EXPECT_FALSE(guide_wider_than_aperture(22.86, 22.86));
+  EXPECT_TRUE(guide_wider_than_aperture(22.86, 20));
+  EXPECT_EQ(std::string(kGuideWiderThanAperture),
             "\n\n *** ERROR - waveguide H dimension larger than horn aperture \n\n"
             " *** Probably can't use a rectangular feedhorn for this f/D and "
             "waveguide.\n");

@@ -9,7 +9,7 @@
 // polynomial fits through the E- and H-plane loss curves of the pyramidal
 // horn as Balanis (Antenna Theory, the chapter on horns) gives them with
 // the gain 10 (1.008 + log10(a b / wavelength^2)) - (LE + LH) dB that
-// horn_calcgain uses. The fits are exact to 1e-6 dB at the tenths 0, 0.1,
+// corrected_horn_gain (antenna/horn_figures.h) uses. The fits are exact to 1e-6 dB at the tenths 0, 0.1,
 // ... 1.0 of a wavelength, where the curves were read to three digits (0,
 // 0.2, 0.55, 1.3, 2.5, 4.05, 5.9, 8.1, 10.1, 10.9, 11.0 dB in the E-plane;
 // 0, 0.1, 0.3, 0.7, 1.25, 1.8, 2.5, 3.3, 4.0, 4.7, 5.3 dB in the H-plane).

@@ -13,7 +13,6 @@
 #include "antenna/horn_gain.h"
 #include "console/console.h"
 #include "console/length.h"
-#include "console/message_break.h"
 #include "console/units.h"
 
 namespace {
@@ -96,10 +95,4 @@ double corrected_horn_gain(const HornSizes& h, const HornAngles& a,
   for (const std::ostringstream* w : {&e_words, &h_words})
     if (!w->str().empty()) said.push_back(w->str());
   return gain - (e_loss + h_loss);
-}
-
-void Antenna::horn_calcgain(Console& con) {
-  std::vector<std::string> said;
-  horn_gain = corrected_horn_gain(horn_sizes(), horn_flare(), said);
-  for (const std::string& words : said) write_message(con.err, words);
 }

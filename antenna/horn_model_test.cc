@@ -88,11 +88,10 @@ TEST(HornModel, ExistingHornWorkedExample) {
   std::ostringstream err;
   EXPECT_NEAR(Le(s, err), 0.79, 0.005);
   EXPECT_NEAR(Lh(t, err), 1.38, 0.005);
-  Dialogue d("");
-  a.horn_calcgain(d.con);
-  EXPECT_EQ(g(a.horn_gain, 3), "19.8");
-  EXPECT_EQ(d.err.str(), "");
-  EXPECT_EQ(d.out.str(), "");
+  std::vector<std::string> said;
+  EXPECT_EQ(g(corrected_horn_gain(a.horn_sizes(), a.horn_flare(), said), 3),
+            "19.8");
+  EXPECT_TRUE(said.empty());
 }
 
 TEST(HornFigures, TheFunctionsGiveTheWorkedExampleAndTheirWords) {
@@ -145,10 +144,10 @@ TEST(HornModel, ApertureEqualToTheWaveguideHasNoPhaseErrorInThatPlane) {
   a.E_aperture = a.E_wg;  // E-plane walls parallel
   a.horn_angles();
   EXPECT_EQ(a.H_flare_angle, 0.0);
-  Dialogue d("");
-  a.horn_calcgain(d.con);
-  EXPECT_TRUE(std::isfinite(a.horn_gain));
-  EXPECT_EQ(d.err.str(), "");
+  std::vector<std::string> said;
+  EXPECT_TRUE(std::isfinite(
+      corrected_horn_gain(a.horn_sizes(), a.horn_flare(), said)));
+  EXPECT_TRUE(said.empty());
 }
 
 TEST(HornModel, ExcessivePhaseErrorStillGivesAGainAndLeComesFirst) {
@@ -159,14 +158,14 @@ TEST(HornModel, ExcessivePhaseErrorStillGivesAGainAndLeComesFirst) {
   a.H_aperture = 200;
   a.E_aperture = 200;
   a.horn_angles();
-  Dialogue d("");
-  a.horn_calcgain(d.con);
-  EXPECT_EQ(d.err.str(),
-            "ERROR: excessive phase error in Le\n\n"
-            "ERROR: excessive phase error in Lh\n\n");
+  std::vector<std::string> said;
+  const double gain = corrected_horn_gain(a.horn_sizes(), a.horn_flare(), said);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "ERROR: excessive phase error in Le\n\n",
+                      "ERROR: excessive phase error in Lh\n\n"}));
   const double uncorrected =
       10 * (std::log10(200.0 * 200 / (kWl10GHz * kWl10GHz)) + 1.008);
-  EXPECT_DOUBLE_EQ(a.horn_gain, uncorrected - 2.0);
+  EXPECT_DOUBLE_EQ(gain, uncorrected - 2.0);
 }
 
 TEST(HornDimensions, AsksTheThreeDimensionsInTheUnit) {

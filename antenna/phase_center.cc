@@ -13,7 +13,6 @@
 #include "antenna/antenna.h"
 #include "antenna/fresnel.h"
 #include "antenna/horn_figures.h"
-#include "console/console.h"
 #include "console/message_break.h"
 
 int ph_init = 1;
@@ -146,12 +145,4 @@ HornPhaseCentres horn_phase_centres(const HornSizes& h,
   for (const std::ostringstream* w : {&e_words, &h_words})
     if (!w->str().empty()) said.push_back(w->str());
   return pc;
-}
-
-void Antenna::horn_phasecenters(Console& con) {
-  std::vector<std::string> said;
-  const HornPhaseCentres pc = horn_phase_centres(horn_sizes(), said);
-  E_phase_center = pc.E;
-  H_phase_center = pc.H;
-  for (const std::string& words : said) write_message(con.err, words);
 }

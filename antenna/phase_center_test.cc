@@ -7,8 +7,10 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "antenna/antenna.h"
+#include "antenna/horn_figures.h"
 #include "console/console.h"
 #include "console/message_break.h"
 #include "console/test_support.h"
@@ -148,41 +150,39 @@ TEST(PhaseCenter, ZeroDenominatorOfAPairHasNoValue) {
 }
 
 TEST(PhaseCenter, HornRecordSetsBothPlanesEFirst) {
-  Dialogue d;
-  Antenna a;
-  a.wavelength = 299792456.0 / 1e7;
-  a.E_aperture = 40;
-  a.E_wg = 10.16;
-  a.H_aperture = 60;
-  a.H_wg = 22.86;
-  a.axial_length = 60;
-  a.horn_phasecenters(d.con);
+  HornSizes h;
+  h.wavelength = 299792456.0 / 1e7;
+  h.E_aperture = 40;
+  h.E_wg = 10.16;
+  h.H_aperture = 60;
+  h.H_wg = 22.86;
+  h.axial_length = 60;
+  std::vector<std::string> said;
+  const HornPhaseCentres pc = horn_phase_centres(h, said);
   std::ostringstream e_err, h_err;
-  EXPECT_EQ(a.E_phase_center,
-            Phase_center('E', 40, 10.16f, kWl10GHz, 60, e_err));
+  EXPECT_EQ(pc.E, Phase_center('E', 40, 10.16f, kWl10GHz, 60, e_err));
   // The H plane of this horn is beyond the rule: no value, and its words.
-  EXPECT_FALSE(phase_center_known(a.H_phase_center));
+  EXPECT_FALSE(phase_center_known(pc.H));
   EXPECT_FALSE(
       phase_center_known(Phase_center('H', 60, 22.86f, kWl10GHz, 60, h_err)));
   EXPECT_EQ(h_err.str(), kOutOfRangeH);
-  EXPECT_EQ(d.err.str(), e_err.str() + h_err.str());
-  EXPECT_EQ(d.err.str().substr(0, std::string(kExcessiveE).size()), kExcessiveE);
-  EXPECT_EQ(d.out.str(), "");
+  EXPECT_EQ(said, (std::vector<std::string>{e_err.str(), h_err.str()}));
+  EXPECT_EQ(said[0].substr(0, std::string(kExcessiveE).size()), kExcessiveE);
 }
 
 TEST(PhaseCenter, LengthsBeyondSinglePrecisionCannotBeComputed) {
-  Dialogue d;
-  Antenna a;
-  a.wavelength = 299792456.0 / 1e7;
-  a.E_aperture = 60;
-  a.E_wg = 1e300;
-  a.H_aperture = 60;
-  a.H_wg = 22.86;
-  a.axial_length = 100;
-  a.horn_phasecenters(d.con);
-  EXPECT_FALSE(phase_center_known(a.E_phase_center));
-  EXPECT_FALSE(phase_center_known(a.H_phase_center));
-  EXPECT_EQ(d.err.str(), "");
+  HornSizes h;
+  h.wavelength = 299792456.0 / 1e7;
+  h.E_aperture = 60;
+  h.E_wg = 1e300;
+  h.H_aperture = 60;
+  h.H_wg = 22.86;
+  h.axial_length = 100;
+  std::vector<std::string> said;
+  const HornPhaseCentres pc = horn_phase_centres(h, said);
+  EXPECT_FALSE(phase_center_known(pc.E));
+  EXPECT_FALSE(phase_center_known(pc.H));
+  EXPECT_TRUE(said.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialogue/support/commands.h"
+#include "dialogue/support/inch_text.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pattern_json_held.h"
 #include "dialogue/support/pattern_json_input.h"
@@ -186,6 +187,89 @@ TEST(SimulateSolver, TheConesOwnGainIsTheGainEntryCPrintsForIt) {
     EXPECT_NEAR(own, 14.1582, 0.005) << line;
     EXPECT_NEAR(figure(line, "dBi, difference "), figure(line, key) - own, 1e-9) << line;
   }
+}
+
+/// The line of `out` that starts with `start`; empty when there is none.
+std::string line_of(const std::string& out, const std::string& start) {
+  for (const std::string& line : split_lines(out))
+    if (line.compare(0, start.size(), start) == 0) return line;
+  return "";
+}
+
+/// The numbers of `text` in order, signs included.
+std::vector<double> numbers_of(const std::string& text) {
+  std::vector<double> v;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t at = text.find_first_of("+-0123456789", i);
+    if (at == std::string::npos) break;
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str() + at, &end);
+    if (end == text.c_str() + at) {
+      i = at + 1;
+      continue;
+    }
+    v.push_back(x);
+    i = static_cast<std::size_t>(end - text.c_str());
+  }
+  return v;
+}
+
+TEST(SimulateSolver, WithInchesEveryLengthOfTheReportIsInInches) {
+  // The 15 dB horn's near twin in inches (0.9 by 0.4 inch guide, 3.1 by 2.3
+  // inch mouth, 1.475 inches long) on a 23.6 inch dish, one coarse run: no
+  // length of the report in mm, the design as typed, the mesh cell of 30 a
+  // wavelength (29.9792 / 30 = 0.99931 mm), the program's own phase centres
+  // the pattern command's in mm over 25.4, and the solver's its wavelengths
+  // times the wavelength in inches.
+  const std::string dir = make_temp_dir();
+  const RunResult r = run_kovris_with(
+      {"simulate", "--inches", "--freq", "10000", "--guide", "0.9,0.4", "--horn", "3.1,2.3,1.475",
+       "--fd", "0.5", "--dish", "23.6", "--surface-rms", "0.02", "--mesh", "coarse", "--threads",
+       "4"},
+      "", dir, 300, {"TMPDIR=" + dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const RunResult mm = run_kovris_with({"pattern", "--freq", "10000", "--guide", "22.86,10.16",
+                                        "--horn", "78.74,58.42,37.465", "--fd", "0.5", "--dish",
+                                        "599.44", "--surface-rms", "0.508"});
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  // No mm anywhere: the check of the inch text against itself finds only
+  // what is wrong in the inch text alone.
+  EXPECT_EQ(inch_text_faults(r.out, r.out).find("a length in mm"), std::string::npos)
+      << inch_text_faults(r.out, r.out);
+  EXPECT_EQ(line_of(r.out, "# 10000 MHz"),
+            "# 10000 MHz, waveguide 0.9 inches x 0.4 inches, aperture H 3.1 inches x E 2.3 "
+            "inches, axial length 1.475 inches");
+  const std::vector<double> mesh = numbers_of(line_of(r.out, "# mesh coarse: "));
+  ASSERT_FALSE(mesh.empty());
+  EXPECT_NEAR(mesh[0] * 25.4, 29.9792458 / 30, 0.0000005 * 25.4 + 0.00005);
+  EXPECT_NE(line_of(r.out, "# mesh coarse: ").find(" inches inside the horn (30 cells"),
+            std::string::npos);
+  // The phase centres: the solver's, then "(KOVRIS" the program's, then
+  // the difference of the two as printed.
+  for (const char* start : {"# phase centre (fit 0 to 53.1 deg): ", "# at the focus: "}) {
+    SCOPED_TRACE(start);
+    const std::string line = line_of(r.out, start);
+    const std::size_t kovris = line.find(" (KOVRIS "), diff = line.find("; difference ");
+    ASSERT_NE(kovris, std::string::npos) << line;
+    ASSERT_NE(diff, std::string::npos) << line;
+    const std::string own = line.substr(kovris + 9, diff - kovris - 9);
+    EXPECT_EQ(inch_text_faults(line_of(mm.out, start) + "\n", start + own + "\n"), "") << line;
+    const std::vector<double> a = numbers_of(line.substr(0, kovris)), b = numbers_of(own),
+                              d = numbers_of(line.substr(diff));
+    ASSERT_EQ(b.size(), d.size()) << line;
+    ASSERT_GE(a.size(), b.size()) << line;
+    const std::size_t skip = a.size() - b.size();  // the fit range
+    for (std::size_t k = 0; k < d.size(); ++k)
+      EXPECT_NEAR(d[k], a[skip + k] - b[k], 1e-9) << line;
+  }
+  // The solver's own: inches and wavelengths of the same point, the
+  // wavelength 29.9792 mm, 1.18028 inches.
+  const std::vector<double> pc = numbers_of(line_of(r.out, "# phase centre ("));
+  ASSERT_GE(pc.size(), 8u);
+  for (std::size_t k : {2u, 4u, 6u})
+    EXPECT_NEAR(pc[k], pc[k + 1] * 29.9792458 / 25.4, 0.0005 * 1.1803 + 0.00005) << k;
+  EXPECT_EQ(line_of(r.out, "# dish 23.6 inches: gain ").empty(), false) << r.out;
+  EXPECT_EQ(line_of(r.out, "# surface 0.02 inches rms: Ruze loss ").empty(), false);
 }
 
 /// A folder of stand-in solver programs: `openems_body` as openEMS, and an
@@ -490,6 +574,17 @@ TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
        "--elevation must be from 0 to 90 degrees, not '95'"},
       {with({"--fd", "0.5", "--dish", "600", "--dish-plot", "d.txt"}),
        "--dish-plot needs a file ending in .ps, .eps, .pdf or .svg, not 'd.txt'"},
+      // Lengths typed in inches are refused in inches: a round guide of
+      // 15.24 mm is cut off below 1.8412 lambda / pi = 17.57 mm, 35.56 mm
+      // carries no TM11 below 3.8317 lambda / pi = 36.57 mm, and a broad
+      // side must exceed lambda / 2 = 14.99 mm, 0.5901 inches.
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.6", "--dual-mode", "1.6"},
+       "no W2IMU feedhorn: the input waveguide of 0.6 inches is cut off at 10000 MHz"},
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.787", "--dual-mode", "1.4"},
+       "no W2IMU feedhorn: the aperture of 1.4 inches is too small to carry the TM11 mode"},
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.5,0.2", "--horn", "3,2,1.5"},
+       "--guide: the H-plane side 0.5 is not accepted here: no horn: a waveguide 0.5 inches "
+       "wide is cut off at 10000 MHz (its broad side must exceed 0.5901 inches)"},
   };
   for (const auto& c : cases) {
     const RunResult r = run_kovris_with(c.args, "", dir, 30, {"PATH=" + bin + ":/usr/bin:/bin"});

@@ -15,6 +15,7 @@
 
 #include "console/command.h"
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "pattern/entries.h"
 #include "radiation/design_options.h"
@@ -57,10 +58,11 @@ constexpr const char kPatternUsage[] =
     "--cone)\n"
     "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH   a pyramidal horn\n"
     "  --cone APERTURE_DIAMETER,AXIAL_LENGTH       a conical horn\n"
-    "  --inches            lengths given are inches (default millimetres), "
-    "also\n"
-    "                      those of --dish and --focus-offset with a "
-    "TEMPLATE\n"
+    "  --inches            lengths given and shown in inches (default "
+    "millimetres);\n"
+    "                      with a TEMPLATE, those of --dish and --focus-offset "
+    "and\n"
+    "                      every length shown\n"
     "Options:\n"
     "  --fd F/D            the prime-focus dish the horn feeds: rim angle, "
     "levels\n"
@@ -202,14 +204,14 @@ bool check_request(Command& cmd, const PatternRequest& r,
   if ((r.dish || r.focus_offset) && !r.fd && !r.rim_angle)
     return cmd.usage(std::string(r.dish ? "--dish" : "--focus-offset") +
                      " needs the dish's --fd or --rim-angle");
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
     return cmd.usage(r.inches ? "--dish must be from above 0 to " +
-                                    plain_number(1e6 / 25.4, 5) + " inches"
+                                    plain_number(1e6 / kMmPerInch, 5) + " inches"
                               : std::string("--dish must be from above 0 to 1000000 mm"));
   if (r.focus_offset && !(std::fabs(*r.focus_offset * unit) <= 1e5))
     return cmd.usage(r.inches ? "--focus-offset must be within " +
-                                    plain_number(1e5 / 25.4, 5) +
+                                    plain_number(1e5 / kMmPerInch, 5) +
                                     " inches of the mouth"
                               : std::string("--focus-offset must be within 100000 mm of the mouth"));
   if (r.plot && r.to == 0)
@@ -271,7 +273,7 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
 
 /// The dish the request names, lengths in mm.
 DishRequest dish_of(const PatternRequest& r) {
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   DishRequest dish;
   dish.f_over_d = r.fd;
   if (r.rim_angle) dish.rim_rad = *r.rim_angle * kPi / 180;

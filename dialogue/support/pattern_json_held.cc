@@ -107,6 +107,9 @@ std::string line_starting(const std::string& text, const std::string& start) {
 
 namespace {
 
+/// Whether the line gives its lengths in inches (after --inches).
+bool inches_in(const std::string& line) { return line.find(" inches") != std::string::npos; }
+
 /// "E x, H y" after `label` in `line`: the E and H parts.
 std::pair<std::string, std::string> planes_of(const std::string& part) {
   const std::size_t e = part.find("E "), h = part.find(", H ");
@@ -152,8 +155,10 @@ void hold_phase_centres(JsonHeld& j, const std::string& prefix, const std::strin
   }
   const std::vector<std::string> n = number_texts(rest);
   ASSERT_EQ(n.size(), 6u) << line;
+  // With --inches the text gives the centres in inches, the JSON in mm.
+  const double scale = inches_in(line) ? 1 / 25.4 : 1;
   for (int k = 0; k < 3; ++k) {
-    j.printed(prefix + "phase_centre_" + planes[k] + "_mm", n[2 * k]);
+    j.printed(prefix + "phase_centre_" + planes[k] + "_mm", n[2 * k], scale);
     j.printed(prefix + "phase_centre_" + planes[k] + "_wavelengths", n[2 * k + 1]);
   }
 }
@@ -200,7 +205,7 @@ void hold_dish(JsonHeld& j, const std::string& d, const std::string& lines) {
   j.printed(d + "edge_taper_h_db", taper[2]);
   const std::string focus = line_starting(lines, "# at the focus: ");
   ASSERT_EQ(number_texts(focus).size(), 1u) << focus;
-  j.printed(d + "focus_point_mm", number_texts(focus)[0]);
+  j.printed(d + "focus_point_mm", number_texts(focus)[0], inches_in(focus) ? 1 / 25.4 : 1);
   j.is(d + "focus_point_given",
        focus.find("(--focus-offset)") != std::string::npos ? "true" : "false");
   const std::vector<std::string> eff = number_texts(line_starting(lines, "# efficiency: "));
@@ -216,8 +221,7 @@ void hold_dish(JsonHeld& j, const std::string& d, const std::string& lines) {
   }
   const std::vector<std::string> n = number_texts(dish);
   ASSERT_FALSE(n.empty());
-  const bool inches = dish.find(" inches: ") != std::string::npos;
-  j.printed(d + "diameter_mm", n[0], inches ? 1 / 25.4 : 1);
+  j.printed(d + "diameter_mm", n[0], inches_in(dish) ? 1 / 25.4 : 1);
   if (dish.find(": no gain: the feed puts no power on it") != std::string::npos) {
     j.words(d + "gain_dbi", "no gain: the feed puts no power on it");
     j.words(d + "beamwidth_deg", "no gain: the feed puts no power on it");
@@ -297,18 +301,23 @@ void hold_summary(JsonHeld& j, const std::string& prefix, const std::string& lin
 void hold_design_header(JsonHeld& j, const std::string& line) {
   const std::vector<std::string> n = number_texts(line);
   j.printed("design.freq_mhz", n.at(0));
+  // The lengths in the text's unit, the JSON's in mm.
+  const double scale = inches_in(line) ? 1 / 25.4 : 1;
+  const auto length = [&](const std::string& path, const std::string& shown) {
+    j.printed(path, shown, scale);
+  };
   if (line.find("circular waveguide ") != std::string::npos) {
     ASSERT_EQ(n.size(), 4u) << line;
-    j.printed("design.guide_diameter_mm", n[1]);
-    j.printed("design.mouth_diameter_mm", n[2]);
-    j.printed("design.axial_length_mm", n[3]);
+    length("design.guide_diameter_mm", n[1]);
+    length("design.mouth_diameter_mm", n[2]);
+    length("design.axial_length_mm", n[3]);
   } else {
     ASSERT_EQ(n.size(), 6u) << line;
-    j.printed("design.guide_h_mm", n[1]);
-    j.printed("design.guide_e_mm", n[2]);
-    j.printed("design.mouth_h_mm", n[3]);
-    j.printed("design.mouth_e_mm", n[4]);
-    j.printed("design.axial_length_mm", n[5]);
+    length("design.guide_h_mm", n[1]);
+    length("design.guide_e_mm", n[2]);
+    length("design.mouth_h_mm", n[3]);
+    length("design.mouth_e_mm", n[4]);
+    length("design.axial_length_mm", n[5]);
   }
   // The wavelength is the speed of light over the frequency, with the
   // program's own speed of light, 299792456 m/s (every wavelength it prints

@@ -57,10 +57,10 @@ std::string line_starting(const std::string& text, const std::string& start);
 
 /// The summary lines of a far field (the beamwidths, the phase centres,
 /// the dish and the dish as a whole, as kovris pattern prints them) held to
-/// the keys under `prefix` ("" or "kovris."); the diameter shown in inches
-/// when the line says so.
+/// the keys under `prefix` ("" or "kovris."); a length a line gives in
+/// inches (after --inches) held to the key's mm.
 void hold_summary(JsonHeld& j, const std::string& prefix, const std::string& lines);
 
-/// The design header line ("# 10000 MHz, waveguide ...") held to the keys
-/// under "design.".
+/// The design header line ("# 10000 MHz, waveguide ...", its lengths in
+/// mm or inches) held to the keys under "design.".
 void hold_design_header(JsonHeld& j, const std::string& line);
