@@ -127,6 +127,10 @@ TEST(PatternJson, EveryFigureOfATableOfDesignsIsTheTextsFigure) {
       // A guide that carries higher modes: the header's warning.
       {"pattern", "--freq", "10000", "--guide", "40,10.16", "--horn", "100,80,100", "--fd",
        "0.3", "--dish", "450", "--elevation", "45", "--receiver-nf", "1"},
+      // A big cone on a deep dish: the dish's H-plane has no null nor
+      // sidelobe within ten beamwidths, in words.
+      {"pattern", "--freq", "10000", "--guide", "22", "--cone", "200,300", "--fd", "0.2",
+       "--dish", "600", "--to", "30"},
       // In inches: the lengths typed, the JSON in mm.
       {"pattern", "--inches", "--freq", "10000", "--guide", "0.9,0.4", "--horn", "3.1,2,1.475",
        "--fd", "0.5", "--dish", "20", "--focus-offset", "1", "--surface-rms", "0.02"},
