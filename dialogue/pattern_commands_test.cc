@@ -10,6 +10,8 @@
 // --inches; refusals as {"error": ...}.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pattern_json_held.h"
 #include "dialogue/support/pattern_json_input.h"
+#include "dialogue/support/pipe.h"
 #include "dialogue/support/readers.h"
 
 namespace {
@@ -228,6 +231,34 @@ TEST(PatternJson, RefusalsAndFailuresAreOneErrorObject) {
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.err, "kovris pattern: --step must be at least 0.01 degree\n");
   EXPECT_EQ(usage.out, "");
+}
+
+/// The fenced block of `kind` after `heading` in the README.
+std::string readme_block(const std::string& heading, const std::string& kind) {
+  const std::string readme = read_file(source_dir() + "/README.md");
+  std::size_t at = readme.find(heading);
+  if (at == std::string::npos) return "<no " + heading + ">";
+  at = readme.find("```" + kind + "\n", at);
+  if (at == std::string::npos) return "<no block>";
+  at += kind.size() + 4;
+  return readme.substr(at, readme.find("```\n", at) - at);
+}
+
+TEST(PatternJson, TheReadmesJqExampleIsWhatTheProgramPrints) {
+  if (run_shell("command -v jq").status != 0) GTEST_SKIP() << "jq is not installed";
+  const std::string dir = make_temp_dir();
+  std::string bin = KOVRIS_BINARY;
+  bin = bin.substr(0, bin.rfind('/'));
+  auto run = [&](const std::string& script) {
+    return run_shell("cd " + shell_quoted(dir) + " && PATH=" + shell_quoted(bin) +
+                     ":\"$PATH\" sh -c " + shell_quoted(script) + " 2>/dev/null");
+  };
+  // The 15 dB horn's template as the README makes it, then the example.
+  ASSERT_EQ(run(readme_block("## Radiation patterns: `kovris pattern`", "sh")).status, 0);
+  const std::string heading = "`kovris pattern --json` holds every figure of the text";
+  const ShellResult r = run(readme_block(heading, "sh"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, readme_block(heading, "text"));
 }
 
 }  // namespace
