@@ -535,7 +535,7 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       // command's option reader gives it.
       {{"pattern", "--freq", "1e999", "--guide", "WR90", "--horn", "78,58,37"}, "The number 1e999 is too large to use: enter a number that is finite."},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "1e999,58,37"}, "--horn: the H-plane aperture 1e999 is too large to use"},
-      {with({"--json"}), "unknown option '--json'"},
+      {with({"--json", "--bogus"}), "unknown option '--bogus'"},
       {{"pattern", "--freq", "10000x", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "nan", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "10000", "--guide", "WR-91", "--horn", "78,58,37"}, "unknown waveguide 'WR-91'"},

@@ -23,6 +23,7 @@
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
 #include "shell/dish_whole_report.h"
+#include "shell/pattern_json.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ constexpr const char kPatternUsage[] =
     "  --receiver-nf DB    or its noise figure\n"
     "  --line-loss DB      the loss of the line before the receiver, at 290 "
     "K\n"
+    "  --json              one JSON object instead of the text (lengths in mm)\n"
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
@@ -154,7 +156,6 @@ bool optional_number(Command& cmd, const char* name,
 bool read_request(Command& cmd, int argc, const char* const* argv,
                   PatternRequest& r) {
   cmd.takes_operand("TEMPLATE");
-  cmd.without_json();
   std::vector<OptionSpec> specs = kPatternOptions;
   specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
   if (!cmd.read(argc, argv, specs, false)) return false;
@@ -263,7 +264,7 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
     // Given by options, the fault names the option it refuses.
     const std::string fault = option_design_fault(
         cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d, TypedUnit::mm);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
@@ -297,6 +298,10 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   const FarField field(d);
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
   const PatternSummary summary = summarise(field, dish_of(r));
+  if (cmd.json())
+    return finish_pattern_json(cmd, {r.template_name, r.inches, dish_of(r), r.rim_angle,
+                                     r.step, r.to, r.plot, form, dish_form, r.whole},
+                               d, field, rows, summary);
   write_pattern_report(out, d, rows, summary);
   std::string dish_plot_error;
   if (summary.dish && summary.dish->diameter_mm)

@@ -46,6 +46,8 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
 #include "shell/dish_whole_report.h"
+#include "shell/pattern_json.h"
+#include "shell/simulate_json.h"
 #include "solver/entries.h"
 
 namespace {
@@ -101,6 +103,7 @@ constexpr const char kSimulateUsage[] =
     "K,\n"
     "--ground-temp K, --e-plane vertical|horizontal, --receiver-temp K or\n"
     "--receiver-nf DB, --line-loss DB.\n"
+    "  --json              one JSON object instead of the text (lengths in mm)\n"
     "  --help              this text\n"
     "Progress goes to the standard error. Ctrl-C, SIGQUIT, SIGTERM, a "
     "closed\n"
@@ -145,7 +148,6 @@ bool optional_number(Command& cmd, const char* name, std::optional<double>& into
 /// False when the command is over (its help printed, or a usage error).
 bool read_request(Command& cmd, int argc, const char* const* argv, SimulateRequest& r) {
   cmd.takes_operand("TEMPLATE");
-  cmd.without_json();
   std::vector<OptionSpec> specs = kSimulateOptions;
   specs.push_back({"dish", "DIAMETER"});
   specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
@@ -266,7 +268,7 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
     // Given by --horn or --cone, the fault names the option it refuses.
     const std::string fault =
         option_design_fault(cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
@@ -487,6 +489,13 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
     own_gain = closed_form_gain(s.horn);
   }
   const PatternSummary sim = summarise(run.simulated, dish);
+  if (cmd.json())
+    return finish_simulate_json(
+        cmd, {r.template_name, r.inches, dish, r.mesh, r.threads, r.keep, r.plot, r.form,
+              r.dish_form, r.whole},
+        s.horn, s.w2imu, model, run, sim, field, kovris, own_gain,
+        report_warnings(simulate_report(r, s, model, run, sim, kovris, own_gain),
+                        {"# warning: "}));
   out << simulate_report(r, s, model, run, sim, kovris, own_gain);
   // The dish as a whole from the solver's pattern.
   std::string dish_plot_error;
