@@ -21,11 +21,6 @@
 
 namespace {
 
-/// Millimetres per inch as the program holds it (a float).
-const double kInch = static_cast<double>(25.4f);
-
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
-
 /// A session of one entry (after entry U when `inches`) and that entry's
 /// output.
 std::string run_entry(char key, const std::string& answers, bool inches,
@@ -137,7 +132,7 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
     const std::string entry =
         run_entry('d', dish_answers(d) + "n", d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, dish_prompts(d), &missing);
+    const std::string lines = result_lines(entry, without_prompts(dish_prompts(d)), &missing);
     EXPECT_EQ(missing, "");
     const RunResult text = run_kovris_with(dish_args(d));
     EXPECT_EQ(text.status, 0);
@@ -442,7 +437,7 @@ void expect_offset_command(const char* command, char key,
       run_entry(key, offset_answers(d, fitting), d.inches, &dialogue);
   std::string missing;
   const std::string lines =
-      result_lines(entry, offset_prompts(d, fitting), &missing);
+      result_lines(entry, without_prompts(offset_prompts(d, fitting)), &missing);
   EXPECT_EQ(missing, "");
   // The search's progress lines, which the entry shows among its results,
   // are the command's progress on the error stream: one plain line each

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
-
 struct LensDesign {
   bool inches;
   const char* diameter;
@@ -110,8 +108,9 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
                  d.e_aperture + "," + d.axial_length);
     const RunResult dialogue = run_lens_entry(d, "n");
     std::string missing;
-    const std::string lines = result_lines(lens_entry(dialogue, d.inches),
-                                           lens_prompts(d.inches), &missing);
+    const std::string lines =
+        result_lines(lens_entry(dialogue, d.inches),
+                     without_prompts(lens_prompts(d.inches)), &missing);
     EXPECT_EQ(missing, "");
     const RunResult text = run_kovris_with(lens_args(d));
     EXPECT_EQ(text.status, 0);

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
-
 /// A session of one entry (after entry U when `inches`) and that entry's
 /// output.
 std::string run_entry(char key, const std::string& answers, bool inches,
@@ -97,11 +95,12 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
     std::string missing;
     const std::string lines = result_lines(
         entry,
+        without_prompts(
         {"\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n", "\nFrequency in MHz: ",
          std::string("\nLargest aperture diameter to be measured, in ") +
              unit_text(d.inches) + ": ",
          "Enter desired range length in " + big + ": ",
-         "\n\nEnter desired measurement height in " + big + ": "},
+         "\n\nEnter desired measurement height in " + big + ": "}),
         &missing);
     EXPECT_EQ(missing, "");
     std::vector<std::string> args = {"range",    "--freq",   d.freq,
@@ -218,7 +217,7 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('m', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, prompts, &missing);
+    const std::string lines = result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
     // Pass by pass, each figure at the digits of its line.
@@ -375,7 +374,7 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('n', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, prompts, &missing);
+    const std::string lines = result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
     std::size_t from = 0;
