@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,14 @@ struct Figure {
 
 /// Each figure of `figures` in the dialogue's `text` is the JSON number at
 /// the dialogue's digits, or, when the JSON holds null, the words beside it
-/// stand after the label.
+/// stand after the label; each is then in `held`.
 void expect_figures(const std::string& text,
                     const std::map<std::string, std::string>& json,
                     const std::vector<Figure>& figures, bool inches,
-                    const std::string& prefix = "") {
+                    std::set<std::string>& held) {
   for (const Figure& f : figures) {
-    const std::string key = prefix + f.key;
+    const std::string key = f.key;
+    held.insert(key);
     const auto it = json.find(key);
     ASSERT_NE(it, json.end()) << key;
     if (it->second == "null") {
@@ -145,13 +147,19 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
     ASSERT_FALSE(json.empty()) << j.out;
     EXPECT_EQ(json_text(json, "command"), "dish");
     EXPECT_EQ(json.at("warnings"), "[]") << j.out;
-    expect_figures(lines, json, kDishFigures, d.inches);
+    std::set<std::string> held;
+    expect_figures(lines, json, kDishFigures, d.inches, held);
     if (!d.by_fd) {
       EXPECT_EQ(g(json_number(json, "f_over_d"), 2),
                 written_after(lines, "f/D = "));
       EXPECT_NEAR(json_number(json, "input.depth_mm"),
                   atof(d.shape) * (d.inches ? kInch : 1.0), 1e-9);
+    } else {
+      // The f/D given, which the entry does not print again.
+      EXPECT_DOUBLE_EQ(json_number(json, "f_over_d"), atof(d.shape));
     }
+    held.insert("f_over_d");
+    EXPECT_EQ(unheld_figures(json, held), "");
     EXPECT_NEAR(json_number(json, "input.diameter_mm"),
                 atof(d.diameter) * (d.inches ? kInch : 1.0), 1e-9);
   }
@@ -490,19 +498,34 @@ void expect_offset_command(const char* command, char key,
   EXPECT_EQ(j.out.find("Curve fitting"), std::string::npos);
   const auto json = read_json(j.out);
   ASSERT_FALSE(json.empty()) << j.out;
-  expect_figures(lines, json, kOffsetFigures, d.inches);
+  std::set<std::string> held;
+  expect_figures(lines, json, kOffsetFigures, d.inches, held);
   if (json.at("vertex_at_bottom_edge") == "false")
-    expect_figures(lines, json, kVertexFigures, d.inches);
-  else
+    expect_figures(lines, json, kVertexFigures, d.inches, held);
+  else {
     EXPECT_NE(lines.find("whose vertex is at the bottom edge"),
               std::string::npos);
+    // Words for a vertex less than 1 mm below the bottom edge (or above
+    // it), and behind it by as much as the parabola y^2 = 4 f x puts it.
+    const double below = json_number(json, "vertex_below_bottom_edge_mm");
+    EXPECT_LT(below, 1.0);
+    const double behind =
+        below * below / (4 * json_number(json, "focal_length_mm"));
+    EXPECT_NEAR(json_number(json, "vertex_behind_bottom_edge_mm"), behind,
+                1e-6 * behind + 1e-15);
+    held.insert("vertex_below_bottom_edge_mm");
+    held.insert("vertex_behind_bottom_edge_mm");
+  }
   if (fitting) {
     EXPECT_EQ(json_number(json, "surface_points"), d.points.size() + 1.0);
     double error = json_number(json, "average_surface_error_mm");
     if (d.inches) error /= kInch;
     // The summary is written at the console's precision then, 6 digits.
     EXPECT_EQ(g(error, 6), written_after(lines, " points on surface = "));
+    held.insert("surface_points");
+    held.insert("average_surface_error_mm");
   }
+  EXPECT_EQ(unheld_figures(json, held), "");
 }
 
 const OffsetDesign kOffsetDishes[] = {
