@@ -8,7 +8,9 @@
 // what the entry refuses the command refuses in the same words.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,7 +148,9 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
         {"horn_to_lens_curve_centre_mm", 4, "center of lens curve is "},
         {"centre_plate.single_radius_mm", 4, "   ctr     "},
     };
+    std::set<std::string> held;
     for (const Figure& f : figures) {
+      held.insert(f.key);
       // A figure without a value: null, and the report's words after its
       // label.
       // label ("... is "), or the label without its " is ".
@@ -166,18 +170,45 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
     // The frequency in MHz, as every command's; the report says it in GHz.
     EXPECT_EQ(g(json_number(json, "freq_mhz") / 1000.0, 5),
               written_after(lines, "At a center frequency of "));
+    held.insert("freq_mhz");
+    // The centre plate's row, as the plates' below it.
+    EXPECT_NE(lines.find("   ctr     " +
+                         g(json_number(json, "centre_plate.single_radius_mm"),
+                           4) +
+                         " mm.     " +
+                         g(json_number(json, "centre_plate.double_radius_mm"),
+                           4) +
+                         " mm.    min \n"),
+              std::string::npos);
+    held.insert("centre_plate.double_radius_mm");
+    // The index and the zone step the report does not print, from the
+    // wavelength (c / f, c 299792456 m/s) and the spacing s:
+    // n = sqrt(1 - (wavelength / 2 s)^2), step = wavelength / (1 - n).
+    const double wavelength = 299792.456 / json_number(json, "freq_mhz");
+    const double half = wavelength / (2 * json_number(json, "plate_spacing_mm"));
+    const double index = std::sqrt(1 - half * half);
+    EXPECT_NEAR(json_number(json, "refractive_index"), index, 1e-7);
+    EXPECT_NEAR(json_number(json, "zone_step_mm"),
+                wavelength / (1 - index), 1e-5);
+    held.insert({"refractive_index", "zone_step_mm"});
     // The report's own lines give the phase centres with 4 digits.
     EXPECT_EQ(g(json_number(json, "phase_centre_e_wavelengths"), 4),
               written_after(lines, "   E-Plane phase center is "));
     // Each plate's row: its number, the two radii and the width (and the
     // shift), or the words.
+    // The plates a side: the diameter printed is their spacings' whole.
     const double plates = json_number(json, "plates_each_side");
+    EXPECT_DOUBLE_EQ(json_number(json, "diameter_mm"),
+                     2 * plates * json_number(json, "plate_spacing_mm"));
+    held.insert("plates_each_side");
     const int rows = plates > 24 ? 24 : static_cast<int>(plates);
     EXPECT_EQ(json.count("plates[" + std::to_string(rows - 1) + "].plate"), 1u);
     EXPECT_EQ(json.count("plates[" + std::to_string(rows) + "].plate"), 0u);
     for (int i = 0; i < rows; ++i) {
       const std::string p = "plates[" + std::to_string(i) + "].";
-      std::string row = "    " + std::to_string(i + 1) + "      ";
+      EXPECT_EQ(json_number(json, p + "plate"), i + 1.0);
+      std::string row =
+          "    " + g(json_number(json, p + "plate"), 6) + "      ";
       const auto cell = [&](const char* key) {
         return json.at(p + key) == "null"
                    ? json_text(json, words_key(p + key))
@@ -193,12 +224,16 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
              (width == "beyond curve" ? width : "min + " + width);
       if (shifted) row += "   " + cell("shift_mm");
       EXPECT_NE(lines.find(row + "\n"), std::string::npos) << row;
+      for (const char* key : {"plate", "single_radius_mm", "double_radius_mm",
+                              "width_increase_mm", "shift_mm"})
+        held.insert(p + key);
     }
     if (json.at("zoned_lens") == "true")
       EXPECT_EQ(g(json_number(json, "zone_step_mm"), 4),
                 written_after(lines, "step distance = "));
     else
       EXPECT_EQ(lines.find("Zoned lens"), std::string::npos);
+    EXPECT_EQ(unheld_figures(json, held), "");
   }
 }
 
