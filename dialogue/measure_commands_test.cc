@@ -8,7 +8,9 @@
 // words with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,11 +51,14 @@ std::map<std::string, std::string> expect_same_as_entry(
 }
 
 /// `value` at `digits` is the number written after `label` in `text` (from
-/// `from` on), or, for a JSON null, its words stand there.
-void expect_figure(const std::string& text, std::size_t from,
+/// `from` on), or, for a JSON null, its words stand there; `key` is then in
+/// `held`.
+void expect_figure(std::set<std::string>& held, const std::string& text,
+                   std::size_t from,
                    const std::map<std::string, std::string>& json,
                    const std::string& key, double per_unit, int digits,
                    const std::string& label) {
+  held.insert(key);
   const std::string rest = text.substr(from);
   if (json.count(key) && json.at(key) == "null") {
     EXPECT_NE(rest.find(label + json_text(json, words_key(key))),
@@ -110,16 +115,18 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
     const auto json = expect_same_as_entry(args, lines);
     const double big_mm = d.inches ? static_cast<double>(304.8f) : 1000.0;
     const double small_mm = d.inches ? static_cast<double>(25.4f) : 1.0;
-    expect_figure(lines, 0, json, "rayleigh_distance_mm", big_mm, 3,
+    std::set<std::string> held;
+    expect_figure(held, lines, 0, json, "rayleigh_distance_mm", big_mm, 3,
                   "Rayleigh distance (minimum range length) = ");
-    expect_figure(lines, 0, json, "suggested_height_mm", big_mm, 3,
+    expect_figure(held, lines, 0, json, "suggested_height_mm", big_mm, 3,
                   "Suggested measurement height = ");
-    expect_figure(lines, 0, json, "source_height_mm", small_mm, 4,
+    expect_figure(held, lines, 0, json, "source_height_mm", small_mm, 4,
                   "Height of source antenna should be ");
     // Each warning among the result lines is a warning of the JSON too.
     int warnings = 0;
     while (json.count("warnings[" + std::to_string(warnings) + "]"))
       ++warnings;
+    EXPECT_EQ(unheld_figures(json, held), "");
     EXPECT_EQ(warnings, count_of(lines, "WARNING - "));
     for (int i = 0; i < warnings; ++i)
       EXPECT_NE(lines.find(json_text(
@@ -223,19 +230,21 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
     // Pass by pass, each figure at the digits of its line.
     // (The standard antenna's line has 12 blanks before "Y", the other's
     // 11 after its line end.)
+    std::set<std::string> held;
     std::size_t from = 0;
     for (std::size_t i = 0; i < d.passes.size(); ++i) {
       const std::string pass = "passes[" + std::to_string(i) + "].";
-      expect_figure(lines, from, json, pass + "standard_y_factor_db", 1, 3,
+      expect_figure(held, lines, from, json, pass + "standard_y_factor_db", 1, 3,
                     "            Y factor = ");
-      expect_figure(lines, from, json, pass + "aut_y_factor_db", 1, 3,
+      expect_figure(held, lines, from, json, pass + "aut_y_factor_db", 1, 3,
                     "\n           Y factor = ");
-      expect_figure(lines, from, json, pass + "corrected_gain_dbi", 1, 3,
+      expect_figure(held, lines, from, json, pass + "corrected_gain_dbi", 1, 3,
                     "Corrected gain = ");
-      expect_figure(lines, from, json, pass + "aperture_efficiency_percent", 1,
+      expect_figure(held, lines, from, json, pass + "aperture_efficiency_percent", 1,
                     2, "Aperture efficiency = ");
       from = lines.find("Aperture efficiency = ", from) + 1;
     }
+    EXPECT_EQ(unheld_figures(json, held), "");
   }
 }
 
@@ -377,17 +386,23 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
     const std::string lines = result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
+    std::set<std::string> held;
     std::size_t from = 0;
     for (std::size_t i = 0; i < d.y_factors.size(); ++i) {
       const std::string r = "results[" + std::to_string(i) + "].";
+      // The Y factor of the result, which the entry does not print again,
+      // is the one given.
+      EXPECT_EQ(json_number(json, r + "y_factor_db"), atof(d.y_factors[i]));
+      held.insert(r + "y_factor_db");
       from = lines.find("Receiver Noise temperature = ", from);
       ASSERT_NE(from, std::string::npos);
-      expect_figure(lines, from, json, r + "noise_temperature_k", 1, 4,
+      expect_figure(held, lines, from, json, r + "noise_temperature_k", 1, 4,
                     "Receiver Noise temperature = ");
-      expect_figure(lines, from, json, r + "noise_figure_db", 1, 3,
+      expect_figure(held, lines, from, json, r + "noise_figure_db", 1, 3,
                     "Receiver Noise figure = ");
       ++from;
     }
+    EXPECT_EQ(unheld_figures(json, held), "");
   }
 }
 

@@ -188,9 +188,11 @@ void expect_refusal(const std::vector<std::string>& args,
 
 std::string unheld_figures(const std::map<std::string, std::string>& json,
                            const std::set<std::string>& held) {
+  // A text not read as an object holds no figure that could be checked.
+  if (json.empty() || json.count("")) return "no JSON object read\n";
   std::string unheld;
   for (const auto& [path, value] : json) {
-    if (path.empty() || path.compare(0, 6, "input.") == 0) continue;
+    if (path.compare(0, 6, "input.") == 0) continue;
     const bool figure = value == "null" || !std::isnan(json_number(json, path));
     if (figure && held.count(path) == 0) unheld += path + " = " + value + "\n";
   }

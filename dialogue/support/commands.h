@@ -89,10 +89,11 @@ void expect_refusal(const std::vector<std::string>& args,
 
 /// The figures of a command's JSON object `json` (from read_json) that
 /// `held` does not hold: the path of every number, or null that stands for
-/// one, outside its "input", one a line ("" when each is held). A test
-/// holds a figure by checking its value against the text or an independent
-/// value, and then puts its path in `held`; so that a figure added to the
-/// JSON without such a check fails.
+/// one, outside its "input", one a line ("" when each is held, and a line
+/// saying so when `json` is no object read). A test holds a figure by
+/// checking its value against the text or an independent value, and then
+/// puts its path in `held`; so that a figure added to the JSON without such
+/// a check fails.
 std::string unheld_figures(const std::map<std::string, std::string>& json,
                            const std::set<std::string>& held);
 
