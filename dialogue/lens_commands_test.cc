@@ -92,8 +92,8 @@ std::string as_command_says(const std::string& err) {
 }
 
 const LensDesign kLenses[] = {
-    // The lens of the worked example (320 mm, 8 plates a side), with phase
-    // compensation.
+    // The lens of the worked example (320 mm, 8 plates a side); its horn's
+    // H-plane flare is beyond the phase-centre rule.
     {false, "300", "20", "22.86", "10.16", "80", "60", "150"},
     // Matched phase centres: no compensation; a zoned lens.
     {false, "300", "20", "22.86", "10.16", "60", "50", "200"},
@@ -102,6 +102,9 @@ const LensDesign kLenses[] = {
     // 75 plates a side, of which the report shows 24.
     {false, "3000", "20", "22.86", "10.16", "80", "60", "150"},
     {true, "12", "0.8", "0.9", "0.4", "3.2", "2.4", "6"},
+    // The 20 dB horn of the horn entry's worked example: both phase
+    // centres, 3.03 and 4.06 wavelengths in, so each plate is shifted.
+    {false, "300", "20", "22.86", "10.16", "140", "104", "156"},
 };
 
 TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
@@ -171,15 +174,15 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
     EXPECT_EQ(g(json_number(json, "freq_mhz") / 1000.0, 5),
               written_after(lines, "At a center frequency of "));
     held.insert("freq_mhz");
-    // The centre plate's row, as the plates' below it.
-    EXPECT_NE(lines.find("   ctr     " +
-                         g(json_number(json, "centre_plate.single_radius_mm"),
-                           4) +
-                         " mm.     " +
-                         g(json_number(json, "centre_plate.double_radius_mm"),
-                           4) +
-                         " mm.    min \n"),
-              std::string::npos);
+    // The centre plate's row, as the plates' below it (set wider when
+    // they are shifted).
+    const std::string centre =
+        "   ctr     " +
+        g(json_number(json, "centre_plate.single_radius_mm"), 4) +
+        " mm.     " +
+        g(json_number(json, "centre_plate.double_radius_mm"), 4) + " mm." +
+        (json.count("plates[0].shift_mm") ? "       " : "    ") + "min \n";
+    EXPECT_NE(lines.find(centre), std::string::npos) << centre;
     held.insert("centre_plate.double_radius_mm");
     // The index and the zone step the report does not print, from the
     // wavelength (c / f, c 299792456 m/s) and the spacing s:
