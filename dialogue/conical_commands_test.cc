@@ -93,7 +93,8 @@ const std::pair<const char*, const char*> kUnknownCentre = {
 const char kFileQuestion[] =
     "File name for Conical horn template (should be .PS ): ";
 
-std::vector<Segment> plus(std::vector<Segment> a, const std::vector<Segment>& b) {
+std::vector<Segment> plus(std::vector<Segment> a,
+                          const std::vector<Segment>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }

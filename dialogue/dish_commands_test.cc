@@ -134,7 +134,8 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
     const std::string entry =
         run_entry('d', dish_answers(d) + "n", d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, without_prompts(dish_prompts(d)), &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(dish_prompts(d)), &missing);
     EXPECT_EQ(missing, "");
     const RunResult text = run_kovris_with(dish_args(d));
     EXPECT_EQ(text.status, 0);
@@ -445,7 +446,8 @@ void expect_offset_command(const char* command, char key,
       run_entry(key, offset_answers(d, fitting), d.inches, &dialogue);
   std::string missing;
   const std::string lines =
-      result_lines(entry, without_prompts(offset_prompts(d, fitting)), &missing);
+      result_lines(entry, without_prompts(offset_prompts(d, fitting)),
+                   &missing);
   EXPECT_EQ(missing, "");
   // The search's progress lines, which the entry shows among its results,
   // are the command's progress on the error stream: one plain line each

@@ -188,7 +188,8 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
     // wavelength (c / f, c 299792456 m/s) and the spacing s:
     // n = sqrt(1 - (wavelength / 2 s)^2), step = wavelength / (1 - n).
     const double wavelength = 299792.456 / json_number(json, "freq_mhz");
-    const double half = wavelength / (2 * json_number(json, "plate_spacing_mm"));
+    const double half =
+        wavelength / (2 * json_number(json, "plate_spacing_mm"));
     const double index = std::sqrt(1 - half * half);
     EXPECT_NEAR(json_number(json, "refractive_index"), index, 1e-7);
     EXPECT_NEAR(json_number(json, "zone_step_mm"),

@@ -224,7 +224,8 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('m', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, without_prompts(prompts), &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
     // Pass by pass, each figure at the digits of its line.
@@ -234,14 +235,15 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < d.passes.size(); ++i) {
       const std::string pass = "passes[" + std::to_string(i) + "].";
-      expect_figure(held, lines, from, json, pass + "standard_y_factor_db", 1, 3,
-                    "            Y factor = ");
+      expect_figure(held, lines, from, json, pass + "standard_y_factor_db",
+                    1, 3, "            Y factor = ");
       expect_figure(held, lines, from, json, pass + "aut_y_factor_db", 1, 3,
                     "\n           Y factor = ");
-      expect_figure(held, lines, from, json, pass + "corrected_gain_dbi", 1, 3,
-                    "Corrected gain = ");
-      expect_figure(held, lines, from, json, pass + "aperture_efficiency_percent", 1,
-                    2, "Aperture efficiency = ");
+      expect_figure(held, lines, from, json, pass + "corrected_gain_dbi", 1,
+                    3, "Corrected gain = ");
+      expect_figure(held, lines, from, json,
+                    pass + "aperture_efficiency_percent", 1, 2,
+                    "Aperture efficiency = ");
       from = lines.find("Aperture efficiency = ", from) + 1;
     }
     EXPECT_EQ(unheld_figures(json, held), "");
@@ -383,7 +385,8 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('n', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, without_prompts(prompts), &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
     std::set<std::string> held;

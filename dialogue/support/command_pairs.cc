@@ -104,7 +104,8 @@ void expect_json_figures_as_the_dialogues(const Design& d) {
   }
   for (const Given& f : d.given) {
     const double mm = f.length && inches ? f.value * kInch : f.value;
-    EXPECT_NEAR(json_number(json, f.key), mm, 1e-7 * mm) << d.name << " " << f.key;
+    EXPECT_NEAR(json_number(json, f.key), mm, 1e-7 * mm)
+        << d.name << " " << f.key;
     held.insert(f.key);
   }
   EXPECT_EQ(unheld_figures(json, held), "") << d.name;

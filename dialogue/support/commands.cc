@@ -53,7 +53,8 @@ std::string result_lines(const std::string& entry,
       if (from == std::string::npos) return lacking(s.from);
       start = from + s.from.size();
     }
-    const std::size_t end = s.to.empty() ? entry.size() : entry.find(s.to, start);
+    const std::size_t end =
+        s.to.empty() ? entry.size() : entry.find(s.to, start);
     if (end == std::string::npos) return lacking(s.to);
     text += entry.substr(start, end - start);
     at = end;
