@@ -77,9 +77,7 @@ void expect_json_figures_as_the_dialogues(const Design& d) {
   const RunResult command =
       run_kovris_with(with(d.args, {"--json"}), "", make_temp_dir());
   ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
-  // One object on one line.
-  EXPECT_EQ(count_of(command.out, "\n"), 1) << d.name << ": " << command.out;
-  EXPECT_EQ(command.out.back(), '\n') << d.name;
+  EXPECT_TRUE(is_one_line(command.out)) << d.name << ": " << command.out;
   const auto json = read_json(command.out);
   ASSERT_EQ(json.count(""), 0u) << d.name << ": " << command.out;
   EXPECT_EQ(json_text(json, "command"), d.args[0]);

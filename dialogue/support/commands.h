@@ -2,8 +2,9 @@
 // Copyright (C) 2026 The KOVRIS developers
 //
 // Reads what the commands print, for the dialogue tests that set a command
-// beside its entry: the entry's result lines without its prompts, and the
-// command's JSON read back by a real JSON reader.
+// beside its entry: the entry's result lines, cut from its dialogue between
+// markers, the command's JSON read back by a real JSON reader, and which of
+// its figures no check has held.
 #pragma once
 
 #include <map>
