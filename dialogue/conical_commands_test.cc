@@ -227,7 +227,7 @@ TEST(ConeCommands, TextAsTheDialoguesResultLinesAndItsMessages) {
 }
 
 TEST(ConeCommands, JsonFiguresAreTheDialoguesAtItsDigits) {
-  for (const Design& d : designs()) expect_json_figures_as_the_dialogues(d);
+  expect_json_figures_of_every_design(designs());
 }
 
 // ------------------------------------------------------------- templates

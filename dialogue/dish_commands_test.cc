@@ -129,6 +129,7 @@ const DishDesign kDishes[] = {
 };
 
 TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const DishDesign& d : kDishes) {
     SCOPED_TRACE(std::string(d.diameter) + " " + d.shape);
     const std::string entry =
@@ -160,10 +161,11 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
       EXPECT_DOUBLE_EQ(json_number(json, "f_over_d"), atof(d.shape));
     }
     held.insert("f_over_d");
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
     EXPECT_NEAR(json_number(json, "input.diameter_mm"),
                 atof(d.diameter) * (d.inches ? kInch : 1.0), 1e-9);
   }
+  EXPECT_EQ(schema_numbers_not_held("dish", held_numbers), "");
 }
 
 TEST(DishCommand, TheReadmesExampleIsWhatItPrints) {
@@ -437,8 +439,10 @@ const std::vector<Figure> kVertexFigures = {
     {"vertex_below_bottom_edge_mm", "behind and ", 4, true},
 };
 
+/// The numbers of `command`'s JSON held, over its table: held_numbers.
 void expect_offset_command(const char* command, char key,
-                           const OffsetDesign& d, bool fitting) {
+                           const OffsetDesign& d, bool fitting,
+                           std::set<std::string>& held_numbers) {
   SCOPED_TRACE(std::string(command) + " " + d.large + " " + d.small + " " +
                d.depth + " " + d.position);
   RunResult dialogue;
@@ -527,7 +531,7 @@ void expect_offset_command(const char* command, char key,
     held.insert("surface_points");
     held.insert("average_surface_error_mm");
   }
-  EXPECT_EQ(unheld_figures(json, held), "");
+  EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
 }
 
 const OffsetDesign kOffsetDishes[] = {
@@ -538,8 +542,10 @@ const OffsetDesign kOffsetDishes[] = {
 };
 
 TEST(OffsetDishCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const OffsetDesign& d : kOffsetDishes)
-    expect_offset_command("offset-dish", 'o', d, false);
+    expect_offset_command("offset-dish", 'o', d, false, held_numbers);
+  EXPECT_EQ(schema_numbers_not_held("offset-dish", held_numbers), "");
 }
 
 TEST(OffsetFitCommand, PrintsTheEntrysResultLinesAndFigures) {
@@ -551,8 +557,10 @@ TEST(OffsetFitCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "500", "520", "40", "230", {}},
       {true, "24", "21", "2.2", "11", {{"1.5", "5"}}},
   };
+  std::set<std::string> held_numbers;
   for (const OffsetDesign& d : fits)
-    expect_offset_command("offset-fit", 't', d, true);
+    expect_offset_command("offset-fit", 't', d, true, held_numbers);
+  EXPECT_EQ(schema_numbers_not_held("offset-fit", held_numbers), "");
 }
 
 TEST(OffsetFitCommand, TakesTwentyPointsAndNoMore) {

@@ -128,6 +128,12 @@ std::vector<Design> designs() {
        session('f', "10000 22.86 10.16 0.8 n n", false),
        kFeedResults, without(feed_figures(), kHPlane),
        {{kHPlane, "phase_centre_h_words"}}, {}},
+      // The one of these whose H-plane flare, 34.3 mm wide and 13.1 mm
+      // long, the phase-centre rule places.
+      {"feed-horn for f/D 0.6",
+       {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.6"},
+       session('f', "10000 22.86 10.16 0.6 n n", false),
+       kFeedResults, feed_figures(), {}, {}},
       {"feed-horn for f/D 1.2 in inches",
        {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
         "--inches"},
@@ -142,7 +148,7 @@ TEST(Commands, TextAsTheDialoguesResultLinesAndItsMessages) {
 }
 
 TEST(Commands, JsonFiguresAreTheDialoguesAtItsDigits) {
-  for (const Design& d : designs()) expect_json_figures_as_the_dialogues(d);
+  expect_json_figures_of_every_design(designs());
 }
 
 TEST(Commands, JsonLengthsAreMillimetresWhateverTheUnit) {

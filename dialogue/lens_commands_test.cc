@@ -108,6 +108,7 @@ const LensDesign kLenses[] = {
 };
 
 TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const LensDesign& d : kLenses) {
     SCOPED_TRACE(std::string(d.diameter) + " " + d.h_aperture + "," +
                  d.e_aperture + "," + d.axial_length);
@@ -237,8 +238,9 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
                 written_after(lines, "step distance = "));
     else
       EXPECT_EQ(lines.find("Zoned lens"), std::string::npos);
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("lens", held_numbers), "");
 }
 
 TEST(LensCommand, WorkedExampleInJson) {

@@ -89,6 +89,7 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "2997.92456", "500", "5", "1.6"},        // none, at the edge
       {false, "10000", "1e200", "1e300", "1e-300"},    // words for numbers
   };
+  std::set<std::string> held_numbers;
   for (const RangeDesign& d : designs) {
     SCOPED_TRACE(std::string(d.aperture) + " " + d.length + " " + d.height);
     const std::string big = d.inches ? "feet  " : "meters";
@@ -126,13 +127,14 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
     int warnings = 0;
     while (json.count("warnings[" + std::to_string(warnings) + "]"))
       ++warnings;
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
     EXPECT_EQ(warnings, count_of(lines, "WARNING - "));
     for (int i = 0; i < warnings; ++i)
       EXPECT_NE(lines.find(json_text(
                     json, "warnings[" + std::to_string(i) + "]")),
                 std::string::npos);
   }
+  EXPECT_EQ(schema_numbers_not_held("range", held_numbers), "");
 }
 
 TEST(RangeCommand, WorkedExampleInJson) {
@@ -199,6 +201,7 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
       {true, "14", "18.5", {{"4", "3", "6"}, {"4", "-3", "6"}}},
       {false, "3500", "20", {{"3.5", "-2", "150"}}},  // no Y factor: words
   };
+  std::set<std::string> held_numbers;
   for (const NoiseGainDesign& d : designs) {
     SCOPED_TRACE(std::string(d.excess) + " " + d.passes[0][1]);
     std::string answers = std::string("10000\n") + d.excess + "\n" +
@@ -246,8 +249,9 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
                     "Aperture efficiency = ");
       from = lines.find("Aperture efficiency = ", from) + 1;
     }
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("noise-gain", held_numbers), "");
 }
 
 TEST(NoiseGainCommand, WorkedExampleInJson) {
@@ -360,6 +364,7 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "0", "0", {"0.5"}},
       {false, "10", "290", {"14.62"}},     // just below 14.624 dB
   };
+  std::set<std::string> held_numbers;
   for (const SkyDesign& d : designs) {
     SCOPED_TRACE(std::string(d.sky) + " " + d.ground);
     std::string answers = std::string(d.sky) + "\n" + d.ground + "\n";
@@ -405,8 +410,9 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
                     "Receiver Noise figure = ");
       ++from;
     }
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("sky-noise", held_numbers), "");
 }
 
 TEST(SkyNoiseCommand, WorkedExamplesInJson) {

@@ -123,6 +123,7 @@ TEST(SunNoiseCommand, EveryFigureOfItsJsonIsTheTexts) {
       {"sun-noise", "--freq", "10368", "--flux", "150", "--dish", "1200",
        "--efficiency", "0.6", "--system-temp", "80"},
   };
+  std::set<std::string> held_numbers;
   for (const std::vector<std::string>& args : designs) {
     std::string name;
     for (const std::string& a : args) name += " " + a;
@@ -155,8 +156,9 @@ TEST(SunNoiseCommand, EveryFigureOfItsJsonIsTheTexts) {
           << f.key << " after '" << f.label << "'";
       held.insert(f.key);
     }
-    EXPECT_EQ(unheld_figures(json, held), "");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("sun-noise", held_numbers), "");
 }
 
 TEST(SunNoiseCommand, EveryRefusalInOneLine) {

@@ -71,7 +71,8 @@ void expect_text_as_the_dialogues(const Design& d) {
   EXPECT_FALSE(command.out.empty()) << d.name;
 }
 
-void expect_json_figures_as_the_dialogues(const Design& d) {
+void expect_json_figures_as_the_dialogues(const Design& d,
+                                          std::set<std::string>& held_numbers) {
   const Asked dialogue = asked_by_dialogue(d);
   const std::string& printed = dialogue.lines;
   const RunResult command =
@@ -106,7 +107,7 @@ void expect_json_figures_as_the_dialogues(const Design& d) {
         << d.name << " " << f.key;
     held.insert(f.key);
   }
-  EXPECT_EQ(unheld_figures(json, held), "") << d.name;
+  EXPECT_EQ(unheld_figures(json, held, &held_numbers), "") << d.name;
   // The warnings: the messages of the dialogue's error stream, then
   // those it prints among its results.
   std::vector<std::string> expected;
@@ -120,4 +121,12 @@ void expect_json_figures_as_the_dialogues(const Design& d) {
        ++i)
     warnings.push_back(json_text(json, "warnings[" + std::to_string(i) + "]"));
   EXPECT_EQ(warnings, expected) << d.name;
+}
+
+void expect_json_figures_of_every_design(const std::vector<Design>& designs) {
+  std::map<std::string, std::set<std::string>> held;
+  for (const Design& d : designs)
+    expect_json_figures_as_the_dialogues(d, held[d.args[0]]);
+  for (const auto& [command, numbers] : held)
+    EXPECT_EQ(schema_numbers_not_held(command, numbers), "") << command;
 }

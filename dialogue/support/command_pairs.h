@@ -6,6 +6,7 @@
 // lines, the figures of its JSON object and where the dialogue prints them.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,5 +70,11 @@ void expect_text_as_the_dialogues(const Design& d);
 /// figure the dialogue's at its digits, each null figure's words the
 /// dialogue's, each given figure the value given, its warnings the
 /// dialogue's messages; and no number in it outside "input" that is none
-/// of the design's figures, nulls and given figures.
-void expect_json_figures_as_the_dialogues(const Design& d);
+/// of the design's figures, nulls and given figures. The numbers held are
+/// added to `held_numbers`, for schema_numbers_not_held.
+void expect_json_figures_as_the_dialogues(const Design& d,
+                                          std::set<std::string>& held_numbers);
+
+/// Each command of `designs` with every number key of its schema held by
+/// one of them (expect_json_figures_as_the_dialogues over all).
+void expect_json_figures_of_every_design(const std::vector<Design>& designs);

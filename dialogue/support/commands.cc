@@ -187,17 +187,53 @@ void expect_refusal(const std::vector<std::string>& args,
   EXPECT_EQ(json_text(json, "error"), line);
 }
 
+namespace {
+
+/// `path` with each array's index written [].
+std::string without_indices(const std::string& path) {
+  std::string key;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    key += path[i];
+    if (path[i] == '[') i = path.find(']', i) - 1;
+  }
+  return key;
+}
+
+}  // namespace
+
 std::string unheld_figures(const std::map<std::string, std::string>& json,
-                           const std::set<std::string>& held) {
+                           const std::set<std::string>& held,
+                           std::set<std::string>* held_numbers) {
   // A text not read as an object holds no figure that could be checked.
   if (json.empty() || json.count("")) return "no JSON object read\n";
   std::string unheld;
   for (const auto& [path, value] : json) {
     if (path.compare(0, 6, "input.") == 0) continue;
-    const bool figure = value == "null" || !std::isnan(json_number(json, path));
-    if (figure && held.count(path) == 0) unheld += path + " = " + value + "\n";
+    const bool number = !std::isnan(json_number(json, path));
+    if (!number && value != "null") continue;
+    if (held.count(path) == 0)
+      unheld += path + " = " + value + "\n";
+    else if (number && held_numbers)
+      held_numbers->insert(without_indices(path));
   }
   return unheld;
+}
+
+std::string schema_numbers_not_held(const std::string& command,
+                                    const std::set<std::string>& held_numbers) {
+  const ShellResult r = run_shell(
+      "python3 " +
+      shell_quoted(std::string(KOVRIS_SOURCE) +
+                   "/dialogue/support/json_figures.py") +
+      " " +
+      shell_quoted(std::string(KOVRIS_SOURCE) + "/share/schema/" + command +
+                   ".json"));
+  if (r.status != 0 || r.out.empty()) return "no schema read: " + r.out;
+  std::string lacking;
+  std::istringstream keys(r.out);
+  for (std::string key; std::getline(keys, key);)
+    if (held_numbers.count(key) == 0) lacking += key + "\n";
+  return lacking;
 }
 
 std::string first_error_line(const RunResult& r) {

@@ -95,8 +95,19 @@ void expect_refusal(const std::vector<std::string>& args,
 /// checking its value against the text or an independent value, and then
 /// puts its path in `held`; so that a figure added to the JSON without such
 /// a check fails.
+/// When `held_numbers` is given, the path of each number held is added to
+/// it, an array's index written [] ("plates[].shift_mm").
 std::string unheld_figures(const std::map<std::string, std::string>& json,
-                           const std::set<std::string>& held);
+                           const std::set<std::string>& held,
+                           std::set<std::string>* held_numbers = nullptr);
+
+/// The number keys of `command`'s result in its JSON Schema
+/// (share/schema/COMMAND.json), outside "input", that `held_numbers` (as
+/// unheld_figures gathers them over a table of designs) lacks, one a line:
+/// a figure that no design gave as a number and held ("" when there is
+/// none).
+std::string schema_numbers_not_held(const std::string& command,
+                                    const std::set<std::string>& held_numbers);
 
 /// The first line `r` wrote on its error stream.
 std::string first_error_line(const RunResult& r);
