@@ -68,15 +68,16 @@ TEST(CommandSupport, ASchemaNumberNoDesignHeldIsNamed) {
   unheld_figures(read_json("{\"range_mm\": 1, \"plates\": [{\"plate\": 1}],"
                            " \"input\": {\"freq_mhz\": 1}}"),
                  figures, &numbers);
-  unheld_figures(read_json("{\"range_mm\": null, \"plates\": [{\"plate\": 2}]}"),
-                 figures, &numbers);
+  unheld_figures(
+      read_json("{\"range_mm\": null, \"plates\": [{\"plate\": 2}]}"),
+      figures, &numbers);
   EXPECT_EQ(numbers, (std::set<std::string>{"range_mm", "plates[].plate"}));
   // The range command's three figures: two not held.
   EXPECT_EQ(schema_numbers_not_held("range", {"rayleigh_distance_mm"}),
             "suggested_height_mm\nsource_height_mm\n");
-  EXPECT_EQ(schema_numbers_not_held("range",
-                                    {"rayleigh_distance_mm",
-                                     "suggested_height_mm", "source_height_mm"}),
+  EXPECT_EQ(schema_numbers_not_held("range", {"rayleigh_distance_mm",
+                                              "suggested_height_mm",
+                                              "source_height_mm"}),
             "");
   EXPECT_NE(schema_numbers_not_held("no-such-command", {}), "");
 }
