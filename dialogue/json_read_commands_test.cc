@@ -38,7 +38,9 @@ TEST(CommandSupport, TheJsonReaderRefusesWhatIsNoStrictJson) {
                            "{\"a\": Infinity}\n", "{\"a\": 1\n", "gain 20\n"}) {
     const auto json = read_json(text);
     EXPECT_EQ(json.size(), 1u) << text;
-    EXPECT_EQ(json.count(""), 1u) << text;
+    ASSERT_EQ(json.count(""), 1u) << text;
+    // The reader's reason, for the test's message.
+    EXPECT_EQ(json.at("").rfind("!", 0), 0u) << text << json.at("");
   }
   // A key repeated in another object is no repeat.
   EXPECT_EQ(read_json("{\"a\": {\"x\": 1}, \"b\": {\"x\": 2}}").count(""), 0u);

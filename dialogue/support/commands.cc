@@ -80,6 +80,8 @@ constexpr const char kFlatten[] =
     "            walk('%s[%d]' % (path, i), x)\n"
     "    else:\n"
     "        print(path + '=' + json.dumps(v))\n"
+    "def refuse(constant):\n"
+    "    raise ValueError('not JSON: ' + constant)\n"
     "def members(pairs):\n"
     "    keys = [k for k, _ in pairs]\n"
     "    if len(set(keys)) != len(keys):\n"
@@ -87,7 +89,7 @@ constexpr const char kFlatten[] =
     "    return dict(pairs)\n"
     "try:\n"
     "    walk('', json.loads(sys.stdin.buffer.read().decode('utf-8'),\n"
-    "         parse_constant=lambda c: sys.exit('! ' + c),\n"
+    "         parse_constant=refuse,\n"
     "         object_pairs_hook=members))\n"
     "except ValueError as e:\n"
     "    print('!' + str(e))\n";
