@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "console/units.h"
+
 namespace {
 
 struct Entry {
@@ -58,6 +60,6 @@ std::optional<WaveguideSize> standard_waveguide(const std::string& name) {
   if (!number.empty() && number[0] == '-') number.erase(0, 1);
   for (const Entry& g : kGuides)
     if (number == g.number)
-      return WaveguideSize{g.broad_in * 25.4, g.narrow_in * 25.4};
+      return WaveguideSize{g.broad_in * kMmPerInch, g.narrow_in * kMmPerInch};
   return std::nullopt;
 }

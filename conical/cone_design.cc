@@ -30,28 +30,51 @@ const Range& flare_degrees_range() {
   return range;
 }
 
+double max_cone_length_mm() {
+  const LengthUnit unit = user_unit();
+  return as_typed(kMaxConeLengthMM / unit.mm) * unit.mm;
+}
+
+bool longer_than_a_horn(double mm) {
+  const LengthUnit unit = user_unit();
+  return as_typed(mm / unit.mm) > as_typed(kMaxConeLengthMM / unit.mm);
+}
+
 std::string take_axial_length(Conical_horn& h, double mm) {
   h.axial_length = mm;
   h.flare_angle =
       flare_from_length(h.con_aperture_dia, h.circ_wg_diam, h.axial_length);
   // A flare too slight for a double is no cone; only the straight tube has
   // none by design.
-  if (h.flare_angle > 0.0 || h.straight_tube()) return "";
+  if (!(h.flare_angle > 0.0 || h.straight_tube()))
+    return "An axial length of " +
+           length_text(h.axial_length, UnitWord::kName) +
+           " is too long for these diameters: the flare half-angle "
+           "would be 0. Enter a shorter length.";
+  if (!longer_than_a_horn(h.axial_length)) return "";
   return "An axial length of " +
          length_text(h.axial_length, UnitWord::kName) +
-         " is too long for these diameters: the flare half-angle "
-         "would be 0. Enter a shorter length.";
+         " is too long for a horn: the flare half-angle would be " +
+         format_g(h.flare_angle * crad, 3) +
+         " degrees. Enter a length of at most " +
+         length_text(max_cone_length_mm(), UnitWord::kName) + ".";
 }
 
 std::string take_flare_angle(Conical_horn& h, double degrees) {
   h.flare_angle = degrees / crad;
   h.axial_length =
       length_from_flare(h.con_aperture_dia, h.circ_wg_diam, h.flare_angle);
-  if (h.flare_angle > 0.0 && std::isfinite(h.axial_length)) return "";
+  if (!(h.flare_angle > 0.0 && std::isfinite(h.axial_length)))
+    return "A flare half-angle of " + format_g(degrees) +
+           " degrees is too small for these diameters: the axial "
+           "length would be too long to compute. Enter a larger "
+           "angle.";
+  if (!longer_than_a_horn(h.axial_length)) return "";
   return "A flare half-angle of " + format_g(degrees) +
-         " degrees is too small for these diameters: the axial "
-         "length would be too long to compute. Enter a larger "
-         "angle.";
+         " degrees is too small for a horn: the axial length would be " +
+         length_text(h.axial_length, UnitWord::kName) +
+         ". Enter a larger angle, for a length of at most " +
+         length_text(max_cone_length_mm(), UnitWord::kName) + ".";
 }
 
 std::string gain_refusal(const Conical_horn& h) {

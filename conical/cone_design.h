@@ -67,15 +67,33 @@ DiameterCheck check_cone_diameters(const Conical_horn& horn);
 /// The flare half-angles entry C's answer F accepts, degrees.
 const Range& flare_degrees_range();
 
+/// The longest cone entry C takes, mm: a kilometre, the longest horn the
+/// rectangular horn's questions take (kMaxHornDimension). The formulas give
+/// a figure for any length, the gains tending to those of the uniform
+/// aperture less Lc(0) as the flare vanishes, but a longer cone is no horn
+/// that is built: 50 mm on a 20 mm guide flares by 0.000859 degrees at
+/// 1 km, and by 8.59e-298 degrees at 1e300 mm.
+constexpr double kMaxConeLengthMM = 1000000.0;
+
+/// kMaxConeLengthMM as the user's unit shows it with 6 digits, mm: the
+/// limit named in a refusal is the limit taken (39370.1 inches).
+double max_cone_length_mm();
+
+/// Whether an axial length of `mm` is longer than max_cone_length_mm, as
+/// both are shown in the user's unit with 6 digits: a refused length never
+/// reads as the limit it passes.
+bool longer_than_a_horn(double mm);
+
 /// Entry C's answer L: sets the axial length (mm) and the flare angle it
 /// gives, atan(0.5 (D - d) / L). The refusal of a length too long to leave
-/// a flare (only the straight tube has none by design); "" when taken.
+/// a flare (only the straight tube has none by design), or longer than
+/// max_cone_length_mm; "" when taken.
 std::string take_axial_length(Conical_horn& horn, double mm);
 
 /// Entry C's answer F: sets the flare half-angle (`degrees`, in
 /// flare_degrees_range) and the axial length it gives,
 /// 0.5 (D - d) / tan(theta). The refusal of an angle too small for a finite
-/// length; "" when taken.
+/// length, or for one of at most max_cone_length_mm; "" when taken.
 std::string take_flare_angle(Conical_horn& horn, double degrees);
 
 /// Entry C's refusal of an aperture too large for its gains to be computed;

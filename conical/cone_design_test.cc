@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conical/cone_report.h"
+#include "console/number_text.h"
 #include "console/test_support.h"
 #include "console/units.h"
 
@@ -135,14 +136,23 @@ TEST(ConeDesign, RefusalsInTheDialoguesWords) {
   EXPECT_EQ(take_axial_length(slight, 1e308),
             "An axial length of 1e+308 mm is too long for these diameters: "
             "the flare half-angle would be 0. Enter a shorter length.");
-  EXPECT_EQ(take_axial_length(slight, 1e300), "");
+  // 1e300 leaves a flare, 0.5 x 2^-52 / 1e300 radians = 6.36e-315
+  // degrees, but is far longer than any horn.
+  EXPECT_EQ(take_axial_length(slight, 1e300),
+            "An axial length of 1e+300 mm is too long for a horn: the flare "
+            "half-angle would be 6.36e-315 degrees. Enter a length of at most "
+            "1e+06 mm.");
   // 1e-310 degrees: 40 / tan(1.7e-312 rad) is beyond a double.
   Conical_horn h = horn_at_10GHz(20, 100);
   EXPECT_EQ(take_flare_angle(h, 1e-310),
             "A flare half-angle of 1e-310 degrees is too small for these "
             "diameters: the axial length would be too long to compute. Enter "
             "a larger angle.");
-  EXPECT_EQ(take_flare_angle(h, 1e-300), "");
+  // 1e-300 degrees: 40 x 57.29578 / 1e-300 = 2.29183e+303 mm.
+  EXPECT_EQ(take_flare_angle(h, 1e-300),
+            "A flare half-angle of 1e-300 degrees is too small for a horn: the "
+            "axial length would be 2.29183e+303 mm. Enter a larger angle, for "
+            "a length of at most 1e+06 mm.");
   // A straight tube has no flare by design: its length is taken.
   Conical_horn tube = horn_at_10GHz(20, 20);
   EXPECT_EQ(take_axial_length(tube, 50), "");
@@ -170,6 +180,78 @@ TEST(ConeDesign, RefusalsInTheDialoguesWords) {
   in.axial_length = 10;
   EXPECT_EQ(design_cone(in).refusal,
             gain_refusal(horn_at_10GHz(20, 1e300)));
+}
+
+TEST(ConeDesign, NoConeLongerThanAKilometreIsTaken) {
+  // 50 mm on a 20 mm guide: the flare is atan(15 / L) either way of the
+  // limit, and the length 15 / tan(theta) for an angle.
+  struct Case {
+    bool inches;
+    bool by_length;
+    double given;  ///< as typed: mm or inches, or degrees
+    bool taken;
+    const char* flare_or_length;  ///< the figure the refusal names
+  };
+  const Case cases[] = {
+      {false, true, 1e6, true, ""},
+      // Shown with 6 digits it is the limit itself: taken.
+      {false, true, 1000004, true, ""},
+      {false, true, 1000010, false, "0.000859 degrees"},
+      {false, true, 1e10, false, "8.59e-08 degrees"},
+      {false, true, 1e300, false, "8.59e-298 degrees"},
+      // 15 / tan(0.00086 degrees) = 999 344 mm.
+      {false, false, 0.00086, true, ""},
+      // 15 / tan(0.00085 degrees) = 1 011 101 mm.
+      {false, false, 0.00085, false, "1.0111e+06 mm"},
+      // 39370.1 inches of 25.4 mm (as a float, 25.39999962) is the limit
+      // as the inches show it; 39370.2 passes it.
+      {true, true, 39370.1, true, ""},
+      {true, true, 39370.2, false, "0.000873 degrees"},
+  };
+  for (const Case& c : cases) {
+    reset_units();
+    if (c.inches) switch_to_inches();
+    const double unit = c.inches ? static_cast<double>(25.4f) : 1.0;
+    const double d = 20 * unit, D = 50 * unit;
+    Conical_horn h = horn_at_10GHz(c.inches ? 0.8 * unit : d,
+                                   c.inches ? 2 * unit : D);
+    const double rise = 0.5 * (h.con_aperture_dia - h.circ_wg_diam);
+    const std::string refusal = c.by_length
+                                    ? take_axial_length(h, c.given * unit)
+                                    : take_flare_angle(h, c.given);
+    const std::string limit = c.inches ? "39370.1 inches" : "1e+06 mm";
+    if (c.taken) {
+      EXPECT_EQ(refusal, "") << c.given;
+      if (c.by_length)
+        EXPECT_NEAR(h.flare_angle, std::atan(rise / (c.given * unit)), 1e-18);
+      else
+        EXPECT_NEAR(h.axial_length, rise / std::tan(c.given / 57.29578),
+                    1e-6);
+    } else if (c.by_length) {
+      EXPECT_EQ(refusal, "An axial length of " + format_g(c.given, 6) + " " +
+                             (c.inches ? "inches" : "mm") +
+                             " is too long for a horn: the flare half-angle "
+                             "would be " + c.flare_or_length +
+                             ". Enter a length of at most " + limit + ".")
+          << c.given;
+    } else {
+      EXPECT_EQ(refusal, "A flare half-angle of " + format_g(c.given, 6) +
+                             " degrees is too small for a horn: the axial "
+                             "length would be " + c.flare_or_length +
+                             ". Enter a larger angle, for a length of at "
+                             "most " + limit + ".")
+          << c.given;
+    }
+  }
+  reset_units();
+  // The design refuses it as the answer does.
+  ConeInput in;
+  in.wavelength = kLambda10GHz;
+  in.circ_wg_diam = 20;
+  in.con_aperture_dia = 50;
+  in.axial_length = 1e300;
+  Conical_horn h = horn_at_10GHz(20, 50);
+  EXPECT_EQ(design_cone(in).refusal, take_axial_length(h, 1e300));
 }
 
 TEST(ConeDesign, APhaseErrorBeyondTheLossModelIsSaidInWords) {

@@ -18,6 +18,7 @@
 #include "drawing/measure.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 using kovris::crad;
 

@@ -17,7 +17,7 @@ void reset_units() {
 }
 
 void set_english_units() {
-  metric = 25.4f;
+  metric = kMmPerInchFloat;
   units = " inches ";
   unit_type = "English";
 }

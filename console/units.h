@@ -7,13 +7,28 @@
 // `metric` and followed by `units` (or, in messages, by the unit's word
 // through length_text). Everything stored is in millimetres. The three
 // globals always change together.
+//
+// Two inches, on purpose: the menu entries, and the commands that run an
+// entry's own steps, multiply and divide by the float nearest 25.4
+// (`kMmPerInchFloat`), as the entries' figures always have; the code that
+// computes in double of its own (kovris pattern and kovris simulate, the
+// templates' inch figures read back, the standard guides' sides) uses the
+// inch of its definition, exactly 25.4 mm (`kMmPerInch`). The two differ
+// by 1.5e-8 of a length, 0.000015 mm in a metre.
 #pragma once
 
 class Console;
 
+/// Millimetres in an inch, exactly (the international inch of 1959), for
+/// the lengths held in double that are typed or shown in inches.
+constexpr double kMmPerInch = 25.4;
+/// The entries' inch, the float nearest 25.4 (25.399999618530273 mm):
+/// `metric` while the English setting is in force.
+constexpr float kMmPerInchFloat = 25.4f;
+
 /// Unit text printed after lengths and inside prompts: " mm.  " or " inches ".
 extern const char* units;
-/// Millimetres per unit of the user's lengths: 1.0, or 25.4 as a float.
+/// Millimetres per unit of the user's lengths: 1.0, or kMmPerInchFloat.
 extern float metric;
 /// Name of the unit system: "Metric " or "English".
 extern const char* unit_type;

@@ -30,18 +30,33 @@ const char kFlareTemplateQuestion[] =
     "or No]?  ";
 
 // The entries' result lines, as the segments that hold them.
-const std::vector<Segment> kConeLengthResults = {
-    {"\nEnter axial length of horn in ", kTemplateQuestion}};
+
+/// From the end of `question`, which names the unit of its answer, asked
+/// in the metric or the inch setting.
+std::string asked_in(const char* question, bool inches) {
+  return std::string(question) + unit_text(inches) + ": ";
+}
+
+std::vector<Segment> cone_length_results(bool inches) {
+  return {{asked_in("\nEnter axial length of horn in ", inches),
+           kTemplateQuestion}};
+}
 const std::vector<Segment> kConeFlareResults = {
     {" \n Enter Flare half-angle in degrees: ", kTemplateQuestion}};
-const std::vector<Segment> kOptimumResults = {
-    {"\nEnter input circular waveguide diameter of horn in ",
-     kTemplateQuestion}};
-const std::vector<Segment> kW2imuResults = {
-    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
-const std::vector<Segment> kW2imuSuggestedResults = {
-    {" \n Enter f/D ratio: ", "\nENTER DESIRED PHYSICAL DIMENSIONS"},
-    {"\nEnter aperture diameter of dual-mode horn in ", kFlareTemplateQuestion}};
+std::vector<Segment> optimum_results(bool inches) {
+  return {{asked_in("\nEnter input circular waveguide diameter of horn in ",
+                    inches),
+           kTemplateQuestion}};
+}
+std::vector<Segment> w2imu_results(bool inches) {
+  return {{asked_in("\nEnter aperture diameter of dual-mode horn in ", inches),
+           kFlareTemplateQuestion}};
+}
+std::vector<Segment> w2imu_suggested_results(bool inches) {
+  return {{" \n Enter f/D ratio: ", "\nENTER DESIRED PHYSICAL DIMENSIONS"},
+          {asked_in("\nEnter aperture diameter of dual-mode horn in ", inches),
+           kFlareTemplateQuestion}};
+}
 
 const Figure kConeSimpleGain = {"simple_gain_dbi", 3,
                                 "gain for conical horn = ", " dBi at ", false};
@@ -69,6 +84,21 @@ const std::vector<Figure> kTemplateFigures = {
     {"outer_radius_mm", 3, "Outer radius = ", " ", true},
     {"rotation_angle_deg", 3, "Rotation angle = ", " degrees", false}};
 
+/// A cone's phase centre, which the entry does not compute.
+const std::pair<const char*, const char*> kUnknownCentre = {
+    "phase_centre_wavelengths", "phase_centre_words"};
+
+/// The question after the template's description, and the template's
+/// dimensions after it.
+const char kFileQuestion[] =
+    "File name for Conical horn template (should be .PS ): ";
+
+std::vector<Segment> plus(std::vector<Segment> a,
+                          const std::vector<Segment>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::vector<Figure> plus(std::vector<Figure> a, const std::vector<Figure>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -82,8 +112,16 @@ std::vector<Design> designs() {
        {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
         "--length", "150"},
        session('c', "10000 20 100 L 150 n", false),
-       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
-       {}, {}},
+       cone_length_results(false),
+       {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
+       {kUnknownCentre}, {}, {{"axial_length_mm", 150, true}}},
+      {"cone with its template",
+       {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
+        "--length", "150", "--template", "t.ps", "--description", "t"},
+       session('c', "10000 20 100 L 150 y\nt\nt.ps", false),
+       plus(cone_length_results(false), {{kFileQuestion, ""}}),
+       plus({kFlare, kConeSimpleGain, kConeGain, kConeFreq}, kTemplateFigures),
+       {kUnknownCentre}, {}, {{"axial_length_mm", 150, true}}},
       {"cone by its flare",
        {"cone", "--freq", "10000", "--guide", "20", "--aperture", "100",
         "--flare", "15"},
@@ -91,42 +129,50 @@ std::vector<Design> designs() {
        kConeFlareResults,
        {{"axial_length_mm", 3, "Axial length = ", " ", true}, kConeSimpleGain,
         kConeGain, kConeFreq},
-       {}, {}},
+       {kUnknownCentre}, {}, {{"flare_half_angle_deg", 15, false}}},
       {"cone whose phase error is beyond the loss model",
        {"cone", "--freq", "10000", "--guide", "20", "--aperture", "300",
         "--length", "20"},
        session('c', "10000 20 300 l 20 n", false),
-       kConeLengthResults, {kFlare, kConeSimpleGain},
-       {{"gain_dbi", "gain_words"}}, {}},
+       cone_length_results(false), {kFlare, kConeSimpleGain},
+       {{"gain_dbi", "gain_words"}, kUnknownCentre}, {},
+       {{"axial_length_mm", 20, true}}},
       {"cone in inches",
        {"cone", "--freq", "10368", "--guide", "0.8", "--aperture", "4",
         "--length", "6", "--inches"},
        session('c', "10368 0.8 4 L 6 n", true),
-       kConeLengthResults, {kFlare, kConeSimpleGain, kConeGain, kConeFreq},
-       {}, {}},
+       cone_length_results(true),
+       {kFlare, kConeSimpleGain, kConeGain, kConeFreq}, {kUnknownCentre}, {},
+       {{"axial_length_mm", 6, true}}},
       // ---- kovris optimum-cone: entry G. The worked example: 132 mm,
       // 19.9 degrees, 155 mm, 20 dBi.
       {"optimum-cone 20 dBi",
        {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "20"},
        session('g', "10000 20 20 n", false),
-       kOptimumResults, kOptimumFigures, {}, {}},
+       optimum_results(false), kOptimumFigures, {kUnknownCentre}, {}},
       {"optimum-cone on an over-moded waveguide, a warning only",
        {"optimum-cone", "--freq", "10000", "--gain", "20", "--guide", "24"},
        session('g', "10000 20 24 n", false),
-       kOptimumResults, kOptimumFigures, {},
+       optimum_results(false), kOptimumFigures, {kUnknownCentre},
        {"WARNING - waveguide can propagate additional modes"}},
       {"optimum-cone in inches",
        {"optimum-cone", "--freq", "24048", "--gain", "17.5", "--guide",
         "0.35", "--inches"},
        session('g', "24048 17.5 0.35 n", true),
-       kOptimumResults, kOptimumFigures, {}, {}},
+       optimum_results(true), kOptimumFigures, {kUnknownCentre}, {}},
+      {"optimum-cone with its template, in inches",
+       {"optimum-cone", "--freq", "24048", "--gain", "17.5", "--guide",
+        "0.35", "--inches", "--template", "t.ps", "--description", "t"},
+       session('g', "24048 17.5 0.35 y\nt\nt.ps", true),
+       plus(optimum_results(true), {{kFileQuestion, ""}}),
+       plus(kOptimumFigures, kTemplateFigures), {kUnknownCentre}, {}},
       // ---- kovris w2imu: entry W. The worked example: 1.41 wavelengths
       // and 42.3 mm suggested; 31.8 degrees and 54 mm.
       {"w2imu with a suggestion",
        {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "20",
         "--aperture", "42"},
        session('w', "10000 y 0.6 20 42 n", false),
-       kW2imuSuggestedResults,
+       w2imu_suggested_results(false),
        plus({{"suggested_mouth_diameter_wavelengths", 3,
               "Estimated aperture diameter = ", " wavelengths", false},
              {"suggested_mouth_diameter_mm", 3, " wavelengths = ", " ", true}},
@@ -138,26 +184,36 @@ std::vector<Design> designs() {
        {"w2imu", "--freq", "10368", "--fd", "0.4", "--guide", "20",
         "--aperture", "42"},
        session('w', "10368 y 0.4 20 42 n", false),
-       kW2imuSuggestedResults, kW2imuFigures,
+       w2imu_suggested_results(false), kW2imuFigures,
        {{"suggested_mouth_diameter_wavelengths", "suggested_mouth_diameter_words"},
         {"suggested_mouth_diameter_mm", "suggested_mouth_diameter_words"}},
        {}},
       {"w2imu without",
        {"w2imu", "--freq", "10368", "--guide", "21", "--aperture", "45"},
        session('w', "10368 n 21 45 n", false),
-       kW2imuResults, kW2imuFigures, {}, {}},
+       w2imu_results(false), kW2imuFigures, {}, {}},
       // An aperture between wavelength / 0.82 (the TM11 test) and
       // wavelength / 0.81983 (the TM11 cutoff): no phasing length.
       {"w2imu whose TM11 mode does not propagate",
        {"w2imu", "--freq", "10000", "--guide", "20", "--aperture", "36.562"},
        session('w', "10000 n 20 36.562 n", false),
-       kW2imuResults, {kFlare},
+       w2imu_results(false), {kFlare},
        {{"phasing_section_length_mm", "phasing_section_length_words"}}, {}},
+      {"w2imu with its flare's template",
+       {"w2imu", "--freq", "10000", "--fd", "0.6", "--guide", "20",
+        "--aperture", "42", "--template", "t.ps", "--description", "t"},
+       session('w', "10000 y 0.6 20 42 y\nt\nt.ps", false),
+       plus(w2imu_suggested_results(false), {{kFileQuestion, ""}}),
+       plus({{"suggested_mouth_diameter_wavelengths", 3,
+              "Estimated aperture diameter = ", " wavelengths", false},
+             {"suggested_mouth_diameter_mm", 3, " wavelengths = ", " ", true}},
+            plus(kW2imuFigures, kTemplateFigures)),
+       {}, {}},
       {"w2imu in inches",
        {"w2imu", "--freq", "10368", "--fd", "0.65", "--guide", "0.8",
         "--aperture", "1.8", "--inches"},
        session('w', "10368 y 0.65 0.8 1.8 n", true),
-       kW2imuSuggestedResults,
+       w2imu_suggested_results(true),
        plus({{"suggested_mouth_diameter_wavelengths", 3,
               "Estimated aperture diameter = ", " wavelengths", false},
              {"suggested_mouth_diameter_mm", 3, " wavelengths = ", " ", true}},
@@ -166,67 +222,12 @@ std::vector<Design> designs() {
   };
 }
 
-/// The figure `f` of the JSON `json` as the dialogue prints it.
-std::string shown(const std::map<std::string, std::string>& json,
-                  const Figure& f, bool inches) {
-  const auto it = json.find(f.key);
-  if (it == json.end()) return std::string("<no ") + f.key + ">";
-  double v = std::strtod(it->second.c_str(), nullptr);
-  if (f.length && inches) v /= kInch;
-  return f.before + g(v, f.digits) + f.after;
-}
-
 TEST(ConeCommands, TextAsTheDialoguesResultLinesAndItsMessages) {
-  for (const Design& d : designs()) {
-    const RunResult dialogue = run_kovris(d.dialogue);
-    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
-    const RunResult command = run_kovris_with(d.args);
-    EXPECT_EQ(command.status, 0) << d.name << ": " << command.err;
-    EXPECT_EQ(command.out, result_lines(dialogue.out, d.results)) << d.name;
-    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
-        << d.name;
-    EXPECT_FALSE(command.out.empty()) << d.name;
-  }
+  for (const Design& d : designs()) expect_text_as_the_dialogues(d);
 }
 
 TEST(ConeCommands, JsonFiguresAreTheDialoguesAtItsDigits) {
-  for (const Design& d : designs()) {
-    const RunResult dialogue = run_kovris(d.dialogue);
-    const std::string printed = result_lines(dialogue.out, d.results);
-    const RunResult command = run_kovris_with(with(d.args, {"--json"}));
-    ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
-    const auto json = read_flat_json(command.out);
-    ASSERT_FALSE(json.empty()) << d.name << ": " << command.out;
-    EXPECT_EQ(json.at("command"), d.args[0]);
-    const bool inches = inches_in(d.args);
-    EXPECT_EQ(json.at("input.inches"), inches ? "true" : "false") << d.name;
-    for (const Figure& f : d.figures) {
-      const std::string text = shown(json, f, inches);
-      EXPECT_NE(printed.find(text), std::string::npos)
-          << d.name << ": " << text << " not in\n" << printed;
-    }
-    for (const auto& [key, words] : d.words) {
-      EXPECT_EQ(json.count(key), 1u) << d.name << " " << key;
-      if (json.count(key)) {
-        EXPECT_EQ(json.at(key), "null") << d.name;
-      }
-      ASSERT_EQ(json.count(words), 1u) << d.name << " " << words;
-      EXPECT_NE(printed.find(json.at(words)), std::string::npos)
-          << d.name << ": " << json.at(words);
-    }
-    // The warnings: the messages of the dialogue's error stream, then
-    // those it prints among its results.
-    std::vector<std::string> expected;
-    const std::string prefix = "kovris " + d.args[0] + ": ";
-    for (const std::string& line :
-         split_lines(as_command_messages(dialogue.err, d.args[0])))
-      if (!line.empty()) expected.push_back(line.substr(prefix.size()));
-    expected.insert(expected.end(), d.warnings.begin(), d.warnings.end());
-    std::vector<std::string> warnings;
-    for (std::size_t i = 0; json.count("warnings." + std::to_string(i)); ++i)
-      warnings.push_back(json.at("warnings." + std::to_string(i)));
-    EXPECT_EQ(warnings, expected) << d.name;
-  }
+  expect_json_figures_of_every_design(designs());
 }
 
 // ------------------------------------------------------------- templates
@@ -381,6 +382,22 @@ std::vector<Refusal> refusals() {
        "--length: ",
        "The answer 0 is not accepted here: enter a number greater than 0.",
        session('c', "10000 20 100 L 0 150 n", false)},
+      // atan(15 / 1e300) = 8.59e-298 degrees: no horn; nor the 8.59e+302 mm
+      // that 1e-300 degrees would take (15 x 57.29578 / 1e-300).
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "50",
+        "--length", "1e300"},
+       "--length: ",
+       "An axial length of 1e+300 mm is too long for a horn: the flare "
+       "half-angle would be 8.59e-298 degrees. Enter a length of at most "
+       "1e+06 mm.",
+       session('c', "10000 20 50 L 1e300 150 n", false)},
+      {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "50",
+        "--flare", "1e-300"},
+       "--flare: ",
+       "A flare half-angle of 1e-300 degrees is too small for a horn: the "
+       "axial length would be 8.59437e+302 mm. Enter a larger angle, for a "
+       "length of at most 1e+06 mm.",
+       session('c', "10000 20 50 F 1e-300 15 n", false)},
       {{"cone", "--freq", "10000", "--guide", "20", "--aperture", "20",
         "--length", "150", "--template", "c.ps"},
        "",
@@ -445,10 +462,11 @@ TEST(ConeCommands, RefusalsInTheDialoguesWordsWithStatus2) {
     // With --json the refusal is also the object {"error": words}.
     const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
     EXPECT_EQ(j.status, 2);
-    const auto json = read_flat_json(j.out);
+    EXPECT_TRUE(is_one_line(j.out)) << j.out;
+    const auto json = read_json(j.out);
     ASSERT_EQ(json.size(), 1u) << j.out;
     EXPECT_EQ(json.begin()->first, "error");
-    EXPECT_EQ(json.begin()->second, line);
+    EXPECT_EQ(json_text(json, "error"), line);
   }
 }
 

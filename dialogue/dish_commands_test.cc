@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,6 @@
 #include "dialogue/support/pipe.h"
 
 namespace {
-
-/// Millimetres per inch as the program holds it (a float).
-const double kInch = static_cast<double>(25.4f);
-
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
 
 /// A session of one entry (after entry U when `inches`) and that entry's
 /// output.
@@ -58,13 +54,14 @@ struct Figure {
 
 /// Each figure of `figures` in the dialogue's `text` is the JSON number at
 /// the dialogue's digits, or, when the JSON holds null, the words beside it
-/// stand after the label.
+/// stand after the label; each is then in `held`.
 void expect_figures(const std::string& text,
                     const std::map<std::string, std::string>& json,
                     const std::vector<Figure>& figures, bool inches,
-                    const std::string& prefix = "") {
+                    std::set<std::string>& held) {
   for (const Figure& f : figures) {
-    const std::string key = prefix + f.key;
+    const std::string key = f.key;
+    held.insert(key);
     const auto it = json.find(key);
     ASSERT_NE(it, json.end()) << key;
     if (it->second == "null") {
@@ -132,12 +129,14 @@ const DishDesign kDishes[] = {
 };
 
 TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const DishDesign& d : kDishes) {
     SCOPED_TRACE(std::string(d.diameter) + " " + d.shape);
     const std::string entry =
         run_entry('d', dish_answers(d) + "n", d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, dish_prompts(d), &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(dish_prompts(d)), &missing);
     EXPECT_EQ(missing, "");
     const RunResult text = run_kovris_with(dish_args(d));
     EXPECT_EQ(text.status, 0);
@@ -150,16 +149,23 @@ TEST(DishCommand, PrintsTheEntrysResultLinesAndFigures) {
     ASSERT_FALSE(json.empty()) << j.out;
     EXPECT_EQ(json_text(json, "command"), "dish");
     EXPECT_EQ(json.at("warnings"), "[]") << j.out;
-    expect_figures(lines, json, kDishFigures, d.inches);
+    std::set<std::string> held;
+    expect_figures(lines, json, kDishFigures, d.inches, held);
     if (!d.by_fd) {
       EXPECT_EQ(g(json_number(json, "f_over_d"), 2),
                 written_after(lines, "f/D = "));
       EXPECT_NEAR(json_number(json, "input.depth_mm"),
                   atof(d.shape) * (d.inches ? kInch : 1.0), 1e-9);
+    } else {
+      // The f/D given, which the entry does not print again.
+      EXPECT_DOUBLE_EQ(json_number(json, "f_over_d"), atof(d.shape));
     }
+    held.insert("f_over_d");
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
     EXPECT_NEAR(json_number(json, "input.diameter_mm"),
                 atof(d.diameter) * (d.inches ? kInch : 1.0), 1e-9);
   }
+  EXPECT_EQ(schema_numbers_not_held("dish", held_numbers), "");
 }
 
 TEST(DishCommand, TheReadmesExampleIsWhatItPrints) {
@@ -433,8 +439,10 @@ const std::vector<Figure> kVertexFigures = {
     {"vertex_below_bottom_edge_mm", "behind and ", 4, true},
 };
 
+/// The numbers of `command`'s JSON held, over its table: held_numbers.
 void expect_offset_command(const char* command, char key,
-                           const OffsetDesign& d, bool fitting) {
+                           const OffsetDesign& d, bool fitting,
+                           std::set<std::string>& held_numbers) {
   SCOPED_TRACE(std::string(command) + " " + d.large + " " + d.small + " " +
                d.depth + " " + d.position);
   RunResult dialogue;
@@ -442,7 +450,8 @@ void expect_offset_command(const char* command, char key,
       run_entry(key, offset_answers(d, fitting), d.inches, &dialogue);
   std::string missing;
   const std::string lines =
-      result_lines(entry, offset_prompts(d, fitting), &missing);
+      result_lines(entry, without_prompts(offset_prompts(d, fitting)),
+                   &missing);
   EXPECT_EQ(missing, "");
   // The search's progress lines, which the entry shows among its results,
   // are the command's progress on the error stream: one plain line each
@@ -495,19 +504,34 @@ void expect_offset_command(const char* command, char key,
   EXPECT_EQ(j.out.find("Curve fitting"), std::string::npos);
   const auto json = read_json(j.out);
   ASSERT_FALSE(json.empty()) << j.out;
-  expect_figures(lines, json, kOffsetFigures, d.inches);
+  std::set<std::string> held;
+  expect_figures(lines, json, kOffsetFigures, d.inches, held);
   if (json.at("vertex_at_bottom_edge") == "false")
-    expect_figures(lines, json, kVertexFigures, d.inches);
-  else
+    expect_figures(lines, json, kVertexFigures, d.inches, held);
+  else {
     EXPECT_NE(lines.find("whose vertex is at the bottom edge"),
               std::string::npos);
+    // Words for a vertex less than 1 mm below the bottom edge (or above
+    // it), and behind it by as much as the parabola y^2 = 4 f x puts it.
+    const double below = json_number(json, "vertex_below_bottom_edge_mm");
+    EXPECT_LT(below, 1.0);
+    const double behind =
+        below * below / (4 * json_number(json, "focal_length_mm"));
+    EXPECT_NEAR(json_number(json, "vertex_behind_bottom_edge_mm"), behind,
+                1e-6 * behind + 1e-15);
+    held.insert("vertex_below_bottom_edge_mm");
+    held.insert("vertex_behind_bottom_edge_mm");
+  }
   if (fitting) {
     EXPECT_EQ(json_number(json, "surface_points"), d.points.size() + 1.0);
     double error = json_number(json, "average_surface_error_mm");
     if (d.inches) error /= kInch;
     // The summary is written at the console's precision then, 6 digits.
     EXPECT_EQ(g(error, 6), written_after(lines, " points on surface = "));
+    held.insert("surface_points");
+    held.insert("average_surface_error_mm");
   }
+  EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
 }
 
 const OffsetDesign kOffsetDishes[] = {
@@ -518,8 +542,10 @@ const OffsetDesign kOffsetDishes[] = {
 };
 
 TEST(OffsetDishCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const OffsetDesign& d : kOffsetDishes)
-    expect_offset_command("offset-dish", 'o', d, false);
+    expect_offset_command("offset-dish", 'o', d, false, held_numbers);
+  EXPECT_EQ(schema_numbers_not_held("offset-dish", held_numbers), "");
 }
 
 TEST(OffsetFitCommand, PrintsTheEntrysResultLinesAndFigures) {
@@ -531,8 +557,10 @@ TEST(OffsetFitCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "500", "520", "40", "230", {}},
       {true, "24", "21", "2.2", "11", {{"1.5", "5"}}},
   };
+  std::set<std::string> held_numbers;
   for (const OffsetDesign& d : fits)
-    expect_offset_command("offset-fit", 't', d, true);
+    expect_offset_command("offset-fit", 't', d, true, held_numbers);
+  EXPECT_EQ(schema_numbers_not_held("offset-fit", held_numbers), "");
 }
 
 TEST(OffsetFitCommand, TakesTwentyPointsAndNoMore) {

@@ -31,8 +31,11 @@ const char kChangeQuestion[] =
 // The entries' result lines, as the segments that hold them.
 const std::vector<Segment> kHornResults = {
     {"Enter desired gain of horn in dB: ", kChangeQuestion}};
-const std::vector<Segment> kHornGainResults = {
-    {"\nEnter E-plane aperture of horn in ", kTemplateQuestion}};
+std::vector<Segment> horn_gain_results(bool inches) {
+  return {{std::string("\nEnter E-plane aperture of horn in ") +
+               unit_text(inches) + ": ",
+           kTemplateQuestion}};
+}
 const std::vector<Segment> kFeedResults = {
     {"\nEnter f/D to be illuminated: ", kChangeQuestion}};
 const std::vector<Figure> kHornEvaluation = {
@@ -107,24 +110,30 @@ std::vector<Design> designs() {
        {"horn-gain", "--freq", "10000", "--guide", "WR90", "--horn",
         "140,104,156"},
        session('e', "10000 22.86 10.16 156 140 104 n", false),
-       kHornGainResults, kHornEvaluation, {}, {}},
+       horn_gain_results(false), kHornEvaluation, {}, {}},
       {"horn-gain with the phase-error messages",
        {"horn-gain", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
         "200,150,5"},
        session('e', "10000 22.86 10.16 5 200 150 n", false),
-       kHornGainResults, without(kHornEvaluation, kHPlane),
+       horn_gain_results(false), without(kHornEvaluation, kHPlane),
        {{kHPlane, "phase_centre_h_words"}}, {}},
       {"horn-gain in inches",
        {"horn-gain", "--inches", "--freq", "12000", "--guide", "0.75,0.375",
         "--horn", "4.5,3.5,6"},
        session('e', "12000 0.75 0.375 6 4.5 3.5 n", true),
-       kHornGainResults, kHornEvaluation, {}, {}},
+       horn_gain_results(true), kHornEvaluation, {}, {}},
       // ---- kovris feed-horn: entry F.
       {"feed-horn for f/D 0.8",
        {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.8"},
        session('f', "10000 22.86 10.16 0.8 n n", false),
        kFeedResults, without(feed_figures(), kHPlane),
        {{kHPlane, "phase_centre_h_words"}}, {}},
+      // The one of these whose H-plane flare, 34.3 mm wide and 13.1 mm
+      // long, the phase-centre rule places.
+      {"feed-horn for f/D 0.6",
+       {"feed-horn", "--freq", "10000", "--guide", "WR90", "--fd", "0.6"},
+       session('f', "10000 22.86 10.16 0.6 n n", false),
+       kFeedResults, feed_figures(), {}, {}},
       {"feed-horn for f/D 1.2 in inches",
        {"feed-horn", "--freq", "5760", "--guide", "1.372,0.622", "--fd", "1.2",
         "--inches"},
@@ -134,77 +143,23 @@ std::vector<Design> designs() {
   };
 }
 
-/// The figure `f` of the JSON `json` as the dialogue prints it.
-std::string shown(const std::map<std::string, std::string>& json,
-                  const Figure& f, bool inches) {
-  const auto it = json.find(f.key);
-  if (it == json.end()) return std::string("<no ") + f.key + ">";
-  double v = std::strtod(it->second.c_str(), nullptr);
-  if (f.length && inches) v /= kInch;
-  return f.before + g(v, f.digits) + f.after;
-}
-
 TEST(Commands, TextAsTheDialoguesResultLinesAndItsMessages) {
-  for (const Design& d : designs()) {
-    const RunResult dialogue = run_kovris(d.dialogue);
-    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
-    const RunResult command = run_kovris_with(d.args);
-    EXPECT_EQ(command.status, 0) << d.name << ": " << command.err;
-    EXPECT_EQ(command.out, result_lines(dialogue.out, d.results)) << d.name;
-    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
-        << d.name;
-    EXPECT_FALSE(command.out.empty()) << d.name;
-  }
+  for (const Design& d : designs()) expect_text_as_the_dialogues(d);
 }
 
 TEST(Commands, JsonFiguresAreTheDialoguesAtItsDigits) {
-  for (const Design& d : designs()) {
-    const RunResult dialogue = run_kovris(d.dialogue);
-    const std::string printed = result_lines(dialogue.out, d.results);
-    const RunResult command = run_kovris_with(with(d.args, {"--json"}));
-    ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
-    const auto json = read_flat_json(command.out);
-    ASSERT_FALSE(json.empty()) << d.name << ": " << command.out;
-    EXPECT_EQ(json.at("command"), d.args[0]);
-    const bool inches = inches_in(d.args);
-    EXPECT_EQ(json.at("input.inches"), inches ? "true" : "false") << d.name;
-    for (const Figure& f : d.figures) {
-      const std::string text = shown(json, f, inches);
-      EXPECT_NE(printed.find(text), std::string::npos)
-          << d.name << ": " << text << " not in\n" << printed;
-    }
-    for (const auto& [key, words] : d.words) {
-      EXPECT_EQ(json.count(key), 1u) << d.name << " " << key;
-      if (json.count(key)) {
-        EXPECT_EQ(json.at(key), "null") << d.name;
-      }
-      ASSERT_EQ(json.count(words), 1u) << d.name << " " << words;
-      EXPECT_NE(printed.find(json.at(words)), std::string::npos)
-          << d.name << ": " << json.at(words);
-    }
-    // The warnings: the messages of the dialogue's error stream, then
-    // those it prints among its results.
-    std::vector<std::string> expected;
-    const std::string prefix = "kovris " + d.args[0] + ": ";
-    for (const std::string& line :
-         split_lines(as_command_messages(dialogue.err, d.args[0])))
-      if (!line.empty()) expected.push_back(line.substr(prefix.size()));
-    expected.insert(expected.end(), d.warnings.begin(), d.warnings.end());
-    std::vector<std::string> warnings;
-    for (std::size_t i = 0; json.count("warnings." + std::to_string(i)); ++i)
-      warnings.push_back(json.at("warnings." + std::to_string(i)));
-    EXPECT_EQ(warnings, expected) << d.name;
-  }
+  expect_json_figures_of_every_design(designs());
 }
 
 TEST(Commands, JsonLengthsAreMillimetresWhateverTheUnit) {
   // 0.9 by 0.4 inches (the unit switch's single-precision 25.4) and the
   // same horn in mm give one design; every length key ends in _mm.
-  const auto in_inches = read_flat_json(
+  const RunResult r =
       run_kovris_with({"horn", "--freq", "10000", "--guide", "0.9,0.4",
-                       "--gain", "20", "--inches", "--json"})
-          .out);
-  ASSERT_FALSE(in_inches.empty());
+                       "--gain", "20", "--inches", "--json"});
+  EXPECT_TRUE(is_one_line(r.out)) << r.out;
+  const auto in_inches = read_json(r.out);
+  ASSERT_EQ(in_inches.count(""), 0u) << r.out;
   EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.guide_h_mm").c_str(), nullptr),
                    0.9 * kInch);
   EXPECT_DOUBLE_EQ(std::strtod(in_inches.at("input.guide_e_mm").c_str(), nullptr),
@@ -373,10 +328,11 @@ TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
     // With --json the refusal is also the object {"error": words}.
     const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
     EXPECT_EQ(j.status, 2);
-    const auto json = read_flat_json(j.out);
+    EXPECT_TRUE(is_one_line(j.out)) << j.out;
+    const auto json = read_json(j.out);
     ASSERT_EQ(json.size(), 1u) << j.out;
     EXPECT_EQ(json.begin()->first, "error");
-    EXPECT_EQ(json.begin()->second, line);
+    EXPECT_EQ(json_text(json, "error"), line);
   }
 }
 
@@ -456,10 +412,11 @@ TEST(Commands, TheIssuesExampleGivesJsonAndTheTemplate) {
        "--template", "horn.pdf", "--json"},
       "", dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto json = read_flat_json(r.out);
-  ASSERT_FALSE(json.empty()) << r.out;
-  EXPECT_EQ(json.at("input.template"), "horn.pdf");
-  EXPECT_EQ(json.at("input.description"), "");
+  EXPECT_TRUE(is_one_line(r.out)) << r.out;
+  const auto json = read_json(r.out);
+  ASSERT_EQ(json.count(""), 0u) << r.out;
+  EXPECT_EQ(json_text(json, "input.template"), "horn.pdf");
+  EXPECT_EQ(json_text(json, "input.description"), "");
   // A PDF that poppler reads.
   int status = 0;
   const std::string info =
@@ -485,15 +442,16 @@ TEST(Commands, APhaseCentreTheRuleCannotPlaceHasWordsAndNoFigure) {
   const RunResult j = run_kovris_with(
       {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "10", "--json"});
   ASSERT_EQ(j.status, 0) << j.err;
-  const auto json = read_flat_json(j.out);
-  ASSERT_FALSE(json.empty()) << j.out;
+  EXPECT_TRUE(is_one_line(j.out)) << j.out;
+  const auto json = read_json(j.out);
+  ASSERT_EQ(json.count(""), 0u) << j.out;
   EXPECT_EQ(json.at("phase_centre_e_wavelengths"), "null");
-  EXPECT_EQ(json.at("phase_centre_e_words"),
+  EXPECT_EQ(json_text(json, "phase_centre_e_words"),
             "not defined for these dimensions");
   EXPECT_NE(json.at("phase_centre_h_wavelengths"), "null");
   EXPECT_EQ(json.count("phase_centre_h_words"), 0u);
-  EXPECT_EQ(json.at("warnings.0"), "The E" + out_of_range);
-  EXPECT_EQ(json.count("warnings.1"), 0u);
+  EXPECT_EQ(json_text(json, "warnings[0]"), "The E" + out_of_range);
+  EXPECT_EQ(json.count("warnings[1]"), 0u);
   EXPECT_EQ(j.err, "kovris horn: The E" + out_of_range + "\n");
 
   // A 300 by 250 mm horn only 100 mm long: neither plane is placed, in the
@@ -543,15 +501,17 @@ TEST(Commands, TheLensSaysWhatAnUnplacedPhaseCentreLeavesUnjudged) {
             std::string::npos)
       << t.out;
   EXPECT_EQ(t.err, "kovris lens: The H" + out_of_range_words() + "\n");
-  const auto json = read_flat_json(run_kovris_with(with(args, {"--json"})).out);
+  const RunResult j = run_kovris_with(with(args, {"--json"}));
+  EXPECT_TRUE(is_one_line(j.out)) << j.out;
+  const auto json = read_json(j.out);
   EXPECT_EQ(json.at("phase_centre_h_wavelengths"), "null");
-  EXPECT_EQ(json.at("phase_centre_h_words"),
+  EXPECT_EQ(json_text(json, "phase_centre_h_words"),
             "cannot be computed for this horn");
   EXPECT_EQ(json.at("phase_compensation"), "false");
-  EXPECT_EQ(json.at("warnings.0"), "The H" + out_of_range_words());
-  EXPECT_EQ(json.at("warnings.1"),
+  EXPECT_EQ(json_text(json, "warnings[0]"), "The H" + out_of_range_words());
+  EXPECT_EQ(json_text(json, "warnings[1]"),
             "Phase correction cannot be judged without both phase centers");
-  EXPECT_EQ(json.count("warnings.2"), 0u);
+  EXPECT_EQ(json.count("warnings[2]"), 0u);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ struct InputCase {
   std::map<std::string, std::string> other;  ///< strings and booleans
 };
 
-constexpr double kInch = 25.4;
-
 const InputCase kCases[] = {
     {"horn", {"horn", "--freq", "10368", "--guide", "WR90", "--gain", "20"},
      {{"freq_mhz", 10368}, {"guide_h_mm", 22.86}, {"guide_e_mm", 10.16},

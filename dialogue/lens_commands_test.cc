@@ -8,7 +8,9 @@
 // what the entry refuses the command refuses in the same words.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,6 @@
 #include "dialogue/support/output.h"
 
 namespace {
-
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
 
 struct LensDesign {
   bool inches;
@@ -92,8 +92,8 @@ std::string as_command_says(const std::string& err) {
 }
 
 const LensDesign kLenses[] = {
-    // The lens of the worked example (320 mm, 8 plates a side), with phase
-    // compensation.
+    // The lens of the worked example (320 mm, 8 plates a side); its horn's
+    // H-plane flare is beyond the phase-centre rule.
     {false, "300", "20", "22.86", "10.16", "80", "60", "150"},
     // Matched phase centres: no compensation; a zoned lens.
     {false, "300", "20", "22.86", "10.16", "60", "50", "200"},
@@ -102,16 +102,21 @@ const LensDesign kLenses[] = {
     // 75 plates a side, of which the report shows 24.
     {false, "3000", "20", "22.86", "10.16", "80", "60", "150"},
     {true, "12", "0.8", "0.9", "0.4", "3.2", "2.4", "6"},
+    // The 20 dB horn of the horn entry's worked example: both phase
+    // centres, 3.03 and 4.06 wavelengths in, so each plate is shifted.
+    {false, "300", "20", "22.86", "10.16", "140", "104", "156"},
 };
 
 TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
+  std::set<std::string> held_numbers;
   for (const LensDesign& d : kLenses) {
     SCOPED_TRACE(std::string(d.diameter) + " " + d.h_aperture + "," +
                  d.e_aperture + "," + d.axial_length);
     const RunResult dialogue = run_lens_entry(d, "n");
     std::string missing;
-    const std::string lines = result_lines(lens_entry(dialogue, d.inches),
-                                           lens_prompts(d.inches), &missing);
+    const std::string lines =
+        result_lines(lens_entry(dialogue, d.inches),
+                     without_prompts(lens_prompts(d.inches)), &missing);
     EXPECT_EQ(missing, "");
     const RunResult text = run_kovris_with(lens_args(d));
     EXPECT_EQ(text.status, 0);
@@ -147,7 +152,9 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
         {"horn_to_lens_curve_centre_mm", 4, "center of lens curve is "},
         {"centre_plate.single_radius_mm", 4, "   ctr     "},
     };
+    std::set<std::string> held;
     for (const Figure& f : figures) {
+      held.insert(f.key);
       // A figure without a value: null, and the report's words after its
       // label.
       // label ("... is "), or the label without its " is ".
@@ -167,18 +174,46 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
     // The frequency in MHz, as every command's; the report says it in GHz.
     EXPECT_EQ(g(json_number(json, "freq_mhz") / 1000.0, 5),
               written_after(lines, "At a center frequency of "));
+    held.insert("freq_mhz");
+    // The centre plate's row, as the plates' below it (set wider when
+    // they are shifted).
+    const std::string centre =
+        "   ctr     " +
+        g(json_number(json, "centre_plate.single_radius_mm"), 4) +
+        " mm.     " +
+        g(json_number(json, "centre_plate.double_radius_mm"), 4) + " mm." +
+        (json.count("plates[0].shift_mm") ? "       " : "    ") + "min \n";
+    EXPECT_NE(lines.find(centre), std::string::npos) << centre;
+    held.insert("centre_plate.double_radius_mm");
+    // The index and the zone step the report does not print, from the
+    // wavelength (c / f, c 299792456 m/s) and the spacing s:
+    // n = sqrt(1 - (wavelength / 2 s)^2), step = wavelength / (1 - n).
+    const double wavelength = 299792.456 / json_number(json, "freq_mhz");
+    const double half =
+        wavelength / (2 * json_number(json, "plate_spacing_mm"));
+    const double index = std::sqrt(1 - half * half);
+    EXPECT_NEAR(json_number(json, "refractive_index"), index, 1e-7);
+    EXPECT_NEAR(json_number(json, "zone_step_mm"),
+                wavelength / (1 - index), 1e-5);
+    held.insert({"refractive_index", "zone_step_mm"});
     // The report's own lines give the phase centres with 4 digits.
     EXPECT_EQ(g(json_number(json, "phase_centre_e_wavelengths"), 4),
               written_after(lines, "   E-Plane phase center is "));
     // Each plate's row: its number, the two radii and the width (and the
     // shift), or the words.
+    // The plates a side: the diameter printed is their spacings' whole.
     const double plates = json_number(json, "plates_each_side");
+    EXPECT_DOUBLE_EQ(json_number(json, "diameter_mm"),
+                     2 * plates * json_number(json, "plate_spacing_mm"));
+    held.insert("plates_each_side");
     const int rows = plates > 24 ? 24 : static_cast<int>(plates);
     EXPECT_EQ(json.count("plates[" + std::to_string(rows - 1) + "].plate"), 1u);
     EXPECT_EQ(json.count("plates[" + std::to_string(rows) + "].plate"), 0u);
     for (int i = 0; i < rows; ++i) {
       const std::string p = "plates[" + std::to_string(i) + "].";
-      std::string row = "    " + std::to_string(i + 1) + "      ";
+      EXPECT_EQ(json_number(json, p + "plate"), i + 1.0);
+      std::string row =
+          "    " + g(json_number(json, p + "plate"), 6) + "      ";
       const auto cell = [&](const char* key) {
         return json.at(p + key) == "null"
                    ? json_text(json, words_key(p + key))
@@ -194,13 +229,18 @@ TEST(LensCommand, PrintsTheEntrysResultLinesAndFigures) {
              (width == "beyond curve" ? width : "min + " + width);
       if (shifted) row += "   " + cell("shift_mm");
       EXPECT_NE(lines.find(row + "\n"), std::string::npos) << row;
+      for (const char* key : {"plate", "single_radius_mm", "double_radius_mm",
+                              "width_increase_mm", "shift_mm"})
+        held.insert(p + key);
     }
     if (json.at("zoned_lens") == "true")
       EXPECT_EQ(g(json_number(json, "zone_step_mm"), 4),
                 written_after(lines, "step distance = "));
     else
       EXPECT_EQ(lines.find("Zoned lens"), std::string::npos);
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("lens", held_numbers), "");
 }
 
 TEST(LensCommand, WorkedExampleInJson) {

@@ -8,7 +8,9 @@
 // words with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,6 @@
 #include "dialogue/support/output.h"
 
 namespace {
-
-const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
 
 /// A session of one entry (after entry U when `inches`) and that entry's
 /// output.
@@ -51,11 +51,14 @@ std::map<std::string, std::string> expect_same_as_entry(
 }
 
 /// `value` at `digits` is the number written after `label` in `text` (from
-/// `from` on), or, for a JSON null, its words stand there.
-void expect_figure(const std::string& text, std::size_t from,
+/// `from` on), or, for a JSON null, its words stand there; `key` is then in
+/// `held`.
+void expect_figure(std::set<std::string>& held, const std::string& text,
+                   std::size_t from,
                    const std::map<std::string, std::string>& json,
                    const std::string& key, double per_unit, int digits,
                    const std::string& label) {
+  held.insert(key);
   const std::string rest = text.substr(from);
   if (json.count(key) && json.at(key) == "null") {
     EXPECT_NE(rest.find(label + json_text(json, words_key(key))),
@@ -86,6 +89,7 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "2997.92456", "500", "5", "1.6"},        // none, at the edge
       {false, "10000", "1e200", "1e300", "1e-300"},    // words for numbers
   };
+  std::set<std::string> held_numbers;
   for (const RangeDesign& d : designs) {
     SCOPED_TRACE(std::string(d.aperture) + " " + d.length + " " + d.height);
     const std::string big = d.inches ? "feet  " : "meters";
@@ -97,11 +101,12 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
     std::string missing;
     const std::string lines = result_lines(
         entry,
+        without_prompts(
         {"\n\nANTENNA RANGE DESIGN CALCULATIONS\n\n", "\nFrequency in MHz: ",
          std::string("\nLargest aperture diameter to be measured, in ") +
              unit_text(d.inches) + ": ",
          "Enter desired range length in " + big + ": ",
-         "\n\nEnter desired measurement height in " + big + ": "},
+         "\n\nEnter desired measurement height in " + big + ": "}),
         &missing);
     EXPECT_EQ(missing, "");
     std::vector<std::string> args = {"range",    "--freq",   d.freq,
@@ -111,22 +116,25 @@ TEST(RangeCommand, PrintsTheEntrysResultLinesAndFigures) {
     const auto json = expect_same_as_entry(args, lines);
     const double big_mm = d.inches ? static_cast<double>(304.8f) : 1000.0;
     const double small_mm = d.inches ? static_cast<double>(25.4f) : 1.0;
-    expect_figure(lines, 0, json, "rayleigh_distance_mm", big_mm, 3,
+    std::set<std::string> held;
+    expect_figure(held, lines, 0, json, "rayleigh_distance_mm", big_mm, 3,
                   "Rayleigh distance (minimum range length) = ");
-    expect_figure(lines, 0, json, "suggested_height_mm", big_mm, 3,
+    expect_figure(held, lines, 0, json, "suggested_height_mm", big_mm, 3,
                   "Suggested measurement height = ");
-    expect_figure(lines, 0, json, "source_height_mm", small_mm, 4,
+    expect_figure(held, lines, 0, json, "source_height_mm", small_mm, 4,
                   "Height of source antenna should be ");
     // Each warning among the result lines is a warning of the JSON too.
     int warnings = 0;
     while (json.count("warnings[" + std::to_string(warnings) + "]"))
       ++warnings;
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
     EXPECT_EQ(warnings, count_of(lines, "WARNING - "));
     for (int i = 0; i < warnings; ++i)
       EXPECT_NE(lines.find(json_text(
                     json, "warnings[" + std::to_string(i) + "]")),
                 std::string::npos);
   }
+  EXPECT_EQ(schema_numbers_not_held("range", held_numbers), "");
 }
 
 TEST(RangeCommand, WorkedExampleInJson) {
@@ -193,6 +201,7 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
       {true, "14", "18.5", {{"4", "3", "6"}, {"4", "-3", "6"}}},
       {false, "3500", "20", {{"3.5", "-2", "150"}}},  // no Y factor: words
   };
+  std::set<std::string> held_numbers;
   for (const NoiseGainDesign& d : designs) {
     SCOPED_TRACE(std::string(d.excess) + " " + d.passes[0][1]);
     std::string answers = std::string("10000\n") + d.excess + "\n" +
@@ -218,26 +227,31 @@ TEST(NoiseGainCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('m', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, prompts, &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
     // Pass by pass, each figure at the digits of its line.
     // (The standard antenna's line has 12 blanks before "Y", the other's
     // 11 after its line end.)
+    std::set<std::string> held;
     std::size_t from = 0;
     for (std::size_t i = 0; i < d.passes.size(); ++i) {
       const std::string pass = "passes[" + std::to_string(i) + "].";
-      expect_figure(lines, from, json, pass + "standard_y_factor_db", 1, 3,
-                    "            Y factor = ");
-      expect_figure(lines, from, json, pass + "aut_y_factor_db", 1, 3,
+      expect_figure(held, lines, from, json, pass + "standard_y_factor_db",
+                    1, 3, "            Y factor = ");
+      expect_figure(held, lines, from, json, pass + "aut_y_factor_db", 1, 3,
                     "\n           Y factor = ");
-      expect_figure(lines, from, json, pass + "corrected_gain_dbi", 1, 3,
-                    "Corrected gain = ");
-      expect_figure(lines, from, json, pass + "aperture_efficiency_percent", 1,
-                    2, "Aperture efficiency = ");
+      expect_figure(held, lines, from, json, pass + "corrected_gain_dbi", 1,
+                    3, "Corrected gain = ");
+      expect_figure(held, lines, from, json,
+                    pass + "aperture_efficiency_percent", 1, 2,
+                    "Aperture efficiency = ");
       from = lines.find("Aperture efficiency = ", from) + 1;
     }
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("noise-gain", held_numbers), "");
 }
 
 TEST(NoiseGainCommand, WorkedExampleInJson) {
@@ -350,6 +364,7 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
       {false, "0", "0", {"0.5"}},
       {false, "10", "290", {"14.62"}},     // just below 14.624 dB
   };
+  std::set<std::string> held_numbers;
   for (const SkyDesign& d : designs) {
     SCOPED_TRACE(std::string(d.sky) + " " + d.ground);
     std::string answers = std::string(d.sky) + "\n" + d.ground + "\n";
@@ -375,21 +390,29 @@ TEST(SkyNoiseCommand, PrintsTheEntrysResultLinesAndFigures) {
     if (d.inches) args.push_back("--inches");
     const std::string entry = run_entry('n', answers, d.inches);
     std::string missing;
-    const std::string lines = result_lines(entry, prompts, &missing);
+    const std::string lines =
+        result_lines(entry, without_prompts(prompts), &missing);
     EXPECT_EQ(missing, "");
     const auto json = expect_same_as_entry(args, lines);
+    std::set<std::string> held;
     std::size_t from = 0;
     for (std::size_t i = 0; i < d.y_factors.size(); ++i) {
       const std::string r = "results[" + std::to_string(i) + "].";
+      // The Y factor of the result, which the entry does not print again,
+      // is the one given.
+      EXPECT_EQ(json_number(json, r + "y_factor_db"), atof(d.y_factors[i]));
+      held.insert(r + "y_factor_db");
       from = lines.find("Receiver Noise temperature = ", from);
       ASSERT_NE(from, std::string::npos);
-      expect_figure(lines, from, json, r + "noise_temperature_k", 1, 4,
+      expect_figure(held, lines, from, json, r + "noise_temperature_k", 1, 4,
                     "Receiver Noise temperature = ");
-      expect_figure(lines, from, json, r + "noise_figure_db", 1, 3,
+      expect_figure(held, lines, from, json, r + "noise_figure_db", 1, 3,
                     "Receiver Noise figure = ");
       ++from;
     }
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
   }
+  EXPECT_EQ(schema_numbers_not_held("sky-noise", held_numbers), "");
 }
 
 TEST(SkyNoiseCommand, WorkedExamplesInJson) {

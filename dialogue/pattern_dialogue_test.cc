@@ -83,6 +83,16 @@ double trapezoid_db(double mhz, double W, bool cosine, double rho, double deg) {
   return 20 * std::log10(f(deg * kPi / 180) / f(0));
 }
 
+/// The numbers of a line, in order.
+std::vector<double> numbers_in(const std::string& line) {
+  std::vector<double> v;
+  const std::regex number(R"(-?\d+(\.\d+)?)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), number);
+       it != std::sregex_iterator(); ++it)
+    v.push_back(std::stod(it->str()));
+  return v;
+}
+
 TEST(PatternCommand, FifteenDbHornFromItsTemplate) {
   const std::string dir = make_temp_dir();
   write_horn15(dir, "h15.ps");
@@ -171,12 +181,38 @@ TEST(PatternCommand, InchesAreReadAsInches) {
                                         "0.9,0.4", "--horn", "3.1,2.3,1.5"});
   ASSERT_EQ(mm.status, 0) << mm.err;
   ASSERT_EQ(in.status, 0) << in.err;
-  EXPECT_EQ(in.out, mm.out);
+  // The same horn: every line the same but those that give lengths, which
+  // are in inches (the header's the figures typed).
+  const std::string mm_header =
+      "# 10000 MHz, waveguide 22.86 mm x 10.16 mm, aperture H 78.74 mm x E 58.42 mm, "
+      "axial length 38.1 mm\n";
+  const std::string in_header =
+      "# 10000 MHz, waveguide 0.9 inches x 0.4 inches, aperture H 3.1 inches x E 2.3 "
+      "inches, axial length 1.5 inches\n";
+  std::string expected = mm.out;
+  ASSERT_NE(expected.find(mm_header), std::string::npos) << mm.out.substr(0, 300);
+  expected.replace(expected.find(mm_header), mm_header.size(), in_header);
+  const std::string mm_centre = parse_table(mm.out).comment("# phase centre");
+  const std::string in_centre = parse_table(in.out).comment("# phase centre");
+  ASSERT_NE(in_centre, "") << in.out;
+  expected.replace(expected.find(mm_centre), mm_centre.size(), in_centre);
+  EXPECT_EQ(in.out, expected);
+  // The phase centres' figures: the mm run's (0.01 mm) over 25.4 to the
+  // inch run's 0.0001 inch, the wavelengths the same.
+  const std::vector<double> a = numbers_in(mm_centre), b = numbers_in(in_centre);
+  // The fit ranges (E 0 to 48.1, H 0 to 37.6 degrees), then E, H and mean.
+  ASSERT_EQ(a.size(), 10u) << mm_centre;
+  ASSERT_EQ(b.size(), 10u) << in_centre;
+  for (std::size_t k : {4u, 6u, 8u}) {
+    EXPECT_NEAR(b[k] * 25.4, a[k], 0.005 + 0.00005 * 25.4) << in_centre;
+    EXPECT_EQ(b[k + 1], a[k + 1]) << in_centre;
+  }
+  EXPECT_EQ(in_centre.find(" mm"), std::string::npos) << in_centre;
   // A named guide keeps its own sides whatever unit the numbers are in.
   const RunResult named = run_kovris_with(
       {"pattern", "--inches", "--freq", "10000", "--guide", "WR-90", "--horn", "3.1,2.3,1.5"});
   ASSERT_EQ(named.status, 0) << named.err;
-  EXPECT_EQ(named.out, mm.out);
+  EXPECT_EQ(named.out, in.out);
 }
 
 TEST(PatternCommand, StepAndLastAngle) {
@@ -237,16 +273,6 @@ TEST(PatternCommand, FeedHornOfEntryFForItsDish) {
   const Table t = parse_table(r.out);
   EXPECT_EQ(t.comment("# f/D"), "# f/D 0.450: rim angle 58.1 deg from the focus");
   EXPECT_NE(t.comment("# efficiency: spillover 0."), "");
-}
-
-/// The numbers of a line, in order.
-std::vector<double> numbers_in(const std::string& line) {
-  std::vector<double> v;
-  const std::regex number(R"(-?\d+(\.\d+)?)");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), number);
-       it != std::sregex_iterator(); ++it)
-    v.push_back(std::stod(it->str()));
-  return v;
 }
 
 TEST(PatternCommand, PhaseCentresAndEfficienciesOfTheEntriesHornsAndOpenGuides) {
@@ -360,17 +386,22 @@ TEST(PatternCommand, TheDishBuildersPathToFeedPlacementAndGain) {
             "# dish 23.622 inches: gain 34.24 dBi, -3 dB beamwidth 3.5 deg (surface "
             "error, blockage and feed losses not counted)");
   // Another point at the focus: 30 mm behind the mouth (python3: phase
-  // 0.9768, aperture 0.6734); in inches too.
-  for (const std::vector<std::string>& focus :
-       {std::vector<std::string>{"--focus-offset", "30"},
-        std::vector<std::string>{"--focus-offset", "1.181102", "--inches"}}) {
+  // 0.9768, aperture 0.6734); in inches too, and shown in them.
+  struct Focus {
+    std::vector<std::string> options;
+    const char* line;
+  };
+  for (const Focus& focus :
+       {Focus{{"--focus-offset", "30"},
+              "# at the focus: the point 30.00 mm inside the mouth (--focus-offset)"},
+        Focus{{"--focus-offset", "1.181102", "--inches"},
+              "# at the focus: the point 1.1811 inches inside the mouth (--focus-offset)"}}) {
     std::vector<std::string> args = {"pattern", "h15.ps", "--fd", "0.5"};
-    args.insert(args.end(), focus.begin(), focus.end());
+    args.insert(args.end(), focus.options.begin(), focus.options.end());
     const RunResult f = run_kovris_with(args, "", dir);
     ASSERT_EQ(f.status, 0) << f.err;
     const Table t = parse_table(f.out);
-    EXPECT_EQ(t.comment("# at the focus"),
-              "# at the focus: the point 30.00 mm inside the mouth (--focus-offset)");
+    EXPECT_EQ(t.comment("# at the focus"), focus.line);
     EXPECT_EQ(t.comment("# efficiency"),
               "# efficiency: spillover 0.87, illumination 0.80, phase 0.98, "
               "polarisation 0.98, aperture 0.67");
@@ -504,7 +535,7 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       // command's option reader gives it.
       {{"pattern", "--freq", "1e999", "--guide", "WR90", "--horn", "78,58,37"}, "The number 1e999 is too large to use: enter a number that is finite."},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "1e999,58,37"}, "--horn: the H-plane aperture 1e999 is too large to use"},
-      {with({"--json"}), "unknown option '--json'"},
+      {with({"--json", "--bogus"}), "unknown option '--bogus'"},
       {{"pattern", "--freq", "10000x", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "nan", "--guide", "WR90", "--horn", "78,58,37"}, "--freq needs a number"},
       {{"pattern", "--freq", "10000", "--guide", "WR-91", "--horn", "78,58,37"}, "unknown waveguide 'WR-91'"},

@@ -26,7 +26,8 @@ const std::string kSupport = std::string(KOVRIS_SOURCE) + "/dialogue/support";
 const std::vector<std::string> kJsonCommands = {
     "horn",  "horn-gain",   "feed-horn",  "cone",  "optimum-cone",
     "w2imu", "dish",        "offset-dish", "offset-fit", "lens",
-    "range", "noise-gain",  "sky-noise", "sun-noise"};
+    "range", "noise-gain",  "sky-noise", "sun-noise", "pattern",
+    "simulate"};
 
 ShellResult names_checked(const std::vector<std::string>& schemas) {
   std::string command = "python3 " + shell_quoted(kSupport + "/json_names.py");
@@ -55,9 +56,6 @@ TEST(CommandSchemas, EachJsonCommandHasItsSchemaAndNoOtherIsThere) {
     files.insert(e.path().filename().string());
   std::set<std::string> expected;
   for (const std::string& c : kJsonCommands) expected.insert(c + ".json");
-  // The pattern and simulate commands' schemas come with their JSON.
-  for (const char* later : {"pattern.json", "simulate.json"})
-    if (files.count(later)) expected.insert(later);
   EXPECT_EQ(files, expected);
   for (const std::string& c : kJsonCommands) {
     // Each schema names its own command: another's line is refused.

@@ -10,13 +10,19 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dialogue/support/commands.h"
+#include "dialogue/support/inch_text.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/pattern_json_held.h"
+#include "dialogue/support/pattern_json_input.h"
 
 namespace {
 
@@ -40,6 +46,7 @@ bool empty_folder(const std::string& dir) {
 }
 
 constexpr const char kHorn15[] = "78.81,58.38,37.47";
+constexpr double kPi = 3.14159265358979323846;
 
 /// True while process `pid` runs: it exists and is not a zombie (a zombie
 /// whose parent went waits for the system to reap it, and holds nothing).
@@ -182,6 +189,89 @@ TEST(SimulateSolver, TheConesOwnGainIsTheGainEntryCPrintsForIt) {
   }
 }
 
+/// The line of `out` that starts with `start`; empty when there is none.
+std::string line_of(const std::string& out, const std::string& start) {
+  for (const std::string& line : split_lines(out))
+    if (line.compare(0, start.size(), start) == 0) return line;
+  return "";
+}
+
+/// The numbers of `text` in order, signs included.
+std::vector<double> numbers_of(const std::string& text) {
+  std::vector<double> v;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t at = text.find_first_of("+-0123456789", i);
+    if (at == std::string::npos) break;
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str() + at, &end);
+    if (end == text.c_str() + at) {
+      i = at + 1;
+      continue;
+    }
+    v.push_back(x);
+    i = static_cast<std::size_t>(end - text.c_str());
+  }
+  return v;
+}
+
+TEST(SimulateSolver, WithInchesEveryLengthOfTheReportIsInInches) {
+  // The 15 dB horn's near twin in inches (0.9 by 0.4 inch guide, 3.1 by 2.3
+  // inch mouth, 1.475 inches long) on a 23.6 inch dish, one coarse run: no
+  // length of the report in mm, the design as typed, the mesh cell of 30 a
+  // wavelength (29.9792 / 30 = 0.99931 mm), the program's own phase centres
+  // the pattern command's in mm over 25.4, and the solver's its wavelengths
+  // times the wavelength in inches.
+  const std::string dir = make_temp_dir();
+  const RunResult r = run_kovris_with(
+      {"simulate", "--inches", "--freq", "10000", "--guide", "0.9,0.4", "--horn", "3.1,2.3,1.475",
+       "--fd", "0.5", "--dish", "23.6", "--surface-rms", "0.02", "--mesh", "coarse", "--threads",
+       "4"},
+      "", dir, 300, {"TMPDIR=" + dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const RunResult mm = run_kovris_with({"pattern", "--freq", "10000", "--guide", "22.86,10.16",
+                                        "--horn", "78.74,58.42,37.465", "--fd", "0.5", "--dish",
+                                        "599.44", "--surface-rms", "0.508"});
+  ASSERT_EQ(mm.status, 0) << mm.err;
+  // No mm anywhere: the check of the inch text against itself finds only
+  // what is wrong in the inch text alone.
+  EXPECT_EQ(inch_text_faults(r.out, r.out).find("a length in mm"), std::string::npos)
+      << inch_text_faults(r.out, r.out);
+  EXPECT_EQ(line_of(r.out, "# 10000 MHz"),
+            "# 10000 MHz, waveguide 0.9 inches x 0.4 inches, aperture H 3.1 inches x E 2.3 "
+            "inches, axial length 1.475 inches");
+  const std::vector<double> mesh = numbers_of(line_of(r.out, "# mesh coarse: "));
+  ASSERT_FALSE(mesh.empty());
+  EXPECT_NEAR(mesh[0] * 25.4, 29.9792458 / 30, 0.0000005 * 25.4 + 0.00005);
+  EXPECT_NE(line_of(r.out, "# mesh coarse: ").find(" inches inside the horn (30 cells"),
+            std::string::npos);
+  // The phase centres: the solver's, then "(KOVRIS" the program's, then
+  // the difference of the two as printed.
+  for (const char* start : {"# phase centre (fit 0 to 53.1 deg): ", "# at the focus: "}) {
+    SCOPED_TRACE(start);
+    const std::string line = line_of(r.out, start);
+    const std::size_t kovris = line.find(" (KOVRIS "), diff = line.find("; difference ");
+    ASSERT_NE(kovris, std::string::npos) << line;
+    ASSERT_NE(diff, std::string::npos) << line;
+    const std::string own = line.substr(kovris + 9, diff - kovris - 9);
+    EXPECT_EQ(inch_text_faults(line_of(mm.out, start) + "\n", start + own + "\n"), "") << line;
+    const std::vector<double> a = numbers_of(line.substr(0, kovris)), b = numbers_of(own),
+                              d = numbers_of(line.substr(diff));
+    ASSERT_EQ(b.size(), d.size()) << line;
+    ASSERT_GE(a.size(), b.size()) << line;
+    const std::size_t skip = a.size() - b.size();  // the fit range
+    for (std::size_t k = 0; k < d.size(); ++k)
+      EXPECT_NEAR(d[k], a[skip + k] - b[k], 1e-9) << line;
+  }
+  // The solver's own: inches and wavelengths of the same point, the
+  // wavelength 29.9792 mm, 1.18028 inches.
+  const std::vector<double> pc = numbers_of(line_of(r.out, "# phase centre ("));
+  ASSERT_GE(pc.size(), 8u);
+  for (std::size_t k : {2u, 4u, 6u})
+    EXPECT_NEAR(pc[k], pc[k + 1] * 29.9792458 / 25.4, 0.0005 * 1.1803 + 0.00005) << k;
+  EXPECT_EQ(line_of(r.out, "# dish 23.6 inches: gain ").empty(), false) << r.out;
+  EXPECT_EQ(line_of(r.out, "# surface 0.02 inches rms: Ruze loss ").empty(), false);
+}
+
 /// A folder of stand-in solver programs: `openems_body` as openEMS, and an
 /// nf2ff that does nothing.
 std::string stand_in_solver(const std::string& dir, const std::string& openems_body) {
@@ -190,6 +280,231 @@ std::string stand_in_solver(const std::string& dir, const std::string& openems_b
   script_file(bin + "/openEMS", openems_body);
   script_file(bin + "/nf2ff", "exit 0\n");
   return bin;
+}
+
+/// A solver that replays the files of a kept run in `record` (the port's
+/// voltage and current, the far-field tool's two files) and says the
+/// version and the last time step and field energy given, so that runs of
+/// the same model give the same figures.
+std::string replaying_solver(const std::string& dir, const std::string& record,
+                             const std::string& log) {
+  const std::string bin = dir + "/replay";
+  mkdir(bin.c_str(), 0755);
+  script_file(bin + "/openEMS", "cat <<'EOF'\n" + log + "EOF\ncp '" + record + "/port_ut1' '" +
+                                    record + "/port_it1' .\n");
+  script_file(bin + "/nf2ff", "cp '" + record + "/'\"${1%.xml}.h5\" .\n");
+  return bin;
+}
+
+/// The text's line `line` split at its " (KOVRIS ...)": the solver's line,
+/// and the program's line in the same words (the solver's when the two
+/// are the same, and nothing is added).
+std::pair<std::string, std::string> mine_and_kovris(const std::string& line) {
+  const std::size_t at = line.find(" (KOVRIS ");
+  if (at == std::string::npos) return {line, line};
+  const std::size_t colon = line.find(": ");
+  std::string theirs = line.substr(at + 9);
+  const std::size_t diff = theirs.find("; difference ");
+  theirs = diff == std::string::npos ? theirs.substr(0, theirs.size() - 1) : theirs.substr(0, diff);
+  return {line.substr(0, at), line.substr(0, colon + 2) + theirs};
+}
+
+/// The plane's phase centre (mm behind the mouth) fitted to the table's
+/// levels and phases from the axis to `to_deg` by weighted least squares,
+/// phase = a + b cos(theta), each row weighted by its power, sin(theta) and
+/// its trapezoid share; the centre is -b / k.
+double fitted_centre_mm(JsonHeld& j, const std::string& plane, double to_deg, double lambda_mm) {
+  std::vector<double> x, phase, w;
+  double unwrapped = 0, last = 0;
+  for (std::size_t k = 0;; ++k) {
+    const std::string at = "[" + std::to_string(k) + "]";
+    if (!j.has("table.angles_deg" + at)) break;
+    const double deg = j.number("table.angles_deg" + at);
+    if (deg > to_deg + 1e-6) break;
+    const double p = j.number("table.phases_" + plane + "_deg" + at) * kPi / 180;
+    double step = p - last;
+    while (step > kPi) step -= 2 * kPi;
+    while (step < -kPi) step += 2 * kPi;
+    unwrapped = k == 0 ? p : unwrapped + step;
+    last = p;
+    const double a = std::pow(10, j.number("table.levels_" + plane + "_db" + at) / 20);
+    const double t = deg * kPi / 180;
+    x.push_back(std::cos(t));
+    phase.push_back(unwrapped);
+    w.push_back(a * a * std::sin(t) * (k == 0 ? 0.5 : 1));
+  }
+  if (!w.empty()) w.back() *= 0.5;
+  double sw = 0, sx = 0, sp = 0;
+  for (std::size_t k = 0; k < w.size(); ++k) sw += w[k], sx += w[k] * x[k], sp += w[k] * phase[k];
+  double sxx = 0, sxp = 0;
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    sxx += w[k] * (x[k] - sx / sw) * (x[k] - sx / sw);
+    sxp += w[k] * (x[k] - sx / sw) * (phase[k] - sp / sw);
+  }
+  return -(sxp / sxx) / (2 * kPi / lambda_mm);
+}
+
+TEST(SimulateSolver, TheJsonOfARunHoldsEveryFigureOfItsText) {
+  // One real coarse run of the 15 dB horn with a dish, in JSON (read
+  // against the schema by run_kovris_with), its files kept; then the same
+  // run replayed from those files, as text and as JSON, so that the two
+  // hold the same solver figures and each of the JSON's is held to the
+  // text's.
+  const std::string dir = make_temp_dir();
+  ASSERT_EQ(run_kovris(script('H', "10000 22.86 10.16 15\nn\nyes\n\nh15.ps"), dir).status, 0);
+  const std::vector<std::string> args = {"simulate", "h15.ps", "--mesh", "coarse", "--threads",
+                                         "4", "--fd", "0.5", "--dish", "600", "--surface-rms",
+                                         "0.5", "--elevation", "0", "--receiver-temp", "30"};
+  std::vector<std::string> kept = args;
+  kept.insert(kept.end(), {"--keep", "rec", "--json"});
+  const auto started = std::chrono::steady_clock::now();
+  const RunResult real = run_kovris_with(kept, "", dir, 300, {"TMPDIR=" + dir});
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_EQ(real.status, 0) << real.err;
+  {
+    JsonHeld j(read_json(real.out));
+    // The real run's figures against the fine mesh's (see the first test).
+    EXPECT_NEAR(j.number("directivity_dbi"), 15.13, 0.35);
+    EXPECT_NEAR(j.number("s11_db"), -16.9, 1.5);
+    // Realized gain = directivity x (1 - |S11|^2), at full precision.
+    EXPECT_NEAR(j.number("gain_dbi"),
+                j.number("directivity_dbi") +
+                    10 * std::log10(1 - std::pow(10, j.number("s11_db") / 10)),
+                1e-9);
+    EXPECT_GT(j.number("solver.run_time_seconds"), 0);
+    EXPECT_LT(j.number("solver.run_time_seconds"), wall);
+    EXPECT_EQ(j.raw("input.keep"), "\"rec\"");
+    EXPECT_EQ(j.raw("design.kind"), "\"pyramidal\"");
+  }
+  // The replay: version, last step and energy as the stand-in says them;
+  // an energy above -50 dB, so that the report warns.
+  const std::string bin = replaying_solver(
+      dir, dir + "/rec",
+      " | openEMS 64bit -- version v0.0.35-replay\n"
+      "[@  3s] Timestep:         1234 || Speed:   40.1 MC/s (1.000e-02 s/TS) @ 10% || "
+      "Energy: ~1.00e-05 (- 44.37dB)\n");
+  const std::vector<std::string> env = {"TMPDIR=" + dir, "PATH=" + bin + ":/usr/bin:/bin"};
+  const RunResult text = run_kovris_with(args, "", dir, 60, env);
+  const auto replayed = std::chrono::steady_clock::now();
+  const RunResult json = run_kovris_with(with_json(args), "", dir, 60, env);
+  const double replay_wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - replayed).count();
+  ASSERT_EQ(text.status, 0) << text.err;
+  ASSERT_EQ(json.status, 0) << json.err;
+  ASSERT_EQ(split_lines(json.out).size(), 1u);
+  JsonHeld j(read_json(json.out));
+  ASSERT_FALSE(j.has("")) << j.raw("");
+  j.is("command", "\"simulate\"");
+  hold_input(j, with_json(args));
+  j.is("design.kind", "\"pyramidal\"");
+  j.is("design.source", "\"h15.ps\"");
+  const std::string out = text.out;
+  hold_design_header(j, line_starting(out, "# 10000 MHz, "));
+
+  j.is("solver.version", "\"v0.0.35-replay\"");
+  EXPECT_NE(out.find("by openEMS v0.0.35-replay (FDTD)"), std::string::npos);
+  j.is("solver.mesh", "\"coarse\"");
+  const std::vector<std::string> mesh = number_texts(line_starting(out, "# mesh coarse: "));
+  ASSERT_EQ(mesh.size(), 6u);
+  j.printed("solver.cell_mm", mesh[0]);
+  j.printed("solver.cells_per_wavelength", mesh[1]);
+  for (int k = 0; k < 3; ++k) j.printed("solver.mesh_lines[" + std::to_string(k) + "]", mesh[2 + k]);
+  j.printed("solver.cells", mesh[5]);
+  const std::vector<std::string> run = number_texts(line_starting(out, "# run: "));
+  ASSERT_EQ(run.size(), 5u);
+  j.exact("solver.time_steps", 1234);
+  j.printed("solver.time_steps", run[0]);
+  j.exact("solver.energy_db", -44.37);
+  j.printed("solver.energy_db", run[1]);
+  j.near("solver.run_time_seconds", replay_wall / 2, replay_wall / 2);
+  j.printed("solver.threads", run[4]);
+
+  // The band's table: "# MHz S11_dB", then "# 8000 -24.69" a row.
+  std::vector<std::vector<std::string>> band;
+  bool in_band = false;
+  for (const std::string& line : split_lines(out)) {
+    if (line == "# MHz S11_dB") {
+      in_band = true;
+    } else if (in_band && line.rfind("# S11 at ", 0) == 0) {
+      break;
+    } else if (in_band) {
+      band.push_back(number_texts(line));
+    }
+  }
+  ASSERT_EQ(band.size(), 9u);
+  for (std::size_t k = 0; k < band.size(); ++k) {
+    ASSERT_EQ(band[k].size(), 2u);
+    j.printed("s11_band.freqs_mhz[" + std::to_string(k) + "]", band[k][0]);
+    j.printed("s11_band.levels_db[" + std::to_string(k) + "]", band[k][1]);
+  }
+  j.no_more("s11_band.freqs_mhz", band.size());
+  j.no_more("s11_band.levels_db", band.size());
+  j.printed("s11_db", number_texts(line_starting(out, "# S11 at 10000 MHz: ")).at(1));
+  for (const char* figure : {"directivity", "gain"}) {
+    const auto [mine, theirs] = mine_and_kovris(line_starting(out, std::string("# ") + figure + ": "));
+    j.printed(std::string(figure) + "_dbi", number_texts(mine).at(0));
+    j.printed(std::string("kovris.") + figure + "_dbi", number_texts(theirs).at(0));
+  }
+
+  // The table: every degree to 180, the phases held by the phase centres
+  // fitted to them.
+  std::size_t rows = 0;
+  for (const std::string& line : split_lines(out)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> n = number_texts(line);
+    ASSERT_EQ(n.size(), 3u) << line;
+    const std::string at = "[" + std::to_string(rows++) + "]";
+    j.printed("table.angles_deg" + at, n[0]);
+    j.printed("table.levels_e_db" + at, n[1]);
+    j.printed("table.levels_h_db" + at, n[2]);
+  }
+  ASSERT_EQ(rows, 181u);
+  for (const char* column : {"table.angles_deg", "table.levels_e_db", "table.levels_h_db",
+                             "table.phases_e_deg", "table.phases_h_deg"})
+    j.no_more(column, rows);
+  const std::string centres = mine_and_kovris(line_starting(out, "# phase centre (fit ")).first;
+  const std::vector<std::string> c = number_texts(centres.substr(centres.find("): ")));
+  ASSERT_EQ(c.size(), 6u) << centres;
+  const double lambda = 299792.456 / 10000;
+  // The fit to rows a degree apart stands within a few hundredths of a
+  // millimetre of the program's to samples half a degree apart.
+  EXPECT_NEAR(fitted_centre_mm(j, "e", 53.13, lambda), std::strtod(c[0].c_str(), nullptr), 0.3);
+  EXPECT_NEAR(fitted_centre_mm(j, "h", 53.13, lambda), std::strtod(c[2].c_str(), nullptr), 0.3);
+  for (std::size_t k = 0; k < rows; ++k)
+    for (const char* plane : {"e", "h"}) {
+      const std::string path = std::string("table.phases_") + plane + "_deg[" + std::to_string(k) + "]";
+      // Past the fit's range a phase is held to its range alone.
+      j.near(path, 0, 180);
+    }
+  j.exact("table.phases_e_deg[0]", 0);
+  j.exact("table.phases_h_deg[0]", 0);
+
+  // The summary's lines, the solver's figures and the program's beside.
+  std::string mine, theirs;
+  bool summary = false;
+  for (const std::string& line : split_lines(out)) {
+    if (line.rfind("# -3 dB beamwidth: ", 0) == 0) summary = true;
+    if (!summary) continue;
+    const auto [m, t] = mine_and_kovris(line);
+    mine += m + "\n";
+    theirs += t + "\n";
+  }
+  hold_summary(j, "", mine);
+  // The program's summary has no dish as a whole: its lines are the
+  // solver's.
+  hold_summary(j, "kovris.", theirs.substr(0, theirs.find("# dish pattern: ")));
+
+  std::vector<std::string> warnings;
+  for (const std::string& line : split_lines(out))
+    if (line.rfind("# warning: ", 0) == 0) warnings.push_back(line.substr(2));
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings[0].rfind("warning: the field energy fell only to -44.4 dB in the ", 0), 0u)
+      << warnings[0];
+  for (std::size_t k = 0; k < warnings.size(); ++k)
+    j.is("warnings[" + std::to_string(k) + "]", "\"" + warnings[k] + "\"");
+  j.no_more("warnings", warnings.size());
+  j.all_held();
 }
 
 TEST(SimulateSolver, FailuresAreReportedAndTheWorkingFolderRemoved) {
@@ -259,6 +574,17 @@ TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
        "--elevation must be from 0 to 90 degrees, not '95'"},
       {with({"--fd", "0.5", "--dish", "600", "--dish-plot", "d.txt"}),
        "--dish-plot needs a file ending in .ps, .eps, .pdf or .svg, not 'd.txt'"},
+      // Lengths typed in inches are refused in inches: a round guide of
+      // 15.24 mm is cut off below 1.8412 lambda / pi = 17.57 mm, 35.56 mm
+      // carries no TM11 below 3.8317 lambda / pi = 36.57 mm, and a broad
+      // side must exceed lambda / 2 = 14.99 mm, 0.5901 inches.
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.6", "--dual-mode", "1.6"},
+       "no W2IMU feedhorn: the input waveguide of 0.6 inches is cut off at 10000 MHz"},
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.787", "--dual-mode", "1.4"},
+       "no W2IMU feedhorn: the aperture of 1.4 inches is too small to carry the TM11 mode"},
+      {{"simulate", "--inches", "--freq", "10000", "--guide", "0.5,0.2", "--horn", "3,2,1.5"},
+       "--guide: the H-plane side 0.5 is not accepted here: no horn: a waveguide 0.5 inches "
+       "wide is cut off at 10000 MHz (its broad side must exceed 0.5901 inches)"},
   };
   for (const auto& c : cases) {
     const RunResult r = run_kovris_with(c.args, "", dir, 30, {"PATH=" + bin + ":/usr/bin:/bin"});

@@ -3,15 +3,19 @@
 //
 // kovris sun-noise: the published worked case both ways, its lines and its
 // JSON (read back by Python), the dish's gain and beamwidth by the rule of
-// thumb, and every refusal in one line with status 2.
+// thumb, every figure of its JSON the one its text prints, and every refusal
+// in one line with status 2.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialogue/support/commands.h"
 #include "dialogue/support/kovris_run.h"
+#include "dialogue/support/output.h"
 
 namespace {
 
@@ -75,6 +79,86 @@ TEST(SunNoiseCommand, ADishByItsSizeAndEfficiency) {
       {"--gain", "30", "--beamwidth", "1", "--system-temp", "60"}))).out);
   EXPECT_NEAR(json_number(json, "size_factor"), 1.095, 1e-9);
   EXPECT_NEAR(json_number(json, "sun_noise_k"), 1634.61 / 1.095, 0.01);
+}
+
+/// `x` with `decimals` decimals, as the command prints its figures; with
+/// none, at the 6 digits it echoes a value given with.
+std::string printed(double x, int decimals) {
+  if (decimals == 0) return g(x, 6);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  return text;
+}
+
+TEST(SunNoiseCommand, EveryFigureOfItsJsonIsTheTexts) {
+  // A figure and where the text prints it: after `label`, with `decimals`
+  // (0: a value given, echoed).
+  struct Figure {
+    const char* key;
+    int decimals;
+    const char* label;
+  };
+  const std::vector<Figure> common = {
+      {"gain_dbi", 2, "antenna gain "},
+      {"sun_noise_k", 1, "the sun's noise in one polarisation: "}};
+  const std::vector<Figure> beam = {{"beamwidth_deg", 2, "in a beam of "},
+                                    {"size_factor", 3, "counted by K = "}};
+  const std::vector<Figure> expected = {
+      {"system_temp_k", 0, "with a system temperature of "},
+      {"y_factor_db", 2, " K: "}};
+  const std::vector<Figure> measured = {
+      {"y_factor_db", 0, "measured Y factor "},
+      {"system_temp_k", 1, "system temperature "},
+      {"g_over_t_db_per_k", 2, "G/T "}};
+  const std::vector<std::string> designs[] = {
+      sun({"--gain", "30", "--system-temp", "60"}),
+      sun({"--gain", "30", "--y-factor", "14.5092"}),
+      sun({"--dish", "3000", "--efficiency", "0.55", "--system-temp", "60"}),
+      sun({"--dish", "118.110236", "--efficiency", "0.55", "--y-factor", "12",
+           "--inches"}),
+      sun({"--gain", "30", "--beamwidth", "1", "--system-temp", "60"}),
+      // A beam narrower than the sun.
+      {"sun-noise", "--freq", "10368", "--flux", "150", "--gain", "45",
+       "--beamwidth", "0.3", "--y-factor", "20"},
+      {"sun-noise", "--freq", "10368", "--flux", "150", "--dish", "1200",
+       "--efficiency", "0.6", "--system-temp", "80"},
+  };
+  std::set<std::string> held_numbers;
+  for (const std::vector<std::string>& args : designs) {
+    std::string name;
+    for (const std::string& a : args) name += " " + a;
+    SCOPED_TRACE(name);
+    const RunResult text = run_kovris_with(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const RunResult j = run_kovris_with(with_json(args));
+    ASSERT_EQ(j.status, 0) << j.err;
+    const auto json = read_json(j.out);
+    ASSERT_EQ(json.count(""), 0u) << j.out;
+    std::vector<Figure> figures = common;
+    bool by_temperature = false;
+    for (const std::string& a : args) by_temperature |= a == "--system-temp";
+    const auto& y = by_temperature ? expected : measured;
+    figures.insert(figures.end(), y.begin(), y.end());
+    std::set<std::string> held;
+    if (json.at("beamwidth_deg") == "null") {
+      // No beamwidth: the sun counted as a point, K = 1, as the text says.
+      EXPECT_NE(text.out.find("(the sun's size not allowed for: no beamwidth "
+                              "given)"),
+                std::string::npos);
+      EXPECT_EQ(json_number(json, "size_factor"), 1.0);
+      held.insert({"beamwidth_deg", "size_factor"});
+    } else {
+      figures.insert(figures.end(), beam.begin(), beam.end());
+    }
+    for (const Figure& f : figures) {
+      EXPECT_EQ(printed(json_number(json, f.key), f.decimals),
+                written_after(text.out, f.label))
+          << f.key << " after '" << f.label << "'";
+      held.insert(f.key);
+    }
+    EXPECT_EQ(unheld_figures(json, held, &held_numbers), "");
+  }
+  EXPECT_EQ(schema_numbers_not_held("sun-noise", held_numbers), "");
 }
 
 TEST(SunNoiseCommand, EveryRefusalInOneLine) {

@@ -8,6 +8,7 @@
 
 #include "dish/dish_design.h"
 #include "postscript/canvas.h"
+#include "postscript/template_skeleton.h"
 #include "console/console.h"
 #include "console/length.h"
 #include "console/units.h"
@@ -88,7 +89,7 @@ void write_dish_template(std::ostream& os, const Dish& dish,
   write_postscript(os, dish_drawing(dish, descriptor));
 }
 
-PageExtent dish_template_extent(const Dish& dish) {
+Box dish_template_extent(const Dish& dish) {
   return drawn_box(dish_drawing(dish, "").pages.at(0));
 }
 

@@ -54,7 +54,7 @@ void write_dish_template(std::ostream& os, const Dish& dish,
 /// What the template's lines draw on its page, mm from the page's lower
 /// left corner: the profile and its frame, including half the line width
 /// (the label always lies well inside the sheet), from its drawing.
-PageExtent dish_template_extent(const Dish& dish);
+Box dish_template_extent(const Dish& dish);
 
 /// Why `dish` gets no template (a diameter or depth beyond kMaxTemplateMM),
 /// in the dialogue's words; nullptr when it can be drawn.

@@ -121,7 +121,7 @@ TEST(DishTemplate, EnglishUnitsOnlyInTheCommentLines) {
 
 TEST(DishTemplate, ExtentIsTheProfileAtTrueSize) {
   // 600 mm, f 300: 75 mm deep; drawn 850 points (299.86 mm) down from 260.
-  const PageExtent e = dish_template_extent(dish_of(600, 300));
+  const Box e = dish_template_extent(dish_of(600, 300));
   const double half_line = 0.5 * 25.4 / 72;
   EXPECT_NEAR(e.xmin, 50 - half_line, 1e-9);
   EXPECT_NEAR(e.xmax - e.xmin - 2 * half_line, 75, 0.1);

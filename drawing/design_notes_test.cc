@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "drawing/forms.h"
-#include "drawing/pdf_writer.h"
+#include "drawing/pdf_file.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ void write_postscript(std::ostream& os, const Drawing& d);
 /// size in the page coordinates of the PostScript page (x from the left,
 /// y up from the bottom edge); cut lines solid, fold lines dashed, labels in
 /// the standard Helvetica-Bold font. The design `notes` go into its
-/// comments and document information (drawing/pdf_writer.h).
+/// comments and document information (drawing/pdf_file.h).
 void write_pdf(std::ostream& os, const Drawing& d, const Paper& paper,
                const DesignNotes& notes = DesignNotes());
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "console/number_text.h"
+#include "drawing/bezier_arc.h"
 #include "drawing/measure.h"
 #include "drawing/vector_text.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 // The PDF painter: each page's content stream gathered as it is painted,
-// the whole file written at the end by the PDF writer (drawing/pdf_writer.h)
-// on pages the size of the paper.
+// the whole file written at the end as the PDF file format has it
+// (drawing/pdf_file.h) on pages the size of the paper.
 //
 // Two page styles, each the bytes its files have always had:
 //  - Template pages (the PDF of a template and of the pattern plot): no
@@ -11,7 +11,7 @@
 //  - Sheet pages (the tiled sheets): the page opens with a millimetre
 //    matrix ("2.8346 0 0 2.8346 0 0 cm"); every length written in mm to
 //    0.0001 mm, each state change as it is asked for.
-// Arcs are cubic Bezier curves of at most 22.5 degrees (bezier_arc).
+// Arcs are cubic Bezier curves of at most 22.5 degrees (drawing/bezier_arc.h).
 #pragma once
 
 #include <iosfwd>
@@ -20,7 +20,7 @@
 
 #include "drawing/painter.h"
 #include "drawing/paper.h"
-#include "drawing/pdf_writer.h"
+#include "drawing/pdf_file.h"
 
 class PdfPainter : public PrintPainter {
  public:

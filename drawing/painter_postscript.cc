@@ -6,7 +6,7 @@
 
 #include "drawing/forms.h"
 #include "drawing/measure.h"
-#include "drawing/pdf_writer.h"
+#include "drawing/pdf_file.h"
 #include "drawing/postscript_string.h"
 #include "drawing/vector_text.h"
 

@@ -3,7 +3,7 @@
 // Text inside a PostScript string "( ... )" as the template files write
 // their labels: the canvas of every template and the pages of the pattern
 // plot. (The tiled sheets escape their strings as PDF does, with octal
-// escapes: drawing/pdf_writer.h.)
+// escapes: drawing/pdf_file.h.)
 #pragma once
 
 #include <string>

@@ -20,7 +20,7 @@
 #include "drawing/page_fit.h"
 #include "drawing/painter_pdf.h"
 #include "drawing/painter_postscript.h"
-#include "drawing/pdf_writer.h"
+#include "drawing/pdf_file.h"
 #include "drawing/tiling.h"
 #include "drawing/vector_text.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "console/units.h"
 
 const std::vector<OptionSpec> kDishWholeOptions = {
     {"surface-rms", "MM"},     {"elevation", "DEG"},
@@ -37,14 +38,14 @@ std::optional<std::string> read_dish_whole_options(const Options& o,
                                                    DishWholeOptions& into) {
   DishWholeRequest& r = into.request;
   r.inches = inches;
-  const double unit = inches ? 25.4 : 1.0;
+  const double unit = inches ? kMmPerInch : 1.0;
   std::optional<double> rms, sky, ground, line;
   // Temperatures, losses and the surface error from 0 to figures no dish
   // comes near; a noise figure of 0 dB is a receiver at 0 K.
   const double big = 1e6;
   const std::string from0 = "from 0 to 1000000";
-  if (auto bad = number(o, "surface-rms", 0, (inches ? 1000 / 25.4 : 1000),
-                        inches ? "from 0 to " + plain_number(1000 / 25.4, 5) + " inches"
+  if (auto bad = number(o, "surface-rms", 0, (inches ? 1000 / kMmPerInch : 1000),
+                        inches ? "from 0 to " + plain_number(1000 / kMmPerInch, 5) + " inches"
                                : std::string("from 0 to 1000 mm"),
                         rms))
     return bad;

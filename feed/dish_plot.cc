@@ -14,7 +14,7 @@
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "feed/dish_whole.h"
-#include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 namespace {
 
@@ -22,44 +22,9 @@ namespace {
 constexpr double kLeft = 35, kRight = 190, kBottom = 70, kTop = 220;
 constexpr double kBottomDB = -40;
 
-struct Frame {
-  double to_deg;
-  double x(double deg) const { return kLeft + (kRight - kLeft) * deg / to_deg; }
-  double y(double db) const {
-    return kBottom + (kTop - kBottom) * (db - kBottomDB) / (0 - kBottomDB);
-  }
-};
-
-/// The curve through (deg, dB) cut at the scale's floor: one polyline for
-/// each run above it, ending where it crosses the floor. (The peak is 0 dB,
-/// so no level lies above the scale.)
-void curve(Page& page, LineKind kind, const Frame& fr,
-           const std::vector<std::pair<double, double>>& pts) {
-  Polyline run;
-  run.kind = kind;
-  auto flush = [&] {
-    if (run.points.size() >= 2) page.lines.push_back(run);
-    run.points.clear();
-  };
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    const double deg = pts[i].first, db = pts[i].second;
-    if (i > 0) {
-      const double d0 = pts[i - 1].first, v0 = pts[i - 1].second;
-      if ((v0 - kBottomDB) * (db - kBottomDB) < 0) {
-        const double t = (kBottomDB - v0) / (db - v0);
-        const Point cross(fr.x(d0 + t * (deg - d0)), fr.y(kBottomDB));
-        if (v0 > kBottomDB) {
-          run.points.push_back(cross);
-          flush();
-        } else {
-          run.points.push_back(cross);
-        }
-      }
-    }
-    if (db >= kBottomDB) run.points.push_back(Point(fr.x(deg), fr.y(std::fmin(db, 0.0))));
-    else flush();
-  }
-  flush();
+/// The plot's scale out to `to_deg`: the peak, 0 dB, at the top.
+PlotScale frame(double to_deg) {
+  return {kLeft, kRight, kBottom, kTop, to_deg, kBottomDB, 0};
 }
 
 /// 1, 2 or 5 times a power of ten, for 4 to 10 ticks.
@@ -81,15 +46,16 @@ std::string lobe(const DishPlane& p) {
 
 Drawing dish_plot(const DishField& f, const DishPattern& d,
                   const DishPlotTitle& title) {
-  const Frame fr{dish_pattern_extent_deg(d, f)};
+  const PlotScale fr = frame(dish_pattern_extent_deg(d, f));
   const int n = 2000;
   std::vector<std::pair<double, double>> e, h;
   for (int i = 0; i <= n; ++i) {
     const double deg = fr.to_deg * i / n;
     const double psi = deg * kPi / 180;
+    // A level above the axis's is drawn at the top of the scale.
     auto db = [&](Plane plane) {
       const double r = f.relative(plane, psi);
-      return r > 1e-10 ? 20 * std::log10(r) : -200.0;
+      return r > 1e-10 ? std::fmin(20 * std::log10(r), 0.0) : -200.0;
     };
     e.emplace_back(deg, db(Plane::e));
     h.emplace_back(deg, db(Plane::h));
@@ -119,8 +85,8 @@ Drawing dish_plot(const DishField& f, const DishPattern& d,
   plot_label(page, kLeft - 22, kTop + 4, "dB below the peak");
   plot_dotted(page, Point(kLeft, fr.y(-3)), Point(kRight, fr.y(-3)));
   plot_label(page, kRight + 2, fr.y(-3) - 1.2, "-3 dB", 9);
-  curve(page, LineKind::Cut, fr, e);
-  curve(page, LineKind::Fold, fr, h);
+  plot_curve(page, LineKind::Cut, fr, e);
+  plot_curve(page, LineKind::Fold, fr, h);
 
   plot_label(page, kLeft, kTop + 40, "Far-field pattern of the dish", 14);
   plot_label(page, kLeft, kTop + 33, title.dish, 10);

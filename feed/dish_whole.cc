@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "feed/surface_loss.h"
 
@@ -76,7 +77,7 @@ void write_dish_whole_lines(std::ostream& os, const DishWhole& d) {
      << "; first sidelobe E " << lobe(p.e) << ", H " << lobe(p.h) << "\n";
   const DishWholeRequest& r = d.request;
   if (d.ruze_db) {
-    const double shown = r.inches ? *r.surface_rms_mm / 25.4 : *r.surface_rms_mm;
+    const double shown = r.inches ? *r.surface_rms_mm / kMmPerInch : *r.surface_rms_mm;
     os << "# surface " << plain_number(shown, 6) << (r.inches ? " inches" : " mm")
        << " rms: Ruze loss " << fixed_text(*d.ruze_db, 2) << " dB, gain "
        << fixed_text(d.gain_dbi, 2)

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "console/shown_length.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "feed/dish_feed.h"
 #include "feed/dish_gain.h"
@@ -27,6 +29,7 @@ std::string beam(const std::optional<double>& bw, double drop) {
 void complete(PatternSummary& s, const SampledPattern& p,
               const DishRequest& req) {
   s.wavelength_mm = p.wavelength_mm;
+  s.inches = req.inches;
   std::optional<double> rim;
   if (s.dish) rim = s.dish->rim_deg * kPi / 180;
   // Without a dish each plane's fit runs to its -10 dB angle, as the
@@ -112,10 +115,10 @@ std::string phase_centre_line(const PatternSummary& s) {
   if (!std::isfinite(c.e_mm) || !std::isfinite(c.h_mm))
     return "# phase centre (" + range + "): the pattern carries no power there to fit";
   auto wl = [&](double mm) { return fixed_text(mm / lambda, 3); };
-  return "# phase centre (" + range + "): E " + fixed_text(c.e_mm, 2) + " mm (" +
-         wl(c.e_mm) + " wavelengths) inside the mouth, H " +
-         fixed_text(c.h_mm, 2) + " mm (" + wl(c.h_mm) + "), mean " +
-         fixed_text(c.mean_mm(), 2) + " mm (" + wl(c.mean_mm()) + ")";
+  auto len = [&](double mm) { return fixed_length_text(mm, 2, s.inches); };
+  return "# phase centre (" + range + "): E " + len(c.e_mm) + " (" + wl(c.e_mm) +
+         " wavelengths) inside the mouth, H " + len(c.h_mm) + " (" + wl(c.h_mm) +
+         "), mean " + len(c.mean_mm()) + " (" + wl(c.mean_mm()) + ")";
 }
 
 void write_summary_lines(std::ostream& os, const PatternSummary& s) {
@@ -141,11 +144,11 @@ void write_summary_lines(std::ostream& os, const PatternSummary& s) {
      << fixed_text(f.rim_h_db + f.space_db, 2) << " dB\n"
      << phase_centre_line(s) << "\n";
   if (f.focus_given)
-    os << "# at the focus: the point " << fixed_text(f.focus_mm, 2)
-       << " mm inside the mouth (--focus-offset)\n";
+    os << "# at the focus: the point " << fixed_length_text(f.focus_mm, 2, s.inches)
+       << " inside the mouth (--focus-offset)\n";
   else
-    os << "# at the focus: the mean phase centre, " << fixed_text(f.focus_mm, 2)
-       << " mm inside the mouth\n";
+    os << "# at the focus: the mean phase centre, "
+       << fixed_length_text(f.focus_mm, 2, s.inches) << " inside the mouth\n";
   const FeedEfficiency& e = f.efficiency;
   os << "# efficiency: spillover " << fixed_text(e.spillover, 2)
      << ", illumination " << fixed_text(e.illumination, 2) << ", phase "
@@ -153,7 +156,7 @@ void write_summary_lines(std::ostream& os, const PatternSummary& s) {
      << fixed_text(e.polarisation, 2) << ", aperture "
      << fixed_text(e.aperture, 2) << "\n";
   if (f.diameter_mm) {
-    const double shown = f.inches ? *f.diameter_mm / 25.4 : *f.diameter_mm;
+    const double shown = f.inches ? *f.diameter_mm / kMmPerInch : *f.diameter_mm;
     os << "# dish " << plain_number(shown, 6) << (f.inches ? " inches" : " mm")
        << ": ";
     if (std::isfinite(f.gain_dbi) && std::isfinite(f.beamwidth_deg))

@@ -5,8 +5,9 @@
 // whatever computed it, and the lines that print it after the pattern's
 // table: the -3 and -10 dB beamwidths, the phase centres and, for a dish of
 // given f/D or rim angle, the levels and edge taper at its rim, the factored
-// efficiency and the dish's gain. Angles printed in degrees, lengths in mm
-// (the dish's diameter in inches when asked in them).
+// efficiency and the dish's gain. Angles printed in degrees, lengths in mm,
+// or with the request's `inches` in inches (console/shown_length.h; the
+// dish's diameter as typed, to 6 significant digits, in either unit).
 #pragma once
 
 #include <iosfwd>

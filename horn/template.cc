@@ -24,6 +24,7 @@
 #include "horn/horn_report.h"
 #include "postscript/canvas.h"
 #include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 #include "console/console.h"
 #include "console/length.h"
 #include "console/units.h"
@@ -47,7 +48,7 @@ void comment_phase_center(std::ostream& os, const char* plane, double pc) {
 
 /// What a page's lines cover, mm, without their width: the corners of the
 /// pattern as placed on the page.
-PageExtent corners_of(const Page& page) {
+Box corners_of(const Page& page) {
   const Box b = drawn_box(page);
   return b.empty() ? b : b.grown(-0.5 * kLineWidthMM);
 }
@@ -220,7 +221,7 @@ double Horn::template_span() const {
     for (const Polyline& line : page.lines)
       for (const Point& p : line.points)
         if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return NAN;
-    const PageExtent e = corners_of(page);
+    const Box e = corners_of(page);
     if (e.empty()) continue;
     span = std::max({span, e.xmax - e.xmin, e.ymax - e.ymin});
   }

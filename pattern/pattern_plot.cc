@@ -17,7 +17,7 @@
 #include "drawing/paint_page.h"
 #include "drawing/painter_postscript.h"
 #include "pattern/beamwidth.h"
-#include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 namespace {
 
@@ -25,62 +25,20 @@ namespace {
 constexpr double kLeft = 35, kRight = 190, kBottom = 70, kTop = 220;
 constexpr double kBottomDB = -40;
 
-struct Frame {
-  double to_deg;
-  /// The scale's top, dB: 0, or the next 5 dB above the highest level
-  /// where a plane rises above its boresight level.
-  double top_db = 0;
-  double x(double deg) const { return kLeft + (kRight - kLeft) * deg / to_deg; }
-  double y(double db) const {
-    return kBottom + (kTop - kBottom) * (db - kBottomDB) / (top_db - kBottomDB);
-  }
-};
-
-/// The curve through (deg, db) clipped to the scale: one polyline for each
-/// run inside it, with the crossing points of its edges.
-void curve(Page& page, LineKind kind, const Frame& fr,
-           const std::vector<std::pair<double, double>>& pts) {
-  Polyline run;
-  run.kind = kind;
-  auto flush = [&] {
-    if (run.points.size() >= 2) page.lines.push_back(run);
-    run.points.clear();
-  };
-  auto inside = [&fr](double db) { return db >= kBottomDB && db <= fr.top_db; };
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    const double deg = pts[i].first, db = pts[i].second;
-    if (i > 0) {
-      const double d0 = pts[i - 1].first, v0 = pts[i - 1].second;
-      // Where the segment crosses an edge of the scale.
-      for (double edge : {kBottomDB, fr.top_db}) {
-        if ((v0 - edge) * (db - edge) < 0) {
-          const double t = (edge - v0) / (db - v0);
-          const Point cross(fr.x(d0 + t * (deg - d0)), fr.y(edge));
-          if (inside(v0)) {
-            run.points.push_back(cross);
-            flush();
-          } else {
-            flush();
-            run.points.push_back(cross);
-          }
-        }
-      }
-    }
-    if (inside(db))
-      run.points.push_back(Point(fr.x(deg), fr.y(db)));
-    else
-      flush();
-  }
-  flush();
+/// The plot's scale out to `to_deg`, its top at 0 dB; the plot raises the
+/// top to the next 5 dB above the highest level where a plane rises above
+/// its boresight level.
+PlotScale frame(double to_deg) {
+  return {kLeft, kRight, kBottom, kTop, to_deg, kBottomDB, 0};
 }
 
 /// The curve as dots: pieces `on` mm long every `period` mm along it, on
-/// the page, clipped to the scale as `curve` clips.
-void dotted_curve(Page& page, const Frame& fr,
+/// the page, clipped to the scale as plot_curve clips.
+void dotted_curve(Page& page, const PlotScale& fr,
                   const std::vector<std::pair<double, double>>& pts, double on,
                   double period) {
   Page solid;
-  curve(solid, LineKind::Cut, fr, pts);
+  plot_curve(solid, LineKind::Cut, fr, pts);
   for (const Polyline& run : solid.lines) {
     double along = 0;
     for (std::size_t i = 1; i < run.points.size(); ++i) {
@@ -135,7 +93,7 @@ std::optional<Form> plot_form_of(const std::string& name) {
 Drawing pattern_plot(const HornDesign& d, const FarField& f,
                      const PatternSummary& s, double to_deg,
                      const SampledPattern* simulated) {
-  Frame fr{to_deg};
+  PlotScale fr = frame(to_deg);
   // Both planes, sampled finer than their lobes.
   const double lobe_deg = 180 / kPi / std::max(1.0, f.aperture_wavelengths());
   const int n = std::clamp(static_cast<int>(std::ceil(fr.to_deg / (lobe_deg / 16))),
@@ -194,11 +152,11 @@ Drawing pattern_plot(const HornDesign& d, const FarField& f,
       se.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::e, t)));
       sh.emplace_back(deg, level_db(relative_amplitude_at(*simulated, Plane::h, t)));
     }
-    curve(page, LineKind::Cut, fr, se);
-    curve(page, LineKind::Fold, fr, sh);
+    plot_curve(page, LineKind::Cut, fr, se);
+    plot_curve(page, LineKind::Fold, fr, sh);
   } else {
-    curve(page, LineKind::Cut, fr, e);
-    curve(page, LineKind::Fold, fr, h);
+    plot_curve(page, LineKind::Cut, fr, e);
+    plot_curve(page, LineKind::Fold, fr, h);
   }
 
   // The dish's rim angle.

@@ -9,14 +9,9 @@
 
 #include "console/console.h"
 #include "console/number_text.h"
+#include "console/shown_length.h"
 #include "drawing/measure.h"
 #include "pattern/beamwidth.h"
-
-namespace {
-
-std::string length(double mm) { return plain_number(mm, 4) + " mm"; }
-
-}  // namespace
 
 std::string two_decimals(double x) { return fixed_text(x, 2); }
 
@@ -33,7 +28,9 @@ std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
 }
 
 void write_pattern_table(std::ostream& os, const HornDesign& d,
-                         const std::vector<PatternRow>& rows) {
+                         const std::vector<PatternRow>& rows, bool inches) {
+  // Four significant digits in mm, five in inches.
+  auto length = [inches](double mm) { return significant_length_text(mm, 4, inches); };
   const std::string freq = plain_number(d.freq_mhz, 6) + " MHz";
   const bool open = open_waveguide(d);
   if (d.kind == HornKind::pyramidal) {

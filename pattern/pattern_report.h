@@ -24,9 +24,10 @@ struct PatternRow {
 std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
                                      double to_deg);
 
-/// The design and model comments and the table.
+/// The design and model comments and the table; the design's lengths in
+/// mm, or in inches with `inches` (console/shown_length.h).
 void write_pattern_table(std::ostream& os, const HornDesign& d,
-                         const std::vector<PatternRow>& rows);
+                         const std::vector<PatternRow>& rows, bool inches = false);
 
 /// `x` with two decimals, and never "-0.00" (fixed_text with 2).
 std::string two_decimals(double x);

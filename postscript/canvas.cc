@@ -8,7 +8,7 @@
 
 #include "drawing/measure.h"
 #include "postscript/primitives.h"
-#include "postscript/template_file.h"
+#include "postscript/template_skeleton.h"
 
 namespace {
 

@@ -19,33 +19,6 @@
 
 namespace {
 
-TEST(TemplateSkeleton, WritesTheSharedLines) {
-  std::ostringstream os;
-  write_unit_procs(os, true);
-  write_unit_procs(os, false);
-  write_printer_correction(os);
-  write_description(os, "");
-  write_description(os, "my horn\rshowpage");
-  write_description(os, "my dish\fshowpage");
-  write_origin(os, Point(50, 260));
-  write_label_font(os);
-  EXPECT_EQ(os.str(),
-            "/mm { 2.834646 mul } def\n/in { 72 mul } def\n"
-            "/in { 72 mul } def\n/mm { 2.834646 mul } def\n"
-            "%\n% 100% scaling factors - change for printer correction\n"
-            "1.0 1.0 scale \n%\n"
-            "%%\n"
-            "%my horn showpage%\n"
-            "%my dish showpage%\n"
-            "50 mm 260 mm translate\n"
-            "/Helvetica-Bold findfont\n14 scalefont\nsetfont\n");
-}
-
-TEST(TemplateSkeleton, PostScriptStringsStayBalanced) {
-  EXPECT_EQ(ps_string("gain (not estimable)"), "gain \\(not estimable\\)");
-  EXPECT_EQ(ps_string("a\\b)"), "a\\\\b\\)");
-}
-
 TEST(OpenTemplate, AsksDescriptionAndNameAndOpens) {
   char dir[] = "/tmp/kovris-ps-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);

@@ -8,6 +8,7 @@
 #include "antenna/guide_option.h"
 #include "antenna/standard_waveguide.h"
 #include "console/command.h"
+#include "console/units.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool read_lengths(Command& cmd, const char* option,
                   const std::vector<std::string>& typed, bool inches,
                   std::vector<double>& mm,
                   const std::vector<const char*>& meanings) {
-  const double unit = inches ? 25.4 : 1.0;
+  const double unit = inches ? kMmPerInch : 1.0;
   mm.clear();
   for (std::size_t k = 0; k < typed.size(); ++k) {
     double v = 0;
@@ -104,7 +105,7 @@ std::string option_design_fault(const Command& cmd, const HornDesign& d,
     // The first item as typed that is no length greater than 0.
     for (const Item& i : items) {
       const auto v = parse_decimal(i.typed);
-      if (!v || !(*v > 0.0) || !std::isfinite(*v * 25.4)) return refused(i);
+      if (!v || !(*v > 0.0) || !std::isfinite(*v * kMmPerInch)) return refused(i);
     }
   } else if (starts_with(fault, "a circular waveguide") ||
              starts_with(fault, "a waveguide")) {

@@ -6,9 +6,10 @@
 // simulate` both take, read through the commands' one option reader
 // (console/command.h) and its --guide (antenna/guide_option.h).
 //
-// Lengths are typed in mm, or in inches of exactly 25.4 mm: these commands'
-// figures are new and are computed in double precision, so they do not
-// take the entries' unit switch (whose inch is the float 25.4f).
+// Lengths are typed in mm, or in inches of exactly 25.4 mm (kMmPerInch,
+// console/units.h): these commands' figures are new and are computed in
+// double precision, so they do not take the entries' unit switch (whose
+// inch is the float kMmPerInchFloat).
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@ class Command;
 bool read_design_options(Command& cmd, double freq_mhz, bool inches,
                          HornDesign& d);
 
-/// The lengths `typed` (plain decimals) in mm: each times 25.4 when
+/// The lengths `typed` (plain decimals) in mm: each times kMmPerInch when
 /// `inches`. False after the refusal of one too large for a double, which
 /// names `option` and the item's meaning from `meanings` (none for an
 /// option of one value; console/subject.h).

@@ -8,6 +8,7 @@
 #include "antenna/antenna.h"
 #include "console/console.h"
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "radiation/bessel.h"
 
@@ -76,7 +77,7 @@ std::string higher_mode(const HornDesign& d) {
 std::string horn_design_fault(const HornDesign& d, TypedUnit unit) {
   const bool inches = unit == TypedUnit::inches;
   auto len = [&](double mm) {
-    return inches ? plain_number(mm / 25.4, 4) + " inches"
+    return inches ? plain_number(mm / kMmPerInch, 4) + " inches"
                   : plain_number(mm, 4) + " mm";
   };
   auto mhz = [](double f) { return plain_number(f, 6) + " MHz"; };

@@ -36,7 +36,9 @@ struct DishRequest {
   /// mm behind the mouth; empty: the mean phase centre.
   std::optional<double> focus_mm;
   std::optional<double> diameter_mm;
-  bool inches = false;  ///< the diameter is shown in inches
+  /// The lengths are shown in inches: the diameter, and in the text of
+  /// the summary every other length too.
+  bool inches = false;
   bool asked() const { return f_over_d || rim_rad; }
 };
 
@@ -59,6 +61,8 @@ struct DishIllumination {
 
 struct PatternSummary {
   double wavelength_mm = 0;
+  /// The text shows the lengths in inches (the request's `inches`).
+  bool inches = false;
   /// Full beamwidths, degrees; empty when the plane does not fall that far
   /// within 90 degrees of the axis.
   std::optional<double> e3, h3, e10, h10;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/units.h"
+
 namespace {
 
 bool starts_with(const std::string& s, const std::string& prefix) {
@@ -50,7 +52,7 @@ bool read_length(const std::string& s, std::size_t& pos, double& mm) {
     mm = v;
     pos += 6;
   } else if (s.compare(pos, 8, "  inches") == 0) {
-    mm = v * 25.4;
+    mm = v * kMmPerInch;
     pos += 8;
   } else {
     return false;

@@ -28,6 +28,6 @@ PatternSummary summarise(const FarField& f, std::optional<double> f_over_d) {
 void write_pattern_report(std::ostream& os, const HornDesign& d,
                           const std::vector<PatternRow>& rows,
                           const PatternSummary& s) {
-  write_pattern_table(os, d, rows);
+  write_pattern_table(os, d, rows, s.inches);
   write_summary_lines(os, s);
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "pattern/entries.h"
 
@@ -36,7 +37,7 @@ std::string write_dish_whole(std::ostream& out, const SampledPattern& p,
   write_dish_whole_lines(out, whole);
   if (!o.plot) return "";
   DishPlotTitle title;
-  const double shown = d.inches ? *d.diameter_mm / 25.4 : *d.diameter_mm;
+  const double shown = d.inches ? *d.diameter_mm / kMmPerInch : *d.diameter_mm;
   title.dish = plain_number(shown, 6) + (d.inches ? " inch dish, " : " mm dish, ") +
                (d.f_over_d ? "f/D " + fixed_text(*d.f_over_d, 3)
                            : "rim angle " + fixed_text(d.rim_deg, 1) + " deg") +

@@ -15,6 +15,7 @@
 
 #include "console/command.h"
 #include "console/number_text.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "pattern/entries.h"
 #include "radiation/design_options.h"
@@ -22,6 +23,7 @@
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
 #include "shell/dish_whole_report.h"
+#include "shell/pattern_json.h"
 
 namespace {
 
@@ -56,10 +58,11 @@ constexpr const char kPatternUsage[] =
     "--cone)\n"
     "  --horn H_APERTURE,E_APERTURE,AXIAL_LENGTH   a pyramidal horn\n"
     "  --cone APERTURE_DIAMETER,AXIAL_LENGTH       a conical horn\n"
-    "  --inches            lengths given are inches (default millimetres), "
-    "also\n"
-    "                      those of --dish and --focus-offset with a "
-    "TEMPLATE\n"
+    "  --inches            lengths given and shown in inches (default "
+    "millimetres);\n"
+    "                      with a TEMPLATE, those of --dish and --focus-offset "
+    "and\n"
+    "                      every length shown\n"
     "Options:\n"
     "  --fd F/D            the prime-focus dish the horn feeds: rim angle, "
     "levels\n"
@@ -110,6 +113,7 @@ constexpr const char kPatternUsage[] =
     "  --receiver-nf DB    or its noise figure\n"
     "  --line-loss DB      the loss of the line before the receiver, at 290 "
     "K\n"
+    "  --json              one JSON object instead of the text (lengths in mm)\n"
     "  --help              this text\n"
     "Usage errors give one line on the standard error and status 2.\n";
 
@@ -152,7 +156,6 @@ bool optional_number(Command& cmd, const char* name,
 bool read_request(Command& cmd, int argc, const char* const* argv,
                   PatternRequest& r) {
   cmd.takes_operand("TEMPLATE");
-  cmd.without_json();
   std::vector<OptionSpec> specs = kPatternOptions;
   specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
   if (!cmd.read(argc, argv, specs, false)) return false;
@@ -201,14 +204,14 @@ bool check_request(Command& cmd, const PatternRequest& r,
   if ((r.dish || r.focus_offset) && !r.fd && !r.rim_angle)
     return cmd.usage(std::string(r.dish ? "--dish" : "--focus-offset") +
                      " needs the dish's --fd or --rim-angle");
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
     return cmd.usage(r.inches ? "--dish must be from above 0 to " +
-                                    plain_number(1e6 / 25.4, 5) + " inches"
+                                    plain_number(1e6 / kMmPerInch, 5) + " inches"
                               : std::string("--dish must be from above 0 to 1000000 mm"));
   if (r.focus_offset && !(std::fabs(*r.focus_offset * unit) <= 1e5))
     return cmd.usage(r.inches ? "--focus-offset must be within " +
-                                    plain_number(1e5 / 25.4, 5) +
+                                    plain_number(1e5 / kMmPerInch, 5) +
                                     " inches of the mouth"
                               : std::string("--focus-offset must be within 100000 mm of the mouth"));
   if (r.plot && r.to == 0)
@@ -261,7 +264,7 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
     // Given by options, the fault names the option it refuses.
     const std::string fault = option_design_fault(
         cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d, TypedUnit::mm);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
@@ -270,7 +273,7 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
 
 /// The dish the request names, lengths in mm.
 DishRequest dish_of(const PatternRequest& r) {
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   DishRequest dish;
   dish.f_over_d = r.fd;
   if (r.rim_angle) dish.rim_rad = *r.rim_angle * kPi / 180;
@@ -295,6 +298,10 @@ int run_pattern(int argc, const char* const* argv, std::ostream& out,
   const FarField field(d);
   const std::vector<PatternRow> rows = pattern_rows(field, r.step, r.to);
   const PatternSummary summary = summarise(field, dish_of(r));
+  if (cmd.json())
+    return finish_pattern_json(cmd, {r.template_name, r.inches, dish_of(r), r.rim_angle,
+                                     r.step, r.to, r.plot, form, dish_form, r.whole},
+                               d, field, rows, summary);
   write_pattern_report(out, d, rows, summary);
   std::string dish_plot_error;
   if (summary.dish && summary.dish->diameter_mm)

@@ -37,6 +37,8 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 
 #include "console/command.h"
 #include "console/number_text.h"
+#include "console/shown_length.h"
+#include "console/units.h"
 #include "drawing/measure.h"
 #include "feed/entries.h"
 #include "pattern/entries.h"
@@ -44,6 +46,8 @@ int run_simulate(int, const char* const*, std::ostream&, std::ostream& err) {
 #include "radiation/template_design.h"
 #include "shell/aperture_summary.h"
 #include "shell/dish_whole_report.h"
+#include "shell/pattern_json.h"
+#include "shell/simulate_json.h"
 #include "solver/entries.h"
 
 namespace {
@@ -72,6 +76,9 @@ constexpr const char kSimulateUsage[] =
     "section\n"
     "rebuilt from the two diameters as entry W designs them.\n"
     "Options:\n"
+    "  --inches            without a TEMPLATE: lengths given and shown in "
+    "inches\n"
+    "                      (default millimetres)\n"
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
     "                      (default normal)\n"
@@ -96,6 +103,7 @@ constexpr const char kSimulateUsage[] =
     "K,\n"
     "--ground-temp K, --e-plane vertical|horizontal, --receiver-temp K or\n"
     "--receiver-nf DB, --line-loss DB.\n"
+    "  --json              one JSON object instead of the text (lengths in mm)\n"
     "  --help              this text\n"
     "Progress goes to the standard error. Ctrl-C, SIGQUIT, SIGTERM, a "
     "closed\n"
@@ -140,7 +148,6 @@ bool optional_number(Command& cmd, const char* name, std::optional<double>& into
 /// False when the command is over (its help printed, or a usage error).
 bool read_request(Command& cmd, int argc, const char* const* argv, SimulateRequest& r) {
   cmd.takes_operand("TEMPLATE");
-  cmd.without_json();
   std::vector<OptionSpec> specs = kSimulateOptions;
   specs.push_back({"dish", "DIAMETER"});
   specs.insert(specs.end(), kDishWholeOptions.begin(), kDishWholeOptions.end());
@@ -159,10 +166,10 @@ bool read_request(Command& cmd, int argc, const char* const* argv, SimulateReque
   if (auto bad = read_dish_whole_options(cmd.options(), r.inches, r.dish.has_value(), r.whole))
     return cmd.usage(*bad);
   if (r.dish && !r.fd) return cmd.usage("--dish needs the dish's --fd");
-  const double unit = r.inches ? 25.4 : 1.0;
+  const double unit = r.inches ? kMmPerInch : 1.0;
   if (r.dish && !(*r.dish > 0 && *r.dish * unit <= 1e6))
     return cmd.usage(r.inches ? "--dish must be from above 0 to " +
-                                    plain_number(1e6 / 25.4, 5) + " inches"
+                                    plain_number(1e6 / kMmPerInch, 5) + " inches"
                               : std::string("--dish must be from above 0 to 1000000 mm"));
   if (auto bad = dish_plot_form(r.whole, r.dish_form)) return cmd.usage(*bad);
   if (r.whole.plot && r.plot && *r.whole.plot == *r.plot)
@@ -250,7 +257,7 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
   }
   if (dual_mode) {
     std::string why;
-    s.w2imu = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why);
+    s.w2imu = w2imu_geometry(d.freq_mhz, d.guide_h, d.aperture_h, why, r.inches);
     if (!s.w2imu) return cmd.usage("no W2IMU feedhorn: " + why);
     d.axial_length = s.w2imu->flare_length + s.w2imu->phasing_length;
     if (r.plot)
@@ -259,8 +266,9 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
   }
   if (!r.template_name && !dual_mode) {
     // Given by --horn or --cone, the fault names the option it refuses.
-    const std::string fault = option_design_fault(cmd, d, TypedUnit::mm);
-    return fault.empty() || cmd.usage(fault);
+    const std::string fault =
+        option_design_fault(cmd, d, r.inches ? TypedUnit::inches : TypedUnit::mm);
+    return fault.empty() || cmd.refuse(fault);
   }
   const std::string fault = horn_design_fault(d);
   if (!fault.empty()) return cmd.usage("no horn: " + fault);
@@ -272,7 +280,11 @@ std::string signed_text(double x, int decimals) {
   return (t[0] == '-' || t.find_first_not_of("0.") == std::string::npos) ? t : "+" + t;
 }
 
-std::string length(double mm) { return format_g(mm, 4) + " mm"; }
+/// A length of the report: 4 significant digits in mm, or 5 in inches
+/// (console/shown_length.h).
+std::string report_length(double mm, bool inches) {
+  return inches ? significant_length_text(mm, 4, true) : format_g(mm, 4) + " mm";
+}
 
 /// The numbers of `text` in order, each with its count of decimals.
 std::vector<std::pair<double, int>> numbers_in(const std::string& text) {
@@ -356,6 +368,7 @@ std::string simulate_report(const SimulateRequest& r, const SimulateDesign& s,
   const SolverLog& log = run.log;
   const int threads = r.threads;
   const std::string freq = format_g(d.freq_mhz, 6) + " MHz";
+  auto length = [&r](double mm) { return report_length(mm, r.inches); };
   std::ostringstream o;
   const bool cone = d.kind == HornKind::conical;
   o << "# full-wave simulation of a " << (cone ? "conical" : "pyramidal") << " horn by openEMS "
@@ -379,8 +392,8 @@ std::string simulate_report(const SimulateRequest& r, const SimulateDesign& s,
              : std::string())
     << ", " << (cone ? "TE11" : "TE10") << " port in the feed waveguide, "
     << kPmlCells << "-cell absorbing boundary\n"
-    << "# mesh " << mesh_name(r.mesh) << ": " << format_g(model.cell_mm, 4)
-    << " mm inside the horn (" << cells_per_wavelength(r.mesh) << " cells a wavelength), "
+    << "# mesh " << mesh_name(r.mesh) << ": " << length(model.cell_mm)
+    << " inside the horn (" << cells_per_wavelength(r.mesh) << " cells a wavelength), "
     << model.lines[0].size() << " x " << model.lines[1].size() << " x "
     << model.lines[2].size() << " lines, " << model.cells << " cells\n"
     << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
@@ -465,7 +478,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   // for the dual-mode feed.
   DishRequest dish;
   dish.f_over_d = r.fd;
-  if (r.dish) dish.diameter_mm = *r.dish * (r.inches ? 25.4 : 1.0);
+  if (r.dish) dish.diameter_mm = *r.dish * (r.inches ? kMmPerInch : 1.0);
   dish.inches = r.inches;
   std::optional<FarField> field;
   std::optional<PatternSummary> kovris;
@@ -476,6 +489,13 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
     own_gain = closed_form_gain(s.horn);
   }
   const PatternSummary sim = summarise(run.simulated, dish);
+  if (cmd.json())
+    return finish_simulate_json(
+        cmd, {r.template_name, r.inches, dish, r.mesh, r.threads, r.keep, r.plot, r.form,
+              r.dish_form, r.whole},
+        s.horn, s.w2imu, model, run, sim, field, kovris, own_gain,
+        report_warnings(simulate_report(r, s, model, run, sim, kovris, own_gain),
+                        {"# warning: "}));
   out << simulate_report(r, s, model, run, sim, kovris, own_gain);
   // The dish as a whole from the solver's pattern.
   std::string dish_plot_error;

@@ -18,6 +18,7 @@
 /// The geometry of the feed of input diameter `guide` and aperture
 /// `aperture` at `freq_mhz`; empty with `why` (one sentence) when the input
 /// guide is cut off, the aperture no wider than it, or too small to carry
-/// TM11.
+/// TM11; the diameters in `why` in mm, or in inches of exactly 25.4 mm
+/// when they were typed in inches (`inches`).
 std::optional<W2imuGeometry> w2imu_geometry(double freq_mhz, double guide, double aperture,
-                                            std::string& why);
+                                            std::string& why, bool inches = false);

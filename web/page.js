@@ -113,7 +113,7 @@
     }
   }
 
-  // The figures of a command without JSON (pattern): its "# name: value"
+  // The figures of a command shown as text (pattern): its "# name: value"
   // lines after the table.
   function commentRows(text) {
     var rows = [];
@@ -146,7 +146,9 @@
     parsed.options.forEach(function (o) {
       var name = o.option.slice(2);
       if (name === 'help') return;
-      if (name === 'json') { hasJson = true; return; }
+      // The pattern command's table is its answer: the page shows its
+      // text, as it shows the entries' reports, and not its JSON.
+      if (name === 'json') { hasJson = command.name !== 'pattern'; return; }
       var fid = 'field-' + command.name + '--' + name;
       var label = o.help.split(/;|, or |: /)[0];
       var hint = el('span', {'class': 'hint', id: fid + '-hint',

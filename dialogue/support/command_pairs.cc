@@ -2,11 +2,14 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "dialogue/support/command_pairs.h"
 
-#include <cstdio>
-#include <sstream>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
 
 #include "dialogue/support/kovris_run.h"
-#include "dialogue/support/pipe.h"
+#include "dialogue/support/output.h"
 
 const char kTemplateQuestion[] =
     "\nDo you want to make a PostScript template [Yes or No]?  ";
@@ -15,71 +18,6 @@ std::string session(char key, const std::string& answers, bool inches) {
   std::string s = "\n";
   if (inches) s += "uy\nc\n";
   return s + key + answers + "\nc\nq\n";
-}
-
-std::string result_lines(const std::string& out,
-                         const std::vector<Segment>& segments) {
-  // The entry's own output: after its menu screen, the last but one (the
-  // menu is shown again after the entry's pause).
-  std::size_t pos = out.rfind("   Quit\n");
-  pos = pos == 0 || pos == std::string::npos ? 0 : out.rfind("   Quit\n", pos - 1);
-  if (pos == std::string::npos) return "<no menu before the entry>";
-  std::string text;
-  for (const Segment& s : segments) {
-    const std::size_t from = out.find(s.from, pos);
-    if (from == std::string::npos) return "<no '" + s.from + "'>";
-    std::size_t start = from + s.from.size();
-    // A marker that stops before the unit of its prompt: the prompt's end.
-    if (s.from.size() < 2 || s.from.compare(s.from.size() - 2, 2, ": ") != 0)
-      start = out.find(": ", start) + 2;
-    const std::size_t end = out.find(s.to, start);
-    if (end == std::string::npos) return "<no '" + s.to + "'>";
-    text += out.substr(start, end - start);
-    pos = end;
-  }
-  const std::size_t first = text.find_first_not_of('\n');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
-std::map<std::string, std::string> read_flat_json(const std::string& json) {
-  const std::string file = make_temp_dir() + "/out.json";
-  {
-    FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return {};
-    std::fwrite(json.data(), 1, json.size(), f);
-    std::fclose(f);
-  }
-  const char* script =
-      "import json, sys\n"
-      "def refuse(x): raise ValueError('not JSON: ' + x)\n"
-      "def pairs(p):\n"
-      "    keys = [k for k, _ in p]\n"
-      "    if len(set(keys)) != len(keys): raise ValueError('repeated key')\n"
-      "    return dict(p)\n"
-      "text = open(sys.argv[1], encoding='utf-8').read()\n"
-      "assert text.endswith('\\n') and text.count('\\n') == 1\n"
-      "d = json.loads(text, parse_constant=refuse, object_pairs_hook=pairs)\n"
-      "assert isinstance(d, dict)\n"
-      "def show(v):\n"
-      "    return v if isinstance(v, str) else json.dumps(v)\n"
-      "for k, v in d.items():\n"
-      "    if isinstance(v, dict):\n"
-      "        for k2, v2 in v.items(): print(k + '.' + k2, show(v2))\n"
-      "    elif isinstance(v, list):\n"
-      "        for i, w in enumerate(v): print(k + '.' + str(i), show(w))\n"
-      "    else: print(k, show(v))\n";
-  int status = 0;
-  const std::string printed = pipe_output(
-      "python3 -c " + shell_quoted(script) + " " + shell_quoted(file), status);
-  if (status != 0) return {};
-  std::map<std::string, std::string> values;
-  std::istringstream in(printed);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t blank = line.find(' ');
-    values[line.substr(0, blank)] =
-        blank == std::string::npos ? "" : line.substr(blank + 1);
-  }
-  return values;
 }
 
 std::vector<std::string> with(std::vector<std::string> args,
@@ -92,4 +30,103 @@ bool inches_in(const std::vector<std::string>& args) {
   for (const std::string& a : args)
     if (a == "--inches") return true;
   return false;
+}
+
+namespace {
+
+/// The dialogue of `d` run in a folder of its own, and the result lines of
+/// its entry (after entry U's with inches).
+struct Asked {
+  RunResult run;
+  std::string lines;
+};
+
+Asked asked_by_dialogue(const Design& d) {
+  Asked a;
+  a.run = run_kovris(d.dialogue, make_temp_dir());
+  a.lines = result_lines(entry_output(a.run.out, inches_in(d.args) ? 1 : 0),
+                         d.results);
+  return a;
+}
+
+/// The figure `f` of the JSON `json` as the dialogue prints it.
+std::string shown(const std::map<std::string, std::string>& json,
+                  const Figure& f, bool inches) {
+  if (json.count(f.key) == 0) return std::string("<no ") + f.key + ">";
+  double v = json_number(json, f.key);
+  if (f.length && inches) v /= kInch;
+  return f.before + g(v, f.digits) + f.after;
+}
+
+}  // namespace
+
+void expect_text_as_the_dialogues(const Design& d) {
+  const Asked dialogue = asked_by_dialogue(d);
+  ASSERT_EQ(dialogue.run.status, 0) << d.name << dialogue.run.err;
+  const RunResult command = run_kovris_with(d.args, "", make_temp_dir());
+  EXPECT_EQ(command.status, 0) << d.name << ": " << command.err;
+  EXPECT_EQ(command.out, dialogue.lines) << d.name;
+  EXPECT_EQ(command.err, as_command_messages(dialogue.run.err, d.args[0]))
+      << d.name;
+  EXPECT_FALSE(command.out.empty()) << d.name;
+}
+
+void expect_json_figures_as_the_dialogues(const Design& d,
+                                          std::set<std::string>& held_numbers) {
+  const Asked dialogue = asked_by_dialogue(d);
+  const std::string& printed = dialogue.lines;
+  const RunResult command =
+      run_kovris_with(with(d.args, {"--json"}), "", make_temp_dir());
+  ASSERT_EQ(command.status, 0) << d.name << ": " << command.err;
+  EXPECT_TRUE(is_one_line(command.out)) << d.name << ": " << command.out;
+  const auto json = read_json(command.out);
+  ASSERT_EQ(json.count(""), 0u) << d.name << ": " << command.out;
+  EXPECT_EQ(json_text(json, "command"), d.args[0]);
+  const bool inches = inches_in(d.args);
+  EXPECT_EQ(json.at("input.inches"), inches ? "true" : "false") << d.name;
+  std::set<std::string> held;
+  for (const Figure& f : d.figures) {
+    const std::string text = shown(json, f, inches);
+    EXPECT_NE(printed.find(text), std::string::npos)
+        << d.name << ": " << text << " not in\n" << printed;
+    held.insert(f.key);
+  }
+  for (const auto& [key, words] : d.words) {
+    EXPECT_EQ(json.count(key), 1u) << d.name << " " << key;
+    if (json.count(key)) {
+      EXPECT_EQ(json.at(key), "null") << d.name;
+    }
+    ASSERT_EQ(json.count(words), 1u) << d.name << " " << words;
+    EXPECT_NE(printed.find(json_text(json, words)), std::string::npos)
+        << d.name << ": " << json.at(words);
+    held.insert(key);
+  }
+  for (const Given& f : d.given) {
+    const double mm = f.length && inches ? f.value * kInch : f.value;
+    EXPECT_NEAR(json_number(json, f.key), mm, 1e-7 * mm)
+        << d.name << " " << f.key;
+    held.insert(f.key);
+  }
+  EXPECT_EQ(unheld_figures(json, held, &held_numbers), "") << d.name;
+  // The warnings: the messages of the dialogue's error stream, then
+  // those it prints among its results.
+  std::vector<std::string> expected;
+  const std::string prefix = "kovris " + d.args[0] + ": ";
+  for (const std::string& line :
+       split_lines(as_command_messages(dialogue.run.err, d.args[0])))
+    if (!line.empty()) expected.push_back(line.substr(prefix.size()));
+  expected.insert(expected.end(), d.warnings.begin(), d.warnings.end());
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; json.count("warnings[" + std::to_string(i) + "]");
+       ++i)
+    warnings.push_back(json_text(json, "warnings[" + std::to_string(i) + "]"));
+  EXPECT_EQ(warnings, expected) << d.name;
+}
+
+void expect_json_figures_of_every_design(const std::vector<Design>& designs) {
+  std::map<std::string, std::set<std::string>> held;
+  for (const Design& d : designs)
+    expect_json_figures_as_the_dialogues(d, held[d.args[0]]);
+  for (const auto& [command, numbers] : held)
+    EXPECT_EQ(schema_numbers_not_held(command, numbers), "") << command;
 }

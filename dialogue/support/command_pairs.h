@@ -6,19 +6,12 @@
 // lines, the figures of its JSON object and where the dialogue prints them.
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-/// The millimetres of an inch as the unit switch holds it.
-constexpr double kInch = static_cast<double>(25.4f);
-
-/// Text between two markers of a dialogue: from the end of `from` to the
-/// start of the next `to`.
-struct Segment {
-  std::string from, to;
-};
+#include "dialogue/support/commands.h"
 
 /// The question after an entry's results when it offers a template.
 extern const char kTemplateQuestion[];
@@ -34,6 +27,15 @@ struct Figure {
   bool length;
 };
 
+/// A figure of the JSON object that is a value given on the command line
+/// (a length in the user's unit, `length`), as the axial length of a cone
+/// given by it: the entry does not print it again.
+struct Given {
+  const char* key;
+  double value;
+  bool length;
+};
+
 /// One design, asked both ways.
 struct Design {
   const char* name;
@@ -46,23 +48,12 @@ struct Design {
   /// The warnings the dialogue prints among its results (after those of
   /// its error stream in the JSON object's "warnings").
   std::vector<std::string> warnings;
+  std::vector<Given> given = {};
 };
 
 /// The session of one entry after the banner, with the metric setting or,
 /// with `inches`, after switching to inches at entry U.
 std::string session(char key, const std::string& answers, bool inches);
-
-/// The result lines the dialogue printed: its segments, joined, without
-/// the line ends that open them (they follow the answer typed).
-std::string result_lines(const std::string& out,
-                         const std::vector<Segment>& segments);
-
-/// A JSON text read by Python's json module, strictly (NaN, Infinity and
-/// repeated keys refused), flattened to "key" and "input.key" for the
-/// members of the object and "warnings.N" for its warnings; numbers as
-/// repr() writes them, strings as they are, null as "null". Empty when the
-/// text is not one JSON object on one line.
-std::map<std::string, std::string> read_flat_json(const std::string& json);
 
 /// `args` with `more` after them.
 std::vector<std::string> with(std::vector<std::string> args,
@@ -70,3 +61,20 @@ std::vector<std::string> with(std::vector<std::string> args,
 
 /// Whether `args` hold --inches.
 bool inches_in(const std::vector<std::string>& args);
+
+/// The command of `d` prints the result lines of its dialogue, and on its
+/// error stream the dialogue's messages.
+void expect_text_as_the_dialogues(const Design& d);
+
+/// The JSON object of `d`'s command: one line, its command and unit, each
+/// figure the dialogue's at its digits, each null figure's words the
+/// dialogue's, each given figure the value given, its warnings the
+/// dialogue's messages; and no number in it outside "input" that is none
+/// of the design's figures, nulls and given figures. The numbers held are
+/// added to `held_numbers`, for schema_numbers_not_held.
+void expect_json_figures_as_the_dialogues(const Design& d,
+                                          std::set<std::string>& held_numbers);
+
+/// Each command of `designs` with every number key of its schema held by
+/// one of them (expect_json_figures_as_the_dialogues over all).
+void expect_json_figures_of_every_design(const std::vector<Design>& designs);

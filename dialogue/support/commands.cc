@@ -14,28 +14,59 @@
 #include "dialogue/support/output.h"
 #include "dialogue/support/pipe.h"
 
-std::string result_lines(const std::string& entry,
-                         const std::vector<std::string>& prompts,
-                         std::string* missing) {
-  std::string text = entry;
-  std::size_t at = 0;
+const char* unit_text(bool inches) { return inches ? " inches " : " mm.  "; }
+
+std::vector<Segment> without_prompts(const std::vector<std::string>& prompts) {
+  std::vector<Segment> segments;
+  std::string from;
   for (const std::string& p : prompts) {
-    const std::size_t i = text.find(p, at);
-    if (i == std::string::npos) {
-      if (missing) *missing += "[" + p + "]";
-      continue;
-    }
-    text.erase(i, p.size());
-    at = i;
+    segments.push_back({from, p});
+    from = p;
   }
+  segments.push_back({from, ""});
+  return segments;
+}
+
+namespace {
+
+/// `text` without the line ends it begins with.
+std::string without_leading_line_ends(const std::string& text) {
   const std::size_t first = text.find_first_not_of('\n');
   return first == std::string::npos ? "" : text.substr(first);
+}
+
+}  // namespace
+
+std::string result_lines(const std::string& entry,
+                         const std::vector<Segment>& segments,
+                         std::string* missing) {
+  std::string text;
+  const auto lacking = [&](const std::string& marker) {
+    if (missing) *missing += "[" + marker + "]";
+    return without_leading_line_ends(text) + "<no '" + marker + "'>";
+  };
+  std::size_t at = 0;
+  for (const Segment& s : segments) {
+    std::size_t start = at;
+    if (!s.from.empty()) {
+      const std::size_t from = entry.find(s.from, at);
+      if (from == std::string::npos) return lacking(s.from);
+      start = from + s.from.size();
+    }
+    const std::size_t end =
+        s.to.empty() ? entry.size() : entry.find(s.to, start);
+    if (end == std::string::npos) return lacking(s.to);
+    text += entry.substr(start, end - start);
+    at = end;
+  }
+  return without_leading_line_ends(text);
 }
 
 namespace {
 
 // Prints "path=value" for every value of the object on standard input,
-// with json.dumps, and "!" and the reason when json refuses it.
+// with json.dumps, and "!" and the reason when json refuses it (NaN and
+// Infinity, and a key given twice in one object, refused too).
 constexpr const char kFlatten[] =
     "import json, sys\n"
     "def walk(path, v):\n"
@@ -49,9 +80,17 @@ constexpr const char kFlatten[] =
     "            walk('%s[%d]' % (path, i), x)\n"
     "    else:\n"
     "        print(path + '=' + json.dumps(v))\n"
+    "def refuse(constant):\n"
+    "    raise ValueError('not JSON: ' + constant)\n"
+    "def members(pairs):\n"
+    "    keys = [k for k, _ in pairs]\n"
+    "    if len(set(keys)) != len(keys):\n"
+    "        raise ValueError('a key given twice: ' + repr(keys))\n"
+    "    return dict(pairs)\n"
     "try:\n"
     "    walk('', json.loads(sys.stdin.buffer.read().decode('utf-8'),\n"
-    "         parse_constant=lambda c: sys.exit('! ' + c)))\n"
+    "         parse_constant=refuse,\n"
+    "         object_pairs_hook=members))\n"
     "except ValueError as e:\n"
     "    print('!' + str(e))\n";
 
@@ -74,6 +113,10 @@ std::map<std::string, std::string> read_json(const std::string& json) {
   }
   if (r.status != 0) return {{"", r.out}};
   return values;
+}
+
+bool is_one_line(const std::string& out) {
+  return !out.empty() && out.find('\n') == out.size() - 1;
 }
 
 double json_number(const std::map<std::string, std::string>& values,
@@ -144,6 +187,55 @@ void expect_refusal(const std::vector<std::string>& args,
   const auto json = read_json(j.out);
   EXPECT_EQ(json.size(), 1u) << j.out;
   EXPECT_EQ(json_text(json, "error"), line);
+}
+
+namespace {
+
+/// `path` with each array's index written [].
+std::string without_indices(const std::string& path) {
+  std::string key;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    key += path[i];
+    if (path[i] == '[') i = path.find(']', i) - 1;
+  }
+  return key;
+}
+
+}  // namespace
+
+std::string unheld_figures(const std::map<std::string, std::string>& json,
+                           const std::set<std::string>& held,
+                           std::set<std::string>* held_numbers) {
+  // A text not read as an object holds no figure that could be checked.
+  if (json.empty() || json.count("")) return "no JSON object read\n";
+  std::string unheld;
+  for (const auto& [path, value] : json) {
+    if (path.compare(0, 6, "input.") == 0) continue;
+    const bool number = !std::isnan(json_number(json, path));
+    if (!number && value != "null") continue;
+    if (held.count(path) == 0)
+      unheld += path + " = " + value + "\n";
+    else if (number && held_numbers)
+      held_numbers->insert(without_indices(path));
+  }
+  return unheld;
+}
+
+std::string schema_numbers_not_held(const std::string& command,
+                                    const std::set<std::string>& held_numbers) {
+  const ShellResult r = run_shell(
+      "python3 " +
+      shell_quoted(std::string(KOVRIS_SOURCE) +
+                   "/dialogue/support/json_figures.py") +
+      " " +
+      shell_quoted(std::string(KOVRIS_SOURCE) + "/share/schema/" + command +
+                   ".json"));
+  if (r.status != 0 || r.out.empty()) return "no schema read: " + r.out;
+  std::string lacking;
+  std::istringstream keys(r.out);
+  for (std::string key; std::getline(keys, key);)
+    if (held_numbers.count(key) == 0) lacking += key + "\n";
+  return lacking;
 }
 
 std::string first_error_line(const RunResult& r) {

@@ -35,11 +35,15 @@ UNITS = {
     "wavelengths": ["wavelengths"],
     "percent": ["percent"],
     "fahrenheit": ["Fahrenheit"],
+    "seconds": ["seconds"],
 }
 # Numbers without a unit: plain ratios and counts.
 PLAIN = {"f_over_d", "equivalent_f_over_d", "parabola_f_over_d",
          "refractive_index", "plates_each_side", "plate", "surface_points",
-         "efficiency", "size_factor"}
+         "efficiency", "size_factor", "spillover_efficiency",
+         "illumination_efficiency", "phase_efficiency",
+         "polarisation_efficiency", "aperture_efficiency", "cells",
+         "cells_per_wavelength", "time_steps", "threads"}
 # Words that another name of the same quantity uses, and that name.
 ALIASES = {
     "wg": "guide",
@@ -49,12 +53,14 @@ ALIASES = {
     "nf": "noise_figure",
     "aperture": "mouth (a horn's) or the antenna's aperture",
 }
-# Keys where "aperture" is the measured antenna's own, not a horn's mouth:
-# the schema and its keys.
+# Keys where "aperture" is the antenna's own (a measured antenna's, a dish's
+# aperture efficiency), not a horn's mouth: the schema and its keys.
 APERTURE_KEYS = {
     "range.json": {"aperture_mm"},
     "noise-gain.json": {"aperture_diameter_mm", "aperture_efficiency_percent",
                         "aperture_efficiency_words"},
+    "pattern.json": {"aperture_efficiency"},
+    "simulate.json": {"aperture_efficiency"},
 }
 WORD = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 
