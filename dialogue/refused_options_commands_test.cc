@@ -223,8 +223,13 @@ TEST(RefusedOptions, EveryRefusedValueNamesItsOption) {
 /// writes a file with.
 struct JsonCommand {
   std::vector<std::string> good;
-  const char* file_option;  ///< "--template", "--report" or nullptr
+  const char* file_option;  ///< "--template", "--report", "--plot" or nullptr
   bool description;         ///< takes --description TEXT with --template
+  bool full_device = true;  ///< its file may be /dev/full (no ending asked)
+  bool operand = false;     ///< takes a TEMPLATE operand
+  /// The good line is run too (not for simulate, whose good line would run
+  /// the field solver).
+  bool run_good = true;
 };
 
 const JsonCommand kJsonCommands[] = {
@@ -265,6 +270,12 @@ const JsonCommand kJsonCommands[] = {
     {{"sun-noise", "--freq", "10368", "--flux", "100", "--gain", "30",
       "--system-temp", "100"},
      nullptr, false},
+    {{"pattern", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
+      "78,58,37"},
+     "--plot", false, false, true},
+    {{"simulate", "--freq", "10000", "--guide", "22.86,10.16", "--horn",
+      "78,58,37"},
+     nullptr, false, false, true, false},
 };
 
 /// One way to get a command line wrong, made from a good line.
@@ -330,7 +341,9 @@ const Failure kFailures[] = {
      },
      [](const JsonCommand& c) { return c.good[1] + " needs "; }, 2, false},
     {"an operand",
-     [](const JsonCommand& c) { return plus(c.good, {"extra"}); },
+     [](const JsonCommand& c) {
+       return c.operand ? std::vector<std::string>() : plus(c.good, {"extra"});
+     },
      [](const JsonCommand& c) {
        return "unexpected argument 'extra' (kovris " + c.good[0] +
               " --help lists the options)";
@@ -364,8 +377,9 @@ const Failure kFailures[] = {
      [](const JsonCommand&) { return std::string(""); }, 1, false},
     {"a file on a full device",
      [](const JsonCommand& c) {
-       return c.file_option ? plus(c.good, {c.file_option, "/dev/full"})
-                            : std::vector<std::string>();
+       return c.file_option && c.full_device
+                  ? plus(c.good, {c.file_option, "/dev/full"})
+                  : std::vector<std::string>();
      },
      [](const JsonCommand&) { return std::string(""); }, 1, true},
 };
@@ -376,8 +390,10 @@ class UsageErrorsInJson : public ::testing::TestWithParam<JsonCommand> {};
 TEST_P(UsageErrorsInJson, EachKindGivesTheObjectOfTheErrorLinesWords) {
   const std::string dir = make_temp_dir();
   const JsonCommand& c = GetParam();
-  const RunResult ok = run_kovris_with(c.good, "", dir);
-  EXPECT_EQ(ok.status, 0) << c.good[0] << ok.err;
+  if (c.run_good) {
+    const RunResult ok = run_kovris_with(c.good, "", dir);
+    EXPECT_EQ(ok.status, 0) << c.good[0] << ok.err;
+  }
   for (const Failure& f : kFailures) {
     const std::vector<std::string> args = f.line(c);
     if (args.empty()) continue;
@@ -385,7 +401,10 @@ TEST_P(UsageErrorsInJson, EachKindGivesTheObjectOfTheErrorLinesWords) {
     SCOPED_TRACE(c.good[0] + ": " + f.kind);
     const RunResult text = run_kovris_with(args, "", dir);
     EXPECT_EQ(text.status, f.status);
-    EXPECT_EQ(text.out, "") << text.out;
+    // (kovris pattern prints its table before a plot it cannot write.)
+    if (f.status == 2) {
+      EXPECT_EQ(text.out, "") << text.out;
+    }
     ASSERT_EQ(std::count(text.err.begin(), text.err.end(), '\n'), 1)
         << text.err;
     ASSERT_EQ(text.err.compare(0, me.size(), me), 0) << text.err;
@@ -395,7 +414,7 @@ TEST_P(UsageErrorsInJson, EachKindGivesTheObjectOfTheErrorLinesWords) {
         << words;
     if (f.status == 1) {
       // The file's name and the system's reason, as the dialogue says.
-      EXPECT_TRUE(words.find(" " + args.back()) != std::string::npos)
+      EXPECT_TRUE(words.find(args.back()) != std::string::npos)
           << words;
       EXPECT_TRUE(words.find(args.back() == "/dev/full"
                                  ? "No space left on device"

@@ -608,6 +608,15 @@ TEST(SimulateSolver, NoSolverOnThePathNamesTheDebianPackage) {
   EXPECT_EQ(r.err,
             "kovris simulate: the openEMS field solver is not installed: install the Debian "
             "package openems (and libhdf5-dev to build this program with it)\n");
+  // With --json the same words are the one error object, the same status.
+  const RunResult j = run_kovris_with(
+      {"simulate", "--freq", "10000", "--guide", "WR90", "--horn", kHorn15, "--json"}, "", dir,
+      30, {"PATH=" + dir + "/nowhere"});
+  EXPECT_EQ(j.status, 1);
+  EXPECT_EQ(j.err, r.err);
+  EXPECT_EQ(j.out,
+            "{\"error\": \"the openEMS field solver is not installed: install the Debian "
+            "package openems (and libhdf5-dev to build this program with it)\"}\n");
 }
 
 TEST(SimulateSolver, AModelTooLargeForTheMemoryIsRefusedBeforeTheRun) {
@@ -622,6 +631,15 @@ TEST(SimulateSolver, AModelTooLargeForTheMemoryIsRefusedBeforeTheRun) {
   EXPECT_NE(r.err.find("kovris simulate: the model at the fine mesh has "), std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find(" GB free: it is not run\n"), std::string::npos) << r.err;
+  EXPECT_FALSE(file_exists(dir + "/ran"));
+  // With --json the line's words are the one error object too.
+  const RunResult j = run_kovris_with({"simulate", "--freq", "10000", "--guide", "WR90", "--horn",
+                                       "3000,3000,3000", "--mesh", "fine", "--json"},
+                                      "", dir, 60, {"PATH=" + bin + ":/usr/bin:/bin"});
+  // (The free memory its words give may differ from the run before.)
+  EXPECT_EQ(j.status, 1);
+  ASSERT_EQ(j.err.compare(0, 17, "kovris simulate: "), 0) << j.err;
+  EXPECT_EQ(j.out, "{\"error\": \"" + j.err.substr(17, j.err.size() - 18) + "\"}\n");
   EXPECT_FALSE(file_exists(dir + "/ran"));
 }
 

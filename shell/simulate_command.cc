@@ -465,14 +465,17 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
   job.mesh = r.mesh;
   job.threads = r.threads;
   job.keep = r.keep;
+  // A run that fails gives its words as the command's failure: one line,
+  // and with --json the error object.
   SolverModel model;
-  if (auto status = build_model(err, job, model)) return *status;
+  if (auto why = build_model(job, model)) return cmd.failed(*why), cmd.status();
   // From here to the end the stop signals are caught: one ends the
   // solver's run through its returns, and a closed output ends the report
   // with status 1 instead of by SIGPIPE.
   const StopSignals signals;
   SolverOutcome run;
-  if (auto status = run_solver(err, job, model, signals, run)) return *status;
+  if (auto why = run_solver(err, job, model, signals, run))
+    return cmd.failed(*why), cmd.status();
 
   // The program's own figures: the aperture method's, which has no pattern
   // for the dual-mode feed.

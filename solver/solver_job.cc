@@ -72,40 +72,42 @@ std::string seconds_text(double s) {
   return fixed_text(s / 60, 1) + " min";
 }
 
-std::optional<int> build_model(std::ostream& err, const SolverJob& job, SolverModel& model) {
+std::optional<std::string> build_model(const SolverJob& job, SolverModel& model) {
   model = solver_model(job.horn, job.mesh, job.threads, job.flare_length);
   const double need = solver_memory_bytes(model.cells);
   const double free_bytes = available_memory_bytes();
   if (need > free_bytes)
-    return solver_failure(err, "the model at the " + std::string(mesh_name(job.mesh)) + " mesh has " +
-                            std::to_string(model.cells) + " cells and needs about " +
-                            format_g(need / 1e9, 3) + " GB of memory, more than the " +
-                            format_g(free_bytes / 1e9, 3) + " GB free: it is not run");
+    return "the model at the " + std::string(mesh_name(job.mesh)) + " mesh has " +
+           std::to_string(model.cells) + " cells and needs about " +
+           format_g(need / 1e9, 3) + " GB of memory, more than the " +
+           format_g(free_bytes / 1e9, 3) + " GB free: it is not run";
 #ifndef KOVRIS_HAVE_HDF5
-  return solver_failure(err, "this program was built without libhdf5: install the Debian packages "
-                      "openems and libhdf5-dev and build it again");
+  return "this program was built without libhdf5: install the Debian packages "
+         "openems and libhdf5-dev and build it again";
 #endif
   if (!on_path("openEMS") || !on_path("nf2ff"))
-    return solver_failure(err, "the openEMS field solver is not installed: install the Debian package "
-                        "openems (and libhdf5-dev to build this program with it)");
+    return "the openEMS field solver is not installed: install the Debian package "
+           "openems (and libhdf5-dev to build this program with it)";
   return std::nullopt;
 }
 
 
-std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const SolverModel& model,
-                              const StopSignals& signals, SolverOutcome& result) {
+std::optional<std::string> run_solver(std::ostream& err, const SolverJob& job,
+                                      const SolverModel& model,
+                                      const StopSignals& signals,
+                                      SolverOutcome& result) {
   WorkFolder work;
   if (job.keep) {
     std::error_code made, ec;
     std::filesystem::create_directories(*job.keep, made);
     if (!std::filesystem::is_directory(*job.keep, ec))
-      return solver_failure(err, "the folder '" + *job.keep + "' could not be made: " +
-                                     (made ? made.message() : std::string("it is not a folder")));
+      return "the folder '" + *job.keep + "' could not be made: " +
+             (made ? made.message() : std::string("it is not a folder"));
     work.path = *job.keep;
     work.keep = true;
   } else {
     work.path = make_work_folder();
-    if (work.path.empty()) return solver_failure(err, "no working folder could be made in the temporary folder");
+    if (work.path.empty()) return "no working folder could be made in the temporary folder";
   }
   for (const auto& [file, text] :
        {std::pair<const char*, const std::string*>{"model.xml", &model.openems_xml},
@@ -113,8 +115,8 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
         {"nf2ff_sphere.xml", &model.sphere_xml}}) {
     const std::string why = write_file(work.path + "/" + file, *text);
     if (!why.empty())
-      return solver_failure(err, "the model could not be written to '" + work.path + "/" +
-                              file + "': " + why);
+      return "the model could not be written to '" + work.path + "/" +
+             file + "': " + why;
   }
 
   const int threads = job.threads;
@@ -153,20 +155,21 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
     return static_cast<bool>(err);
   };
   auto end_progress = [&] { progress.end(); };
-  auto child_failure = [&](const char* program, const ChildOutcome& o) -> std::optional<int> {
+  auto child_failure = [&](const char* program,
+                           const ChildOutcome& o) -> std::optional<std::string> {
     end_progress();
-    if (o.interrupted) return solver_failure(err, std::string("stopped: ") + program + " was interrupted");
+    if (o.interrupted) return std::string("stopped: ") + program + " was interrupted";
     if (o.output_closed)
-      return solver_failure(err, std::string("stopped: the standard error could not be written, so ") +
-                              program + " was stopped");
-    if (!o.started) return solver_failure(err, std::string(program) + " could not be started");
+      return std::string("stopped: the standard error could not be written, so ") +
+             program + " was stopped";
+    if (!o.started) return std::string(program) + " could not be started";
     if (o.signal != 0)
-      return solver_failure(err, std::string(program) + " was killed (signal " +
-                              std::to_string(o.signal) + ")");
+      return std::string(program) + " was killed (signal " +
+             std::to_string(o.signal) + ")";
     if (o.exit_status != 0) {
       std::string last = log.tail.empty() ? "" : ": " + log.tail.back();
-      return solver_failure(err, std::string(program) + " failed with status " +
-                              std::to_string(o.exit_status) + last);
+      return std::string(program) + " failed with status " +
+             std::to_string(o.exit_status) + last;
     }
     return std::nullopt;
   };
@@ -174,45 +177,45 @@ std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const Sol
   const ChildOutcome solved = run_child(
       {"openEMS", "model.xml", "--engine=multithreaded", "--numThreads=" + std::to_string(threads)},
       work.path, threads, on_line, signals);
-  if (auto status = child_failure("openEMS", solved)) return status;
+  if (auto why = child_failure("openEMS", solved)) return why;
   end_progress();
   if (log.unused_primitive)
-    return solver_failure(err, "the solver left part of the model unused (a port plane off the mesh "
-                        "lines): no result");
+    return "the solver left part of the model unused (a port plane off the mesh "
+           "lines): no result";
   for (const char* input : {"nf2ff_planes.xml", "nf2ff_sphere.xml"}) {
     const ChildOutcome far = run_child({"nf2ff", input}, work.path, threads, on_line, signals);
-    if (auto status = child_failure("nf2ff", far)) return status;
+    if (auto why = child_failure("nf2ff", far)) return why;
   }
   result.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (signals.requested()) return solver_failure(err, "stopped: interrupted before the results");
+  if (signals.requested()) return "stopped: interrupted before the results";
 
   // The results.
   std::string why;
   std::ifstream uin(work.path + "/" + model.voltage_file), iin(work.path + "/" + model.current_file);
   const auto u = read_port_signal(uin, why);
-  if (!u) return solver_failure(err, "the solver wrote no port voltage: " + why);
+  if (!u) return "the solver wrote no port voltage: " + why;
   const auto i = read_port_signal(iin, why);
-  if (!i) return solver_failure(err, "the solver wrote no port current: " + why);
+  if (!i) return "the solver wrote no port current: " + why;
   const auto planes = read_far_field(work.path + "/nf2ff_planes.h5", why);
-  if (!planes) return solver_failure(err, why);
+  if (!planes) return why;
   const auto sphere = read_far_field(work.path + "/nf2ff_sphere.h5", why);
-  if (!sphere) return solver_failure(err, why);
+  if (!sphere) return why;
   result.u = *u;
   result.i = *i;
   result.planes = *planes;
   result.sphere = *sphere;
   result.s11 = port_s11(*u, *i, model.band.f0, model.port_kc);
   if (!(std::abs(result.s11) < 1) || !std::isfinite(std::abs(result.s11)))
-    return solver_failure(err, "the port's S11 came out as " + format_g(std::abs(result.s11), 4) +
-                            ", not below 1: the run gave no usable field");
+    return "the port's S11 came out as " + format_g(std::abs(result.s11), 4) +
+           ", not below 1: the run gave no usable field";
   result.directivity_dbi = 10 * std::log10(directivity(*sphere));
   result.gain_dbi = result.directivity_dbi + 10 * std::log10(1 - std::norm(result.s11));
   const double lambda = wavelength_mm(job.horn.freq_mhz);
   result.simulated = principal_planes(*planes, lambda, job.horn.axial_length);
   const std::string unreadable = sampled_pattern_fault(result.simulated);
   if (!unreadable.empty())
-    return solver_failure(err, "the far field the solver gave is no pattern: " + unreadable);
+    return "the far field the solver gave is no pattern: " + unreadable;
   return std::nullopt;
 }
 

@@ -7,8 +7,9 @@
 // then nf2ff run there as child processes with their progress on the error
 // stream, and their files read back: the port's S11, the directivity over
 // the whole sphere (4 pi U(0) / P_rad), the realized gain and the E- and
-// H-plane patterns (solver/solver_results.h). The failures are one line
-// "kovris simulate: ..." each, status 1.
+// H-plane patterns (solver/solver_results.h). The failures are returned as
+// their words, one line each, for the command to give as its failure
+// (status 1); only the progress goes to the error stream here.
 #pragma once
 
 #ifndef _WIN32
@@ -65,14 +66,16 @@ std::string seconds_text(double s);
 
 /// The model of the job into `model`, refused when it would not fit the
 /// free memory or the solver cannot be run here (this program built without
-/// libhdf5, openEMS not installed). Empty when it may run, else the status.
-std::optional<int> build_model(std::ostream& err, const SolverJob& job, SolverModel& model);
+/// libhdf5, openEMS not installed). Empty when it may run, else why not.
+std::optional<std::string> build_model(const SolverJob& job, SolverModel& model);
 
-/// The run and its results into `result`. A stop signal (`signals`, which
-/// must outlive the run) or a closed error stream ends it through the
-/// returns, so that the solver is stopped and the folder removed. Empty
-/// when it gave a field, else the status.
-std::optional<int> run_solver(std::ostream& err, const SolverJob& job, const SolverModel& model,
-                              const StopSignals& signals, SolverOutcome& result);
+/// The run and its results into `result`, its estimate and progress on
+/// `err`. A stop signal (`signals`, which must outlive the run) or a closed
+/// error stream ends it through the returns, so that the solver is stopped
+/// and the folder removed. Empty when it gave a field, else why not.
+std::optional<std::string> run_solver(std::ostream& err, const SolverJob& job,
+                                      const SolverModel& model,
+                                      const StopSignals& signals,
+                                      SolverOutcome& result);
 
 #endif  // _WIN32
