@@ -226,11 +226,14 @@ TEST(PatternJson, RefusalsAndFailuresAreOneErrorObject) {
   ASSERT_EQ(v.size(), 1u) << failed.out;
   EXPECT_EQ("kovris pattern: " + json_text(v, "error") + "\n", failed.err);
   EXPECT_NE(failed.err.find("/no/such/folder/p.svg"), std::string::npos);
-  // A usage error is one line on the error stream, as without --json.
+  // A usage error is one line on the error stream, as without --json, and
+  // its words the one error object.
   const RunResult usage = run_kovris_with({"pattern", "h15.ps", "--step", "0", "--json"}, "", dir);
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.err, "kovris pattern: --step must be at least 0.01 degree\n");
-  EXPECT_EQ(usage.out, "");
+  EXPECT_EQ(read_json(usage.out),
+            (std::map<std::string, std::string>{{"error", "\"--step must be at least 0.01 degree\""}}))
+      << usage.out;
 }
 
 /// The fenced block of `kind` after `heading` in the README.

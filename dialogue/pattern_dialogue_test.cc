@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <complex>
@@ -616,7 +617,14 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
     std::string shown;
     for (const std::string& a : c.args) shown += a + " ";
     EXPECT_EQ(r.status, 2) << shown;
-    EXPECT_EQ(r.out, "") << shown;
+    // With --json the line's words are also the one error object.
+    const bool json = std::find(c.args.begin(), c.args.end(), "--json") != c.args.end();
+    const std::string me = "kovris pattern: ";
+    EXPECT_EQ(r.out, json && r.err.rfind(me, 0) == 0
+                         ? "{\"error\": \"" + r.err.substr(me.size(), r.err.size() - me.size() - 1) +
+                               "\"}\n"
+                         : "")
+        << shown;
     EXPECT_EQ(count_of(r.err, "\n"), 1) << shown << ": " << r.err;
     EXPECT_EQ(r.err.back(), '\n') << shown;
     EXPECT_NE(r.err.find(c.words), std::string::npos) << shown << ": " << r.err;
