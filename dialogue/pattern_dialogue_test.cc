@@ -558,6 +558,11 @@ TEST(PatternCommand, EveryUsageErrorIsOneLineAndStatusTwo) {
       {{"pattern", "--freq", "-10000", "--guide", "WR90", "--horn", "78,58,37"}, "frequency must be greater than 0"},
       {{"pattern", "--freq", "10000", "--guide", "-20", "--cone", "100,150"}, "greater than 0"},
       {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100,0"}, "axial length must be greater than 0 (0 only for an open waveguide"},
+      // The entries' longest horn, 1 km: a longer one would print its
+      // length in some three hundred digits.
+      {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "50,1e300"}, "--cone: the axial length 1e300 is not accepted here: no horn: the axial length must be at most 1000000 mm"},
+      {{"pattern", "--freq", "10000", "--guide", "WR90", "--horn", "80,60,1000000.1"}, "the axial length must be at most 1000000 mm"},
+      {{"pattern", "--inches", "--freq", "10000", "--guide", "0.9,0.4", "--horn", "3.1,2.3,39370.08"}, "the axial length must be at most 39370.07 inches"},
       {{"pattern", "--freq", "10000", "--guide", "15", "--cone", "100,150"}, "cut off"},
       {{"pattern", "--freq", "10000", "--guide", "20", "--cone", "100"}, "--cone needs APERTURE_DIAMETER,AXIAL_LENGTH"},
       {{"pattern", "--freq", "10000", "--guide", "WR90", "--cone", "100,150"}, "circular guide's diameter"},

@@ -401,6 +401,15 @@ TEST(SimulateSolver, TheJsonOfARunHoldsEveryFigureOfItsText) {
   j.is("design.source", "\"h15.ps\"");
   const std::string out = text.out;
   hold_design_header(j, line_starting(out, "# 10000 MHz, "));
+  // The labels among the figures ("-3 dB beamwidth") stay labels in the
+  // differences; only the figures are taken from each other.
+  for (const char* start : {"# dish 600 mm: "}) {
+    const std::string line = line_starting(out, start);
+    const std::size_t diff = line.find("; difference ");
+    ASSERT_NE(diff, std::string::npos) << line;
+    EXPECT_NE(line.find("-3 dB beamwidth ", diff), std::string::npos) << line;
+    EXPECT_EQ(line.find(" 0 dB beamwidth", diff), std::string::npos) << line;
+  }
 
   j.is("solver.version", "\"v0.0.35-replay\"");
   EXPECT_NE(out.find("by openEMS v0.0.35-replay (FDTD)"), std::string::npos);

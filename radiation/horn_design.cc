@@ -94,6 +94,14 @@ std::string horn_design_fault(const HornDesign& d, TypedUnit unit) {
       (d.axial_length == 0 && !open_waveguide(d)))
     return "the axial length must be greater than 0 (0 only for an open "
            "waveguide, its aperture the guide itself)";
+  // The entries' longest horn: longer, a flare too small to draw or print.
+  if (d.axial_length > kMaxHornDimension)
+    return "the axial length must be at most " +
+           // In inches the limit rounded down, so that a length refused never
+           // reads as the limit it passes.
+           (inches ? plain_number(std::floor(kMaxHornDimension / kMmPerInch * 100) / 100, 7) +
+                         " inches"
+                   : plain_number(kMaxHornDimension, 7) + " mm");
   const double lambda = wavelength_mm(d.freq_mhz);
   if (cone) {
     const double cutoff = kTE11Root * lambda / kPi;

@@ -308,7 +308,9 @@ std::vector<std::pair<double, int>> numbers_in(const std::string& text) {
 
 /// `text` with each of its numbers replaced by its difference from the
 /// corresponding one of `other` (signed, the same decimals); empty when
-/// the two do not hold the same numbers in the same words.
+/// the two do not hold the same numbers in the same words. A whole number
+/// both texts write alike names what follows it ("-3 dB beamwidth") and
+/// is kept as written: the figures are written with decimals.
 std::string difference_text(const std::string& text, const std::string& other) {
   const auto a = numbers_in(text), b = numbers_in(other);
   if (a.empty() || a.size() != b.size()) return "";
@@ -322,7 +324,8 @@ std::string difference_text(const std::string& text, const std::string& other) {
     }
     std::size_t j = i + 1;
     while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
-    out += signed_text(a[k].first - b[k].first, a[k].second);
+    const bool label = a[k].second == 0 && b[k].second == 0 && a[k].first == b[k].first;
+    out += label ? text.substr(i, j - i) : signed_text(a[k].first - b[k].first, a[k].second);
     ++k;
     i = j;
   }
