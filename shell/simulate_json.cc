@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The KOVRIS developers
 #include "shell/simulate_json.h"
 
+#ifndef _WIN32
+
 #include <cmath>
 #include <complex>
 #include <sstream>
@@ -152,3 +154,5 @@ int finish_simulate_json(Command& cmd, const SimulateJsonRequest& r,
     }
   });
 }
+
+#endif  // _WIN32

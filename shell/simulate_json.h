@@ -8,6 +8,10 @@
 // --inches.
 #pragma once
 
+// The solver runs as child processes on Linux only (solver/solver_job.h):
+// the Windows program has no run to give.
+#ifndef _WIN32
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,3 +50,5 @@ int finish_simulate_json(Command& cmd, const SimulateJsonRequest& r,
                          const std::optional<PatternSummary>& kovris,
                          std::optional<double> own_gain,
                          const std::vector<std::string>& warnings);
+
+#endif  // _WIN32
