@@ -27,17 +27,35 @@ std::string report_not_opened(Console& con, const Written* w) {
   return words;
 }
 
+TextFileResult write_text_file(const std::optional<std::string>& name,
+                               const std::function<void(std::ostream&)>& write) {
+  using Kind = TextFileResult::Kind;
+  if (!name) return {Kind::kNotOpened, not_opened_message()};
+  const Written written = write_whole_file(*name, write);
+  if (written.result == Written::Result::kNotOpened)
+    return {Kind::kNotOpened, not_opened_message(&written)};
+  if (written.whole()) return {};
+  return {Kind::kCutShort, "The file " + *name + " could not be written in full: " +
+                               cut_short_words(written) + "."};
+}
+
+void say_text_file_result(Console& con, const TextFileResult& r) {
+  switch (r.kind) {
+    case TextFileResult::Kind::kWritten:
+      break;
+    case TextFileResult::Kind::kNotOpened:
+      say_not_opened(con, r.words);
+      break;
+    case TextFileResult::Kind::kCutShort:
+      con.refuse(r.words);
+      break;
+  }
+}
+
 std::string write_text_file(Console& con,
                             const std::optional<std::string>& name,
                             const std::function<void(std::ostream&)>& write) {
-  if (!name) return report_not_opened(con);
-  const Written written = write_whole_file(*name, write);
-  if (written.result == Written::Result::kNotOpened)
-    return report_not_opened(con, &written);
-  if (written.whole()) return "";
-  const std::string words = "The file " + *name +
-                            " could not be written in full: " +
-                            cut_short_words(written) + ".";
-  con.refuse(words);
-  return words;
+  const TextFileResult r = write_text_file(name, write);
+  say_text_file_result(con, r);
+  return r.words;
 }

@@ -145,8 +145,8 @@ int run_lens(int argc, const char* const* argv, std::ostream& out,
 
   const std::string* report = cmd.options().value("report");
   if (report != nullptr) {
-    const std::string failure = save_lens_report(con, lens, *report);
-    if (!failure.empty()) return cmd.failed(failure), cmd.status();
+    const TextFileResult saved = save_lens_report(lens, *report);
+    if (!saved.words.empty()) return cmd.failed(saved.words), cmd.status();
   }
 
   return cmd.finish([&](JsonWriter& j) {

@@ -14,6 +14,7 @@
 #include "antenna/horn_figures.h"
 #include "console/console.h"
 #include "console/length.h"
+#include "console/text_file.h"
 #include "console/units.h"
 #include "lens/lens_design.h"
 #include "lens/lens_report.h"
@@ -92,5 +93,6 @@ void mlens(Console& con) {
   write_lens_table(con.out, lens);
   const char answer = con.letter(" Save this lens design to file (yes or NO) ");
   if (answer == 'Y')
-    save_lens_report(con, lens, con.file_name("\nEnter output filename: "));
+    say_text_file_result(
+        con, save_lens_report(lens, con.file_name("\nEnter output filename: ")));
 }

@@ -187,9 +187,9 @@ void write_lens_sketch(std::ostream& out) {
       << "                   Radius of curvature            \n\n\n";
 }
 
-std::string save_lens_report(Console& con, const Lens& lens,
-                             const std::optional<std::string>& name) {
-  return write_text_file(con, name, [&lens](std::ostream& out) {
+TextFileResult save_lens_report(const Lens& lens,
+                                const std::optional<std::string>& name) {
+  return write_text_file(name, [&lens](std::ostream& out) {
     banner(out);
     write_lens_report(out, lens);
     write_lens_sketch(out);

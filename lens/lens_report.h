@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "console/text_file.h"
 #include "lens/lens_design.h"
 
-class Console;
 
 /// The horn models' words of the feed (LensFeed::messages), as the
 /// dialogue says them on its error stream.
@@ -46,7 +46,7 @@ void write_lens_sketch(std::ostream& out);
 
 /// The saved design in the file `name` (none: a name refused as too long):
 /// the banner, the report and the sketch, through the one whole-file
-/// writer (console/text_file.h), which says on the console's error stream
-/// why a file was not written. Returns those words; "" when it was.
-std::string save_lens_report(Console& con, const Lens& lens,
-                             const std::optional<std::string>& name);
+/// writer (console/text_file.h). Says nothing: the dialogue says the
+/// result's words, the command gives them as its failure.
+TextFileResult save_lens_report(const Lens& lens,
+                                const std::optional<std::string>& name);

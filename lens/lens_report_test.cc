@@ -444,10 +444,9 @@ TEST(Sketch, TwentyFiveLinesWithBackslashes) {
 TEST(SaveLensReport, TheFileIsTheBannerTheReportAndTheSketch) {
   const Lens lens = worked_lens();
   const std::string name = temp_file();
-  Dialogue d("");
-  EXPECT_EQ(save_lens_report(d.con, lens, name), "");
-  EXPECT_EQ(d.out.str(), "");
-  EXPECT_EQ(d.err.str(), "");
+  const TextFileResult saved = save_lens_report(lens, name);
+  EXPECT_EQ(saved.kind, TextFileResult::Kind::kWritten);
+  EXPECT_EQ(saved.words, "");
   std::ostringstream want;
   banner(want);
   write_lens_report(want, lens);
@@ -461,10 +460,15 @@ TEST(SaveLensReport, AFileNotWrittenReturnsTheWordsItSaid) {
   for (const std::optional<std::string>& name :
        {std::optional<std::string>("/nonexistent-kovris-folder/lens.txt"),
         std::optional<std::string>()}) {
-    Dialogue d("");
-    const std::string words = save_lens_report(d.con, lens, name);
+    const TextFileResult saved = save_lens_report(lens, name);
+    EXPECT_EQ(saved.kind, TextFileResult::Kind::kNotOpened);
+    const std::string& words = saved.words;
     EXPECT_EQ(words.find("Cannot open output file for output"), 0u) << words;
-    EXPECT_EQ(words, d.err.str());
+    // The dialogue says them as they are, with no line end after them.
+    Dialogue d("");
+    say_text_file_result(d.con, saved);
+    EXPECT_EQ(d.err.str(), words);
+    EXPECT_EQ(d.out.str(), "");
     if (name) {
       EXPECT_NE(words.find(*name), std::string::npos) << words;
     }
