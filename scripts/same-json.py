@@ -10,13 +10,22 @@ the same order, the same strings, nulls and booleans, and numbers that
 agree within 1e-12 of their size (or 1e-9, for figures that are zero but
 for rounding): the figures are printed at full precision, and their last
 digits come from each system's maths library (log10, pow), not from the
-program. Exit status 0 when they agree, 1 with
+program. The angles of a dish's first null and first sidelobe are found by
+a golden-section search that stops within 1e-9 radian, so the two systems'
+last digits move them by that much: they must agree within 1e-6 degree
+(the text shows hundredths). Exit status 0 when they agree, 1 with
 the first difference on standard error otherwise (also for a file that is
 not such JSON).
 """
 import json
 import math
+import re
 import sys
+
+# Keys whose figures are only as exact as the search that finds them, and
+# how far apart two systems' figures may lie.
+SEARCHED = re.compile(r"\.first_(null|sidelobe)_[eh]_deg$")
+SEARCHED_DEG = 1e-6
 
 
 def same(a, b, where):
@@ -26,6 +35,8 @@ def same(a, b, where):
         return f"{where}: {a!r} against {b!r}"
     if isinstance(a, (int, float)) and isinstance(b, (int, float)):
         if a == b or math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-9):
+            return None
+        if SEARCHED.search(where) and abs(a - b) <= SEARCHED_DEG:
             return None
         return f"{where}: {a!r} against {b!r}"
     if type(a) is not type(b):
