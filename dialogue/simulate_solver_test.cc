@@ -576,7 +576,8 @@ TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
       {{"simulate", "--freq", "10000", "--guide", "20", "--dual-mode", "42", "--plot", "p.svg"},
        "--plot draws the aperture method's pattern beside the solver's, and the program has "
        "none for the W2IMU feedhorn"},
-      {{"simulate", "no-such.ps"}, "cannot read 'no-such.ps'"},
+      {{"simulate", "no-such.ps"}, "cannot read 'no-such.ps': No such file or directory"},
+      {{"simulate", "."}, "cannot read '.': it is a folder"},
       {with({"--dish", "600"}), "--dish needs the dish's --fd"},
       {with({"--fd", "0.5", "--elevation", "30"}), "--elevation needs the dish's --dish"},
       {with({"--fd", "0.5", "--dish", "600", "--elevation", "95"}),

@@ -3,9 +3,12 @@
 #include "radiation/template_design.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <sstream>
 #include <utility>
@@ -160,6 +163,18 @@ std::string template_comment_text(const std::string& file) {
       lines[i + 1] == "SECTION")
     return as_postscript_comments(comments);
   return file;
+}
+
+std::string open_template(const std::string& name, std::ifstream& in) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec))
+    return "cannot read '" + name + "': it is a folder";
+  errno = 0;
+  in.open(name, std::ios::binary);
+  if (in) return "";
+  const int e = errno;
+  return "cannot read '" + name + "': " +
+         (e != 0 ? std::string(std::strerror(e)) : std::string("it could not be opened"));
 }
 
 std::optional<HornDesign> read_template_design(std::istream& raw,

@@ -27,6 +27,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <fstream>
 #include <string>
 
 #include "radiation/horn_design.h"
@@ -38,6 +39,13 @@
 /// opening comments (group 999), each after a "%!" line. Anything else is
 /// given back as it is.
 std::string template_comment_text(const std::string& file);
+
+/// Opens the template `name` for reading into `in`: "" when it opened, or
+/// else the commands' words, the name and the system's reason ("cannot
+/// read 'h.ps': No such file or directory"); a folder is "it is a folder"
+/// on every system (it opens on POSIX systems and fails at its first read,
+/// on Windows it does not open).
+std::string open_template(const std::string& name, std::ifstream& in);
 
 /// The design in `in` (a template in any form, see above), lengths in mm; empty when `in` is not a template of
 /// a pyramidal or conical horn from this program, with `why` set to one

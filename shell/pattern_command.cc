@@ -246,13 +246,9 @@ bool read_design(Command& cmd, const PatternRequest& r, HornDesign& d) {
         (r.inches && !r.dish && !r.focus_offset))
       return cmd.usage("a TEMPLATE holds the design; --freq, --guide, --horn, "
                        "--cone and --inches are for a design without one");
-    std::ifstream in(*r.template_name, std::ios::binary);
-    // A folder opens on POSIX systems and fails at its first read; on
-    // Windows it does not open: the same answer on both.
-    std::error_code ec;
-    if (!in && std::filesystem::is_directory(*r.template_name, ec))
-      return cmd.usage("'" + *r.template_name + "': it could not be read");
-    if (!in) return cmd.usage("cannot read '" + *r.template_name + "'");
+    std::ifstream in;
+    const std::string unread = open_template(*r.template_name, in);
+    if (!unread.empty()) return cmd.usage(unread);
     std::string why;
     const auto read = read_template_design(in, why);
     if (!read) return cmd.usage("'" + *r.template_name + "': " + why);

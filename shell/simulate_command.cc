@@ -216,10 +216,9 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
       return cmd.usage(
           "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
           "--inches are for a design without one");
-    std::ifstream in(*r.template_name, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(*r.template_name, ec))
-      return cmd.usage("cannot read '" + *r.template_name + "'");
+    std::ifstream in;
+    const std::string unread = open_template(*r.template_name, in);
+    if (!unread.empty()) return cmd.usage(unread);
     std::string why, w2imu_why;
     const auto read = read_template_design(in, why);
     if (read) {
