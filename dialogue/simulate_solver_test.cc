@@ -386,6 +386,21 @@ TEST(SimulateSolver, TheJsonOfARunHoldsEveryFigureOfItsText) {
       "Energy: ~1.00e-05 (- 44.37dB)\n");
   const std::vector<std::string> env = {"TMPDIR=" + dir, "PATH=" + bin + ":/usr/bin:/bin"};
   const RunResult text = run_kovris_with(args, "", dir, 60, env);
+  {
+    // With a TEMPLATE, --inches is for the dish's lengths: the same run,
+    // the dish and its surface typed in inches (600 mm and 0.5 mm), reports
+    // every length in inches and every other figure alike.
+    std::vector<std::string> inch = args;
+    for (std::size_t k = 1; k < inch.size(); ++k) {
+      if (inch[k - 1] == "--dish") inch[k] = "23.62204724409449";
+      if (inch[k - 1] == "--surface-rms") inch[k] = "0.01968503937007874";
+    }
+    inch.push_back("--inches");
+    const RunResult in = run_kovris_with(inch, "", dir, 60, env);
+    ASSERT_EQ(in.status, 0) << in.err;
+    EXPECT_NE(in.out.find("\n# dish 23.622 inches: gain "), std::string::npos) << in.out;
+    EXPECT_EQ(inch_text_faults(text.out, in.out, {"# run: "}), "");
+  }
   const auto replayed = std::chrono::steady_clock::now();
   const RunResult json = run_kovris_with(with_json(args), "", dir, 60, env);
   const double replay_wall =
@@ -577,6 +592,9 @@ TEST(SimulateSolver, UsageErrorsAreOneLineAndStatus2) {
        "--plot draws the aperture method's pattern beside the solver's, and the program has "
        "none for the W2IMU feedhorn"},
       {{"simulate", "no-such.ps"}, "cannot read 'no-such.ps': No such file or directory"},
+      {{"simulate", "no-such.ps", "--inches"},
+       "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and --inches "
+       "are for a design without one"},
       {{"simulate", "."}, "cannot read '.': it is a folder"},
       {with({"--dish", "600"}), "--dish needs the dish's --fd"},
       {with({"--fd", "0.5", "--elevation", "30"}), "--elevation needs the dish's --dish"},

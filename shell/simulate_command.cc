@@ -76,9 +76,9 @@ constexpr const char kSimulateUsage[] =
     "section\n"
     "rebuilt from the two diameters as entry W designs them.\n"
     "Options:\n"
-    "  --inches            without a TEMPLATE: lengths given and shown in "
-    "inches\n"
-    "                      (default millimetres)\n"
+    "  --inches            lengths given and shown in inches (default "
+    "millimetres);\n"
+    "                      with a TEMPLATE, those of --dish and --surface-rms\n"
     "  --mesh coarse|normal|fine   cells inside the horn: 30, 40 or 60 a "
     "wavelength\n"
     "                      (default normal)\n"
@@ -211,8 +211,9 @@ bool read_design(Command& cmd, const SimulateRequest& r, SimulateDesign& s) {
   HornDesign& d = s.horn;
   bool dual_mode = false;
   if (r.template_name) {
-    if (r.freq || cmd.has("guide") || cmd.has("horn") || cmd.has("cone") || r.inches ||
-        cmd.has("dual-mode"))
+    // --inches with a TEMPLATE is for the dish's lengths, as in pattern.
+    if (r.freq || cmd.has("guide") || cmd.has("horn") || cmd.has("cone") ||
+        (r.inches && !r.dish) || cmd.has("dual-mode"))
       return cmd.usage(
           "a TEMPLATE holds the design; --freq, --guide, --horn, --cone, --dual-mode and "
           "--inches are for a design without one");
