@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "console/json_words.h"
+#include "dialogue/support/commands.h"
 
 JsonHeld::JsonHeld(std::map<std::string, std::string> values) : values_(std::move(values)) {}
 
@@ -66,9 +67,12 @@ void JsonHeld::no_more(const std::string& array, std::size_t count) const {
 }
 
 void JsonHeld::all_held() const {
+  // The figures by the rule every command's table is held to; the inputs
+  // too, each echoed as typed (dialogue/support/pattern_json_input.h).
+  EXPECT_EQ(unheld_figures(values_, held_), "");
   for (const auto& [path, v] : values_) {
     const bool numeric = !v.empty() && (std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '-');
-    if (numeric) {
+    if (numeric && path.compare(0, 6, "input.") == 0) {
       EXPECT_TRUE(held_.count(path)) << "no check held " << path << " = " << v;
     }
   }
