@@ -31,11 +31,11 @@ bool Command::read(int argc, const char* const* argv,
     status_ = out_ ? 0 : 1;
     return false;
   }
-  if (json_option_) known.push_back({"json", nullptr});
+  known.push_back({"json", nullptr});
   if (lengths) known.push_back({"inches", nullptr});
   // A line that cannot be read still asked for JSON when --json stands
   // anywhere before a "--": its usage error is then a JSON object too.
-  json_ = json_option_ && given_before_end(argc, argv, 2, "--json");
+  json_ = given_before_end(argc, argv, 2, "--json");
   if (const auto bad = read_options(argc, argv, 2, known, options_))
     return usage(*bad);
   json_ = options_.has("json");

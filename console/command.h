@@ -109,9 +109,6 @@ class Command {
   /// TEMPLATE), `name` in the usage error of a second ("one TEMPLATE only,
   /// not also '...'").
   void takes_operand(const char* name) { operand_name_ = name; }
-  /// Before `read`: the command prints a table, not a JSON object, so it has
-  /// no --json.
-  void without_json() { json_option_ = false; }
   /// The operand `takes_operand` allowed; nullptr when none was given.
   const std::string* operand() const;
 
@@ -199,7 +196,6 @@ class Command {
   std::string name_;
   const char* help_;
   const char* operand_name_ = nullptr;
-  bool json_option_ = true;
   std::ostream& out_;
   std::ostream& err_;
   Options options_;

@@ -110,18 +110,15 @@ TEST(Command, OneOperandAndATableWithoutJson) {
       {{"--freq", "1", "--", "-h.ps"}, true, "-h.ps", ""},
       {{"a.ps", "b.ps"}, false, nullptr,
        "kovris demo: one TEMPLATE only, not also 'b.ps'\n"},
-      {{"a.ps", "--json"}, false, nullptr,
-       "kovris demo: unknown option '--json'\n"},
   };
   for (const Case& c : cases) {
     Line l(c.args);
     Command cmd("demo", kHelp, l.out, l.err);
     cmd.takes_operand("TEMPLATE");
-    cmd.without_json();
     EXPECT_EQ(cmd.read(l.argc(), l.argv.data(), kSpecs, false), c.read)
         << c.args[0];
     EXPECT_EQ(l.err.str(), c.err);
-    // Without --json of its own, no error object either.
+    // No --json on these lines: no error object either.
     EXPECT_EQ(l.out.str(), "");
     EXPECT_EQ(cmd.status(), c.read ? 0 : 2);
     if (c.read && c.operand) {
