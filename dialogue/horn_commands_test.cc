@@ -238,18 +238,6 @@ TEST(Commands, TemplatesAreTheDialoguesByteForByte) {
 
 // ------------------------------------------------------------- refusals
 
-/// A value the entry refuses: the command's words, and a dialogue that
-/// meets the same value first (then answers well, so that it ends).
-struct Refusal {
-  std::vector<std::string> args;
-  /// What the command names before the dialogue's words: the option and,
-  /// for an item of a list, its meaning, which takes the place of the
-  /// question's "The answer" when it does not end in ": ".
-  std::string named;
-  std::string words;
-  std::string dialogue;  ///< "" when the refusal has no question of its own
-};
-
 std::vector<Refusal> refusals() {
   const std::string wr90 = "--guide=WR90";
   return {
@@ -304,36 +292,8 @@ std::vector<Refusal> refusals() {
   };
 }
 
-/// `text` with every run of blanks and line ends made one blank.
-std::string squeezed(const std::string& text) {
-  std::string s;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) s += (s.empty() ? "" : " ") + w;
-  return s;
-}
-
 TEST(Commands, RefusalsInTheDialoguesWordsWithStatus2) {
-  for (const Refusal& c : refusals()) {
-    const std::string dir = make_temp_dir();
-    const RunResult r = run_kovris_with(c.args, "", dir);
-    const std::string line = named_refusal(c.named, c.words);
-    EXPECT_EQ(r.status, 2) << c.words;
-    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + line + "\n");
-    EXPECT_EQ(r.out, "") << c.words;
-    // The same words, in the same order, are the dialogue's own.
-    const RunResult d = run_kovris(c.dialogue, dir);
-    EXPECT_EQ(d.status, 0) << c.words;
-    EXPECT_NE(squeezed(d.out + "\n" + d.err).find(c.words), std::string::npos)
-        << c.words << "\n" << d.out << d.err;
-    // With --json the refusal is also the object {"error": words}.
-    const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
-    EXPECT_EQ(j.status, 2);
-    EXPECT_TRUE(is_one_line(j.out)) << j.out;
-    const auto json = read_json(j.out);
-    ASSERT_EQ(json.size(), 1u) << j.out;
-    EXPECT_EQ(json.begin()->first, "error");
-    EXPECT_EQ(json_text(json, "error"), line);
-  }
+  expect_refusals_as_the_dialogues(refusals());
 }
 
 TEST(Commands, UsageErrorsAreOneLineWithStatus2) {

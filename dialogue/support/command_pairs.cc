@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/output.h"
@@ -129,4 +130,40 @@ void expect_json_figures_of_every_design(const std::vector<Design>& designs) {
     expect_json_figures_as_the_dialogues(d, held[d.args[0]]);
   for (const auto& [command, numbers] : held)
     EXPECT_EQ(schema_numbers_not_held(command, numbers), "") << command;
+}
+
+namespace {
+
+/// `text` with every run of blanks and line ends made one blank.
+std::string squeezed(const std::string& text) {
+  std::string s;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+}  // namespace
+
+void expect_refusals_as_the_dialogues(const std::vector<Refusal>& refusals) {
+  for (const Refusal& c : refusals) {
+    const std::string dir = make_temp_dir();
+    const RunResult r = run_kovris_with(c.args, "", dir);
+    const std::string line = named_refusal(c.named, c.words);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.err, "kovris " + c.args[0] + ": " + line + "\n");
+    EXPECT_EQ(r.out, "") << c.words;
+    // The same words, in the same order, are the dialogue's own.
+    const RunResult d = run_kovris(c.dialogue, dir);
+    EXPECT_EQ(d.status, 0) << c.words;
+    EXPECT_NE(squeezed(d.out + "\n" + d.err).find(c.words), std::string::npos)
+        << c.words << "\n" << d.out << d.err;
+    // With --json the refusal is also the object {"error": words}.
+    const RunResult j = run_kovris_with(with(c.args, {"--json"}), "", dir);
+    EXPECT_EQ(j.status, 2);
+    EXPECT_TRUE(is_one_line(j.out)) << j.out;
+    const auto json = read_json(j.out);
+    ASSERT_EQ(json.size(), 1u) << j.out;
+    EXPECT_EQ(json.begin()->first, "error");
+    EXPECT_EQ(json_text(json, "error"), line);
+  }
 }

@@ -78,3 +78,22 @@ void expect_json_figures_as_the_dialogues(const Design& d,
 /// Each command of `designs` with every number key of its schema held by
 /// one of them (expect_json_figures_as_the_dialogues over all).
 void expect_json_figures_of_every_design(const std::vector<Design>& designs);
+
+/// A value an entry refuses: the command's words, and a dialogue that
+/// meets the same value first (then answers well, so that it ends).
+struct Refusal {
+  std::vector<std::string> args;  ///< after "kovris"
+  /// What the command names before the dialogue's words: the option and,
+  /// for an item of a list, its meaning, which takes the place of the
+  /// question's "The answer" when it does not end in ": "; or both values
+  /// where the entry asks them again together.
+  std::string named;
+  std::string words;
+  std::string dialogue;  ///< "" when the refusal has no question of its own
+};
+
+/// Each of `refusals` refused by the command in the dialogue's words after
+/// what it names, one line with status 2 and nothing on the output; the
+/// same words, in the same order, the dialogue's own; and with --json also
+/// the one object {"error": words}.
+void expect_refusals_as_the_dialogues(const std::vector<Refusal>& refusals);
