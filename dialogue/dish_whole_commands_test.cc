@@ -256,10 +256,6 @@ TEST(DishWholeCommand, RefusalsInOneLineWithStatusTwo) {
 }
 
 TEST(DishWholeCommand, TheDishPlotInEachFormIsTrueToSize) {
-  // The frame, as the feed's pattern plot has it: 155 mm wide from 35 mm
-  // off the page's left edge and 150 mm high, with the 2 mm ticks of 0
-  // degrees and of -40 dB beyond its corner, drawn 1 point wide.
-  const double line = 25.4 / 72;
   const std::string dir = make_temp_dir();
   write_horn15(dir);
   for (const char* name : {"d.ps", "D.SVG", "d.pdf"}) {
@@ -269,20 +265,8 @@ TEST(DishWholeCommand, TheDishPlotInEachFormIsTrueToSize) {
   const Rendering gs = render_bbox(dir + "/d.ps");
   ASSERT_TRUE(gs.ok) << gs.messages;
   ASSERT_EQ(gs.pages.size(), 1u);
-  ASSERT_TRUE(render_png(dir + "/d.ps", dir + "/p.png", 254, 210, 279.4));
-  ASSERT_TRUE(rsvg_render(dir + "/D.SVG", dir + "/s.png", 254));
-  ASSERT_EQ(std::system(("pdftoppm -png -r 254 -singlefile '" + dir + "/d.pdf' '" + dir +
-                         "/f' 2>/dev/null")
-                            .c_str()),
-            0);
-  for (const char* png : {"p.png", "s.png", "f.png"}) {
-    const Raster ras = read_png(dir + "/" + png);
-    ASSERT_TRUE(ras.ok()) << png;
-    const Runs runs = longest_runs(ras, 10);
-    EXPECT_NEAR(runs.horizontal, 2 + 155 + line / 2, 0.2) << png;
-    EXPECT_NEAR(runs.horizontal_start, 35 - 2, 0.2) << png;
-    EXPECT_NEAR(runs.vertical, 150 + 2 + line / 2, 0.2) << png;
-  }
+  // The frame, as the feed's pattern plot has it.
+  for (const char* name : {"d.ps", "D.SVG", "d.pdf"}) expect_plot_frame_true_to_size(dir + "/" + name);
   // The words as Poppler reads them: the figures of the summary's line.
   ASSERT_EQ(std::system(("pdftotext '" + dir + "/d.pdf' '" + dir + "/d.txt'").c_str()), 0);
   const std::string words = read_file(dir + "/d.txt");

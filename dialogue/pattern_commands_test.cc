@@ -186,22 +186,8 @@ TEST(PatternJson, ThePlotsAreStillWrittenAndTrueToSize) {
   ASSERT_EQ(run_kovris_with(text_args, "", dir).status, 0);
   EXPECT_EQ(read_file(dir + "/dj.svg"), read_file(dir + "/dt.svg"));
   // A PDF's creation date aside, the page is the text run's; both are read
-  // back and measured: the frame 155 mm wide from 35 mm off the page's left
-  // edge and 150 mm high, with its 2 mm ticks, drawn 1 point wide.
-  const double line = 25.4 / 72;
-  ASSERT_TRUE(rsvg_render(dir + "/dj.svg", dir + "/dj.png", 254));
-  ASSERT_EQ(std::system(("pdftoppm -png -r 254 -singlefile '" + dir + "/pj.pdf' '" + dir +
-                         "/pj' 2>/dev/null")
-                            .c_str()),
-            0);
-  for (const char* png : {"dj.png", "pj.png"}) {
-    const Raster ras = read_png(dir + "/" + png);
-    ASSERT_TRUE(ras.ok()) << png;
-    const Runs runs = longest_runs(ras, 10);
-    EXPECT_NEAR(runs.horizontal, 2 + 155 + line / 2, 0.2) << png;
-    EXPECT_NEAR(runs.horizontal_start, 35 - 2, 0.2) << png;
-    EXPECT_NEAR(runs.vertical, 150 + 2 + line / 2, 0.2) << png;
-  }
+  // back and measured.
+  for (const char* name : {"dj.svg", "pj.pdf"}) expect_plot_frame_true_to_size(dir + "/" + name);
 }
 
 TEST(PatternJson, RefusalsAndFailuresAreOneErrorObject) {

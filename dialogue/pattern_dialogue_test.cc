@@ -667,11 +667,6 @@ TEST(PatternCommand, HelpAndVersion) {
 // high, with the 2 mm ticks of 0 degrees and of the last angle under its
 // corners and those of 0 and -40 dB left of them; drawn with a line 1 point
 // (0.353 mm) wide, the ticks ending square.
-constexpr double kLineMM = 25.4 / 72;
-constexpr double kFrameWidth = 2 + 155 + kLineMM / 2;
-constexpr double kFrameLeft = 35 - 2;
-constexpr double kFrameSide = 150 + 2 + kLineMM / 2;
-
 TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   const std::string dir = make_temp_dir();
   write_horn15(dir, "h15.ps");
@@ -683,21 +678,7 @@ TEST(PatternCommand, PlotsInPostScriptSvgAndPdfAreTrueToSize) {
   const Rendering gs = render_bbox(dir + "/p.ps");
   ASSERT_TRUE(gs.ok) << gs.messages;
   ASSERT_EQ(gs.pages.size(), 1u);
-  ASSERT_TRUE(render_png(dir + "/p.ps", dir + "/p.png", 254, 210, 279.4));
-  ASSERT_TRUE(rsvg_render(dir + "/P.SVG", dir + "/s.png", 254));
-  // The PDF through Poppler's renderer, at 10 pixels a millimetre.
-  ASSERT_EQ(std::system(("pdftoppm -png -r 254 -singlefile '" + dir + "/p.pdf' '" + dir +
-                         "/f' 2>/dev/null")
-                            .c_str()),
-            0);
-  for (const char* png : {"p.png", "s.png", "f.png"}) {
-    const Raster ras = read_png(dir + "/" + png);
-    ASSERT_TRUE(ras.ok()) << png;
-    const Runs runs = longest_runs(ras, 10);
-    EXPECT_NEAR(runs.horizontal, kFrameWidth, 0.2) << png;
-    EXPECT_NEAR(runs.horizontal_start, kFrameLeft, 0.2) << png;
-    EXPECT_NEAR(runs.vertical, kFrameSide, 0.2) << png;
-  }
+  for (const char* name : {"p.ps", "P.SVG", "p.pdf"}) expect_plot_frame_true_to_size(dir + "/" + name);
   const std::string svg = read_file(dir + "/P.SVG");
   EXPECT_NE(svg.find("E-plane"), std::string::npos);
   EXPECT_NE(svg.find("H-plane"), std::string::npos);

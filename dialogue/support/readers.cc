@@ -14,6 +14,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "dialogue/support/ghostscript.h"
 #include "dialogue/support/kovris_run.h"
 #include "dialogue/support/pipe.h"
 
@@ -195,4 +196,29 @@ Runs longest_runs(const Raster& r, double px_per_mm) {
       run = 0;
     }
   return out;
+}
+
+void expect_plot_frame_true_to_size(const std::string& file) {
+  std::string ending = file.substr(file.rfind('.') + 1);
+  for (char& ch : ending) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string stem = file + ".frame";
+  const std::string png = stem + ".png";
+  bool rendered = false;
+  if (ending == "ps") {
+    rendered = render_png(file, png, 254, 210, 279.4);
+  } else if (ending == "svg") {
+    rendered = rsvg_render(file, png, 254);
+  } else if (ending == "pdf") {
+    rendered = std::system(("pdftoppm -png -r 254 -singlefile '" + file + "' '" + stem +
+                            "' 2>/dev/null")
+                               .c_str()) == 0;
+  }
+  ASSERT_TRUE(rendered) << file;
+  const Raster ras = read_png(png);
+  ASSERT_TRUE(ras.ok()) << file;
+  const Runs runs = longest_runs(ras, 10);
+  const double line = 25.4 / 72;
+  EXPECT_NEAR(runs.horizontal, 2 + 155 + line / 2, 0.2) << file;
+  EXPECT_NEAR(runs.horizontal_start, 35 - 2, 0.2) << file;
+  EXPECT_NEAR(runs.vertical, 150 + 2 + line / 2, 0.2) << file;
 }

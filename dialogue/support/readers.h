@@ -42,6 +42,13 @@ struct Runs {
 };
 Runs longest_runs(const Raster& r, double px_per_mm);
 
+/// The plot in `file` (.ps on Letter, .svg or .pdf by its ending) rendered
+/// at 10 pixels a millimetre (Ghostscript, librsvg, Poppler) and its frame
+/// measured: the frame every plot draws (drawing/plot_marks.h), 155 mm wide
+/// from 35 mm off the page's left edge and 150 mm high, with the 2 mm ticks
+/// beyond its corner, drawn 1 point wide, each within 0.2 mm.
+void expect_plot_frame_true_to_size(const std::string& file);
+
 /// An extent in millimetres, y up from the picture's bottom edge.
 struct InkBox {
   bool any = false;
