@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KOVRIS developers
 #include "lens/lens_design.h"
+#include "lens/test_lens.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
 const double kDeg = 57.29578;
 
 TEST(PlateCount, WholePairsPlusOneBeyondAQuarterPair) {
@@ -123,26 +123,9 @@ TEST(LensDesign, ZoneStepOfTheWorkedExample) {
 
 // ------------------------------------------------------------- design_lens
 
-/// The worked lens of the arithmetic above, fed by a 100 mm horn with
-/// apertures 80 and 60 mm on WR-90.
-LensInput worked_input() {
-  LensInput in;
-  in.wavelength = kWavelength10GHz;
-  in.diameter = 300.0;
-  in.spacing = 20.0;
-  in.feed.H_wg = 22.86;
-  in.feed.E_wg = 10.16;
-  in.feed.axial_length = 100.0;
-  in.feed.H_aperture = 80.0;
-  in.feed.E_aperture = 60.0;
-  in.feed.gain_dbi = 17.25;
-  in.feed.E_phase_center = 0.5;
-  in.feed.H_phase_center = 0.45;
-  return in;
-}
 
 TEST(DesignLens, WorkedExampleAtTenGigahertz) {
-  const Lens lens = design_lens(worked_input());
+  const Lens lens = design_lens(worked_lens_input());
   EXPECT_EQ(lens.refusal, "");
   EXPECT_EQ(lens.plates, 8);
   EXPECT_EQ(lens.diameter, 320.0);
@@ -172,7 +155,7 @@ TEST(DesignLens, WorkedExampleAtTenGigahertz) {
 TEST(DesignLens, PlateCountsAtTwentyMillimetres) {
   for (const auto& [typed, n, d] : {std::tuple{290.0, 7, 280.0},
                                     std::tuple{300.0, 8, 320.0}}) {
-    LensInput in = worked_input();
+    LensInput in = worked_lens_input();
     in.diameter = typed;
     const Lens lens = design_lens(in);
     EXPECT_EQ(lens.plates, n) << typed;
@@ -182,7 +165,7 @@ TEST(DesignLens, PlateCountsAtTwentyMillimetres) {
 }
 
 TEST(DesignLens, CompensationShiftsTowardTheHPlaneFocus) {
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.feed.H_phase_center = 0.6;  // 0.1 wavelength, 3 mm, behind the E one
   const Lens lens = design_lens(in);
   ASSERT_TRUE(lens.compensate);
@@ -218,7 +201,7 @@ TEST(DesignLens, RefusesTheFirstAnswerItCannotTake) {
       {"none", 20.0, 300.0, 60.0, 80.0, ""},
   };
   for (const Case& k : cases) {
-    LensInput in = worked_input();
+    LensInput in = worked_lens_input();
     in.spacing = k.spacing;
     in.diameter = k.diameter;
     in.feed.E_aperture = k.E_aperture;

@@ -18,30 +18,15 @@
 #include "console/test_support.h"
 #include "console/units.h"
 #include "lens/lens_design.h"
+#include "lens/test_lens.h"
 
 namespace {
 
-const double kWavelength10GHz = 299792456.0 / 1e7;  // mm
 
 // ------------------------------------------------------------- design
 
-/// The worked lens: 10 GHz, 300 mm asked at 20 mm, horn E-plane aperture
-/// 60 mm.
-LensInput worked_input() {
-  LensInput in;
-  in.wavelength = kWavelength10GHz;
-  in.diameter = 300.0;
-  in.spacing = 20.0;
-  in.feed.axial_length = 100.0;
-  in.feed.H_aperture = 80.0;
-  in.feed.E_aperture = 60.0;
-  in.feed.gain_dbi = 17.25;
-  in.feed.E_phase_center = 0.5;
-  in.feed.H_phase_center = 0.45;
-  return in;
-}
 
-Lens worked_lens() { return design_lens(worked_input()); }
+Lens worked_lens() { return design_lens(worked_lens_input()); }
 
 // ------------------------------------------------------------- phase check
 
@@ -55,7 +40,7 @@ TEST(PhaseCheck, CompensateBeyondAFewHundredthsOfAWavelength) {
                         {0.0, 0.062, false}, {0.062, 0.0, false},
                         {0.5, 0.55, false},  {0.0, 0.0625, true}};
   for (const Case& k : cases) {
-    LensInput in = worked_input();
+    LensInput in = worked_lens_input();
     in.feed.E_phase_center = k.e;
     in.feed.H_phase_center = k.h;
     const Lens lens = design_lens(in);
@@ -75,7 +60,7 @@ TEST(PhaseCheck, CompensateBeyondAFewHundredthsOfAWavelength) {
 }
 
 TEST(PhaseCheck, UsesTheConsolePrecisionInForce) {
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.feed.E_phase_center = 0.512345;
   in.feed.H_phase_center = 0.25;
   std::ostringstream out;
@@ -248,7 +233,7 @@ TEST(WriteData, WorkedExampleWithoutCompensation) {
 }
 
 TEST(WriteData, WorkedExampleWithCompensation) {
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.feed.H_phase_center = 0.6;
   const Lens lens = design_lens(in);
   ASSERT_TRUE(lens.compensate);
@@ -302,7 +287,7 @@ TEST(WriteData, InchesDoNotChangeTheReport) {
 }
 
 TEST(WriteData, BigLensShowsTwentyFourPlatesAndKeepsItsCount) {
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.diameter = 1200.0;
   const Lens lens = design_lens(in);
   ASSERT_EQ(lens.plates, 30);
@@ -344,7 +329,7 @@ TEST(WriteData, NoPlatesGivesOnlyTheCentreRow) {
 TEST(WriteData, ZonedLensStepWhenThePlatesGrowWide) {
   // 24 plates at 20 mm on a 642 mm focal length: the outer plate is wider
   // than the zone step.
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.diameter = 960.0;
   const Lens lens = design_lens(in);
   ASSERT_EQ(lens.plates, 24);
@@ -363,7 +348,7 @@ TEST(WriteData, ZonedLensStepWhenThePlatesGrowWide) {
 TEST(WriteData, PlatesBeyondTheCurveAreNamedNotNumbered) {
   // A wide-beam horn (E-plane aperture 0.5 wavelength, 112 degrees): the
   // focal length is short and the single-curve radius falls inside the lens.
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.feed.E_aperture = 0.5 * kWavelength10GHz;
   const Lens lens = design_lens(in);
   EXPECT_TRUE(lens.beyond_curve);
@@ -395,7 +380,7 @@ TEST(WriteData, PlatesBeyondTheCurveAreNamedNotNumbered) {
 }
 
 TEST(WriteData, PhaseCentreTheHornModelCouldNotComputeIsSaidInWords) {
-  LensInput in = worked_input();
+  LensInput in = worked_lens_input();
   in.feed.E_phase_center = std::nan("");
   const Lens lens = design_lens(in);
   std::ostringstream check;
