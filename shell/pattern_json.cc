@@ -151,9 +151,11 @@ void write_dish_input_json(JsonWriter& j, const DishRequest& dish,
   if (whole.plot) j.field("dish_plot", *whole.plot);
 }
 
-void write_design_json(JsonWriter& j, const HornDesign& d) {
-  j.field("freq_mhz", d.freq_mhz);
-  j.field("wavelength_mm", wavelength_mm(d.freq_mhz));
+namespace {
+
+/// The horn's guide, mouth and length under the names of both the design
+/// and the input.
+void horn_sizes_json(JsonWriter& j, const HornDesign& d) {
   if (d.kind == HornKind::pyramidal) {
     j.field("guide_h_mm", d.guide_h);
     j.field("guide_e_mm", d.guide_e);
@@ -166,20 +168,19 @@ void write_design_json(JsonWriter& j, const HornDesign& d) {
   j.field("axial_length_mm", d.axial_length);
 }
 
+}  // namespace
+
+void write_design_json(JsonWriter& j, const HornDesign& d) {
+  j.field("freq_mhz", d.freq_mhz);
+  j.field("wavelength_mm", wavelength_mm(d.freq_mhz));
+  horn_sizes_json(j, d);
+}
+
 void write_design_input_json(JsonWriter& j, const HornDesign& d,
                              const std::string& guide_typed) {
   j.field("freq_mhz", d.freq_mhz);
   j.field("guide", guide_typed);
-  if (d.kind == HornKind::pyramidal) {
-    j.field("guide_h_mm", d.guide_h);
-    j.field("guide_e_mm", d.guide_e);
-    j.field("mouth_h_mm", d.aperture_h);
-    j.field("mouth_e_mm", d.aperture_e);
-  } else {
-    j.field("guide_diameter_mm", d.guide_h);
-    j.field("mouth_diameter_mm", d.aperture_h);
-  }
-  j.field("axial_length_mm", d.axial_length);
+  horn_sizes_json(j, d);
 }
 
 void write_summary_json(JsonWriter& j, const PatternSummary& s,
