@@ -78,13 +78,22 @@ PhasingSection phasing_section(const Conical_horn& h) {
   return {length_mm, ""};
 }
 
-W2imuDesign w2imu_feed(const W2imuInput& in) {
-  W2imuDesign d;
-  Conical_horn& h = d.cone.horn;
+namespace {
+
+/// The cone record of the feed's answers.
+void take_input(Conical_horn& h, const W2imuInput& in) {
   h.freq = in.freq;
   h.wavelength = in.wavelength;
   h.circ_wg_diam = in.circ_wg_diam;
   h.con_aperture_dia = in.con_aperture_dia;
+}
+
+}  // namespace
+
+W2imuDesign w2imu_feed(const W2imuInput& in) {
+  W2imuDesign d;
+  Conical_horn& h = d.cone.horn;
+  take_input(h, in);
   // Only the last answers of questions that gave up can get here without
   // an aperture that has a flare angle (0 or less, or so small the angle
   // overflows).
@@ -110,10 +119,7 @@ W2imuDesign w2imu_feed(const W2imuInput& in) {
 W2imuDesign design_w2imu(const W2imuInput& in) {
   W2imuDesign d;
   Conical_horn& h = d.cone.horn;
-  h.freq = in.freq;
-  h.wavelength = in.wavelength;
-  h.circ_wg_diam = in.circ_wg_diam;
-  h.con_aperture_dia = in.con_aperture_dia;
+  take_input(h, in);
   const DiameterCheck check = check_w2imu_diameters(h);
   if (check.verdict != DiameterVerdict::kFits) {
     d.cone.refusal = check.words;
