@@ -27,6 +27,27 @@ std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
   return rows;
 }
 
+std::vector<std::string> pattern_notes(const HornDesign& d) {
+  std::vector<std::string> notes;
+  if (mouth_under_a_wavelength(d)) {
+    const double lambda = wavelength_mm(d.freq_mhz);
+    const double narrow = d.kind == HornKind::conical
+                              ? d.aperture_h
+                              : std::fmin(d.aperture_h, d.aperture_e);
+    notes.push_back("the mouth is " + fixed_text(narrow / lambda, 2) +
+                    " wavelengths across at its narrowest: for a mouth under about a "
+                    "wavelength the aperture method leaves out the reflection at the "
+                    "mouth and the currents on the outside walls, so these patterns "
+                    "are a guide, not a measurement");
+  }
+  const std::string mode = higher_mode(d);
+  if (!mode.empty())
+    notes.push_back("warning: the waveguide also carries higher modes at " +
+                    plain_number(d.freq_mhz, 6) + " MHz (" + mode +
+                    "); these patterns are of its fundamental mode alone");
+  return notes;
+}
+
 void write_pattern_table(std::ostream& os, const HornDesign& d,
                          const std::vector<PatternRow>& rows, bool inches) {
   // Four significant digits in mm, five in inches.
@@ -51,22 +72,7 @@ void write_pattern_table(std::ostream& os, const HornDesign& d,
        << "# aperture field the TE11 mode of the circular guide, quadratic "
           "phase from the apex\n";
   }
-  if (mouth_under_a_wavelength(d)) {
-    const double lambda = wavelength_mm(d.freq_mhz);
-    const double narrow = d.kind == HornKind::conical
-                              ? d.aperture_h
-                              : std::fmin(d.aperture_h, d.aperture_e);
-    os << "# the mouth is " << fixed_text(narrow / lambda, 2)
-       << " wavelengths across at its narrowest: for a mouth under about a "
-          "wavelength the aperture method leaves out the reflection at the "
-          "mouth and the currents on the outside walls, so these patterns "
-          "are a guide, not a measurement\n";
-  }
-  const std::string mode = higher_mode(d);
-  if (!mode.empty())
-    os << "# warning: the waveguide also carries higher modes at " << freq
-       << " (" << mode << "); these patterns are of its fundamental mode "
-          "alone\n";
+  for (const std::string& note : pattern_notes(d)) os << "# " << note << "\n";
   os << "# obliquity factor (1 + cos theta) / 2; levels in dB relative to "
         "each plane's boresight; a null prints as "
      << fixed_text(kLevelFloorDB, 2) << "\n"

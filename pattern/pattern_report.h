@@ -24,6 +24,12 @@ struct PatternRow {
 std::vector<PatternRow> pattern_rows(const FarField& f, double step_deg,
                                      double to_deg);
 
+/// What the table's comments say of the model's reach for `d`, one
+/// sentence each: a mouth under about a wavelength, and a waveguide that
+/// also carries higher modes ("warning: ..."). The JSON gives them as its
+/// warnings.
+std::vector<std::string> pattern_notes(const HornDesign& d);
+
 /// The design and model comments and the table; the design's lengths in
 /// mm, or in inches with `inches` (console/shown_length.h).
 void write_pattern_table(std::ostream& os, const HornDesign& d,

@@ -24,3 +24,10 @@ std::string write_dish_whole(std::ostream& out, const SampledPattern& p,
                              const PatternSummary& s, double freq_mhz,
                              const DishWholeOptions& o,
                              std::optional<Form> form);
+
+/// The plot alone, as write_dish_whole draws it (the JSON's runs, which
+/// print no lines): empty when it was written or none was asked, else why
+/// it was not.
+std::string write_dish_whole_plot(const SampledPattern& p, const PatternSummary& s,
+                                  double freq_mhz, const DishWholeOptions& o,
+                                  std::optional<Form> form);

@@ -3,7 +3,6 @@
 #include "shell/pattern_json.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "shell/dish_whole_report.h"
 
@@ -202,19 +201,6 @@ std::optional<DishWhole> dish_whole_of(const SampledPattern& p,
   return dish_whole(p, d.rim_deg * kPi / 180, d.focus_mm, *d.diameter_mm, request);
 }
 
-std::vector<std::string> report_warnings(const std::string& report,
-                                         const std::vector<std::string>& starts) {
-  std::vector<std::string> found;
-  std::istringstream in(report);
-  for (std::string line; std::getline(in, line);)
-    for (const std::string& s : starts)
-      if (line.compare(0, s.size(), s) == 0) {
-        found.push_back(line.substr(line.compare(0, 2, "# ") == 0 ? 2 : 0));
-        break;
-      }
-  return found;
-}
-
 int finish_pattern_json(Command& cmd, const PatternJsonRequest& r,
                         const HornDesign& d, const FarField& f,
                         const std::vector<PatternRow>& rows,
@@ -228,18 +214,11 @@ int finish_pattern_json(Command& cmd, const PatternJsonRequest& r,
   if (s.dish && s.dish->diameter_mm) {
     const SampledPattern p = sample_far_field(f, s.dish->rim_deg * kPi / 180);
     whole = dish_whole_of(p, s, r.whole.request);
-    // The dish's plot as the text's run draws it; its lines are not wanted.
-    std::ostringstream lines;
-    const std::string why =
-        write_dish_whole(lines, p, s, d.freq_mhz, r.whole, r.dish_plot_form);
+    const std::string why = write_dish_whole_plot(p, s, d.freq_mhz, r.whole, r.dish_plot_form);
     if (!why.empty()) return cmd.failed(why), cmd.status();
   }
   // The notes the table's header gives about the model's reach.
-  std::ostringstream header;
-  write_pattern_table(header, d, {});
-  for (const std::string& w :
-       report_warnings(header.str(), {"# the mouth is ", "# warning: "}))
-    cmd.warn(w);
+  for (const std::string& w : pattern_notes(d)) cmd.warn(w);
   return cmd.finish([&](JsonWriter& j) {
     j.key("input");
     j.begin_object();

@@ -50,12 +50,6 @@ std::optional<DishWhole> dish_whole_of(const SampledPattern& p,
                                        const PatternSummary& s,
                                        const DishWholeRequest& request);
 
-/// The lines of `report` (a text report) that begin with one of
-/// `starts`, each without its "# " and its line end: the warnings the text
-/// prints among its comment lines.
-std::vector<std::string> report_warnings(const std::string& report,
-                                         const std::vector<std::string>& starts);
-
 /// What `kovris pattern --json` echoes under "input" beside the design.
 struct PatternJsonRequest {
   std::optional<std::string> template_name;

@@ -357,6 +357,25 @@ std::string beside(const std::string& mine, const std::string& theirs) {
   return out;
 }
 
+/// What the report warns of the run, one sentence each ("warning: ..."):
+/// a field that did not die down, and a mesh too coarse along the wall.
+std::vector<std::string> run_warnings(const SolverModel& model, const SolverOutcome& run,
+                                      bool cone) {
+  std::vector<std::string> w;
+  if (run.log.energy_db > -50)
+    w.push_back("warning: the field energy fell only to " + fixed_text(run.log.energy_db, 1) +
+                " dB in the " + std::to_string(model.max_timesteps) +
+                " time steps allowed (a resonance rings on): the figures are less certain");
+  if (staircase_costs_gain(model.e_wall_steps_per_wavelength))
+    w.push_back(std::string("warning: the ") + (cone ? "cone's wall" : "E-plane wall") +
+                " climbs only " + fixed_text(model.e_wall_steps_per_wavelength, 1) +
+                " mesh steps a wavelength along the axis (fewer than " +
+                format_g(kStaircaseStepsPerWavelength, 3) +
+                "): the staircase of the mesh costs directivity (tenths of a dB on the long "
+                "horns measured); a finer mesh reads closer");
+  return w;
+}
+
 /// Step 5, the report: the solver's figures, each beside the program's own
 /// (`kovris` and `own_gain` empty for the dual-mode feed, which the
 /// aperture method has no pattern for), in the table form of kovris
@@ -401,21 +420,9 @@ std::string simulate_report(const SimulateRequest& r, const SimulateDesign& s,
     << model.lines[2].size() << " lines, " << model.cells << " cells\n"
     << "# run: " << log.timestep << " time steps to " << fixed_text(log.energy_db, 1)
     << " dB of the field energy (stop at -50 dB), " << seconds_text(run.seconds) << " on "
-    << threads << (threads == 1 ? " thread" : " threads") << "\n"
-    << (log.energy_db > -50
-            ? "# warning: the field energy fell only to " + fixed_text(log.energy_db, 1) +
-                  " dB in the " + std::to_string(model.max_timesteps) +
-                  " time steps allowed (a resonance rings on): the figures are less certain\n"
-            : std::string())
-    << (staircase_costs_gain(model.e_wall_steps_per_wavelength)
-            ? std::string("# warning: the ") + (cone ? "cone's wall" : "E-plane wall") +
-                  " climbs only " + fixed_text(model.e_wall_steps_per_wavelength, 1) +
-                  " mesh steps a wavelength along the axis (fewer than " +
-                  format_g(kStaircaseStepsPerWavelength, 3) +
-                  "): the staircase of the mesh costs directivity (tenths of a dB on the long "
-                  "horns measured); a finer mesh reads closer\n"
-            : std::string())
-    << "# S11 across the band\n"
+    << threads << (threads == 1 ? " thread" : " threads") << "\n";
+  for (const std::string& w : run_warnings(model, run, cone)) o << "# " << w << "\n";
+  o << "# S11 across the band\n"
     << "# MHz S11_dB\n";
   for (double f : model.band.s11_freqs)
     o << "# " << format_g(f / 1e6, 6) << " "
@@ -500,8 +507,7 @@ int simulate(int argc, const char* const* argv, std::ostream& out, std::ostream&
         cmd, {r.template_name, r.inches, dish, r.mesh, r.threads, r.keep, r.plot, r.form,
               r.dish_form, r.whole},
         s.horn, s.w2imu, model, run, sim, field, kovris, own_gain,
-        report_warnings(simulate_report(r, s, model, run, sim, kovris, own_gain),
-                        {"# warning: "}));
+        run_warnings(model, run, s.horn.kind == HornKind::conical));
   out << simulate_report(r, s, model, run, sim, kovris, own_gain);
   // The dish as a whole from the solver's pattern.
   std::string dish_plot_error;

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <complex>
-#include <sstream>
 
 #include "drawing/measure.h"
 #include "shell/dish_whole_report.h"
@@ -65,9 +64,8 @@ int finish_simulate_json(Command& cmd, const SimulateJsonRequest& r,
   std::optional<DishWhole> whole;
   if (sim.dish && sim.dish->diameter_mm) {
     whole = dish_whole_of(run.simulated, sim, r.whole.request);
-    std::ostringstream lines;  // the text's; only its plot is wanted
     const std::string why =
-        write_dish_whole(lines, run.simulated, sim, horn.freq_mhz, r.whole, r.dish_plot_form);
+        write_dish_whole_plot(run.simulated, sim, horn.freq_mhz, r.whole, r.dish_plot_form);
     if (!why.empty()) return cmd.failed(why), cmd.status();
   }
   for (const std::string& w : warnings) cmd.warn(w);
