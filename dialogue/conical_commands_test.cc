@@ -232,18 +232,6 @@ TEST(ConeCommands, JsonFiguresAreTheDialoguesAtItsDigits) {
 
 // ------------------------------------------------------------- templates
 
-/// A template design: the command's options and the dialogue that answers
-/// the same, its template question answered with `description` and `file`.
-struct TemplateDesign {
-  const char* name;
-  std::vector<std::string> args;
-  char key;
-  std::string answers_before;  ///< up to the template question
-  std::string answers_after;   ///< after the file name
-  bool inches;
-  std::vector<std::string> files;  ///< what both must write
-};
-
 std::vector<TemplateDesign> template_designs() {
   return {
       {"cone as DXF",
@@ -264,36 +252,7 @@ std::vector<TemplateDesign> template_designs() {
 }
 
 TEST(ConeCommands, TemplatesAreTheDialoguesByteForByte) {
-  const std::string description = "Test horn (5) \\ for 10 GHz";
-  for (const TemplateDesign& d : template_designs()) {
-    const std::string by_dialogue = make_temp_dir();
-    const std::string by_command = make_temp_dir();
-    const RunResult dialogue = run_kovris(
-        session(d.key,
-                d.answers_before + " y\n" + description + "\n" + d.files[0] +
-                    d.answers_after,
-                d.inches),
-        by_dialogue);
-    ASSERT_EQ(dialogue.status, 0) << d.name << dialogue.err;
-    const RunResult command = run_kovris_with(
-        with(d.args, {"--template", d.files[0], "--description", description}),
-        "", by_command);
-    EXPECT_EQ(command.status, 0) << d.name << command.err;
-    for (const std::string& f : d.files) {
-      const std::string made = read_file(by_command + "/" + f);
-      EXPECT_FALSE(made.empty()) << d.name << " " << f;
-      EXPECT_EQ(made, read_file(by_dialogue + "/" + f)) << d.name << " " << f;
-    }
-    // The off-sheet warning (with the sheets' file) as the dialogue says it.
-    EXPECT_EQ(command.err, as_command_messages(dialogue.err, d.args[0]))
-        << d.name;
-    // Without --description the line is empty, as for an empty answer.
-    const std::string bare = make_temp_dir();
-    run_kovris_with(with(d.args, {"--template", d.files[0]}), "", bare);
-    if (d.files[0] == "t.ps") {
-      EXPECT_EQ(description_line(read_file(bare + "/t.ps")), "%%") << d.name;
-    }
-  }
+  expect_templates_as_the_dialogues(template_designs());
 }
 
 TEST(ConeCommands, TheConeTemplateIsTrueToSize) {

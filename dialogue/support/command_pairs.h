@@ -97,3 +97,22 @@ struct Refusal {
 /// same words, in the same order, the dialogue's own; and with --json also
 /// the one object {"error": words}.
 void expect_refusals_as_the_dialogues(const std::vector<Refusal>& refusals);
+
+/// A template design: the command's options and the dialogue that answers
+/// the same, its template question answered with a description and the
+/// first of `files`.
+struct TemplateDesign {
+  const char* name;
+  std::vector<std::string> args;  ///< after "kovris"
+  char key;                       ///< the entry's letter
+  std::string answers_before;     ///< up to the template question
+  std::string answers_after;      ///< after the file name
+  bool inches;
+  std::vector<std::string> files;  ///< what both must write
+};
+
+/// Each of `designs` written by the command with --template and
+/// --description and by the dialogue: every file byte for byte the
+/// dialogue's, the off-sheet warning as the dialogue says it, and without
+/// --description an empty description line, as for an empty answer.
+void expect_templates_as_the_dialogues(const std::vector<TemplateDesign>& designs);
